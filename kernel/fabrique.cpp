@@ -1,0 +1,27 @@
+#include "fabrique.h"
+
+#include "objet.h"
+
+#include <stdexcept>
+
+static std::function<TObjet *(const TObjet &)> Remplacants[NbGenres];
+
+void DefinitFabrique(TgenreObjet genre, std::function<TObjet *(const TObjet &)> fabrique)
+{
+    Remplacants[genre] = std::move(fabrique);
+}
+
+TObjet *CreeSemblable(const TObjet &o)
+{
+    const TgenreObjet genre = o.genreObjet();
+    if (genre < 0 || genre >= NbGenres)
+        throw std::logic_error("unknown element kind");
+    if (Remplacants[genre])
+        return Remplacants[genre](o);
+    switch (genre) {
+    // Each element family adds its case here.
+    default:
+        break;
+    }
+    throw std::logic_error("no maker for element kind " + std::string(1, LettreGenre[genre]));
+}

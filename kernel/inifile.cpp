@@ -1,0 +1,376 @@
+#include "inifile.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+// ---- value encodings ----
+
+QString FormatFlottant(double v)
+{
+    if (!std::isfinite(v))
+        return QString::number(v);
+    if (v == 0)
+        return QStringLiteral("0");
+    // Shortest text with at most 15 significant digits.
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.14e", v);
+    QString mantisse = QString::fromLatin1(tampon);
+    const int e = mantisse.indexOf(QLatin1Char('e'));
+    const int exposant = mantisse.mid(e + 1).toInt();
+    mantisse.truncate(e);
+    const bool negatif = mantisse.startsWith(QLatin1Char('-'));
+    QString chiffres = mantisse;
+    chiffres.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (chiffres.size() > 1 && chiffres.endsWith(QLatin1Char('0')))
+        chiffres.chop(1);
+
+    const QString separateur = QLocale().decimalPoint();
+    QString texte;
+    const double a = std::fabs(v);
+    if (a < 0.00001 || a >= 1e15) {
+        texte = chiffres.left(1);
+        if (chiffres.size() > 1)
+            texte += separateur + chiffres.mid(1);
+        texte += QLatin1Char('E') + QString::number(exposant);
+    } else if (exposant < 0) {
+        texte = QLatin1Char('0') + separateur + QString(-exposant - 1, QLatin1Char('0')) + chiffres;
+    } else if (chiffres.size() <= exposant + 1) {
+        texte = chiffres + QString(exposant + 1 - chiffres.size(), QLatin1Char('0'));
+    } else {
+        texte = chiffres.left(exposant + 1) + separateur + chiffres.mid(exposant + 1);
+    }
+    return negatif ? QLatin1Char('-') + texte : texte;
+}
+
+bool LitFlottant(const QString &s, double &v)
+{
+    QString t = s.trimmed();
+    if (t.isEmpty())
+        return false;
+    // Files saved under either kind of locale must open under the other.
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double r = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(r))
+        return false;
+    v = r;
+    return true;
+}
+
+bool LitEntier(const QString &s, int32_t &v)
+{
+    QString t = s.trimmed();
+    bool negatif = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negatif = t.startsWith(QLatin1Char('-'));
+        t.remove(0, 1);
+    }
+    int base = 10;
+    if (t.startsWith(QLatin1Char('$'))) {
+        base = 16;
+        t.remove(0, 1);
+    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        t.remove(0, 2);
+    }
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t) {
+        const bool chiffre = c.isDigit() && c.unicode() < 128;
+        const bool hexa = base == 16 && QStringLiteral("abcdefABCDEF").contains(c);
+        if (!chiffre && !hexa)
+            return false;
+    }
+    bool ok = false;
+    const qlonglong r = t.toLongLong(&ok, base);
+    if (!ok)
+        return false;
+    const qlonglong signe = negatif ? -r : r;
+    if (base == 16 && !negatif && r >= 0x80000000LL && r <= 0xFFFFFFFFLL) {
+        v = static_cast<int32_t>(static_cast<uint32_t>(r)); // hexadecimal spans the full 32 bits
+        return true;
+    }
+    if (signe < INT32_MIN || signe > INT32_MAX)
+        return false;
+    v = static_cast<int32_t>(signe);
+    return true;
+}
+
+// ---- INI text ----
+
+TMemIniFile::TMemIniFile(const QString &chemin) : chemin_(chemin)
+{
+    QFile f(chemin);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        lectureReussie_ = false;
+        return;
+    }
+    ChargeContenu(f.readAll());
+}
+
+TMemIniFile::TMemIniFile(const QString &chemin, const QByteArray &contenu) : chemin_(chemin)
+{
+    ChargeContenu(contenu);
+}
+
+void TMemIniFile::ChargeContenu(const QByteArray &contenu)
+{
+    QByteArray octets = contenu;
+    QStringConverter::Encoding enc = QStringConverter::Utf8;
+    encodage_ = Encodage::Utf8;
+    if (octets.startsWith("\xEF\xBB\xBF")) {
+        octets.remove(0, 3);
+    } else if (octets.startsWith("\xFF\xFE")) {
+        octets.remove(0, 2);
+        enc = QStringConverter::Utf16LE;
+        encodage_ = Encodage::Utf16LE;
+    } else if (octets.startsWith("\xFE\xFF")) {
+        octets.remove(0, 2);
+        enc = QStringConverter::Utf16BE;
+        encodage_ = Encodage::Utf16BE;
+    }
+    QStringDecoder decodeur(enc, QStringConverter::Flag::Stateless);
+    SetTexte(decodeur.decode(octets));
+}
+
+void TMemIniFile::SetTexte(const QString &texte)
+{
+    sections_.clear();
+    QString t = texte;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Section *courante = nullptr;
+    const QStringList lignes = t.split(QLatin1Char('\n'));
+    for (const QString &brute : lignes) {
+        const QString ligne = brute.trimmed();
+        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char(';')))
+            continue;
+        if (ligne.startsWith(QLatin1Char('[')) && ligne.endsWith(QLatin1Char(']'))) {
+            const QString nom = ligne.mid(1, ligne.size() - 2).trimmed();
+            courante = trouve(nom);
+            if (!courante) {
+                sections_.push_back(Section{nom, {}});
+                courante = &sections_.back();
+            }
+            continue;
+        }
+        if (!courante)
+            continue;
+        Cle c;
+        const int egal = ligne.indexOf(QLatin1Char('='));
+        if (egal < 0) {
+            c.nom = ligne;
+            c.sansEgal = true;
+        } else {
+            QString nom = ligne.left(egal);
+            while (!nom.isEmpty() && nom.back().isSpace())
+                nom.chop(1);
+            QString valeur = ligne.mid(egal + 1);
+            int debut = 0;
+            while (debut < valeur.size() && valeur[debut].isSpace())
+                ++debut;
+            c.nom = nom;
+            c.valeur = valeur.mid(debut);
+        }
+        // A repeated key: the first one read is the one that counts.
+        bool existe = false;
+        for (const Cle &k : courante->cles)
+            if (k.nom.compare(c.nom, Qt::CaseInsensitive) == 0) {
+                existe = true;
+                break;
+            }
+        if (!existe)
+            courante->cles.push_back(c);
+    }
+}
+
+QString TMemIniFile::Texte() const
+{
+    QString t;
+    for (const Section &s : sections_) {
+        t += QLatin1Char('[') + s.nom + QStringLiteral("]\n");
+        for (const Cle &c : s.cles) {
+            if (c.sansEgal)
+                t += c.nom + QLatin1Char('\n');
+            else
+                t += c.nom + QLatin1Char('=') + c.valeur + QLatin1Char('\n');
+        }
+        t += QLatin1Char('\n');
+    }
+    return t;
+}
+
+QByteArray TMemIniFile::Contenu() const
+{
+    const QString t = Texte();
+    switch (encodage_) {
+    case Encodage::Utf16LE: {
+        QStringEncoder e(QStringConverter::Utf16LE);
+        return QByteArray("\xFF\xFE", 2) + QByteArray(e.encode(t));
+    }
+    case Encodage::Utf16BE: {
+        QStringEncoder e(QStringConverter::Utf16BE);
+        return QByteArray("\xFE\xFF", 2) + QByteArray(e.encode(t));
+    }
+    default:
+        return QByteArray("\xEF\xBB\xBF") + t.toUtf8();
+    }
+}
+
+bool TMemIniFile::UpdateFile(QString *erreur) const
+{
+    QSaveFile f(chemin_);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (erreur)
+            *erreur = f.errorString();
+        return false;
+    }
+    const QByteArray octets = Contenu();
+    if (f.write(octets) != octets.size()) {
+        if (erreur)
+            *erreur = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (erreur)
+            *erreur = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+const TMemIniFile::Section *TMemIniFile::trouve(const QString &section) const
+{
+    for (const Section &s : sections_)
+        if (s.nom.compare(section, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+TMemIniFile::Section *TMemIniFile::trouve(const QString &section)
+{
+    return const_cast<Section *>(static_cast<const TMemIniFile *>(this)->trouve(section));
+}
+
+const TMemIniFile::Cle *TMemIniFile::trouveCle(const QString &section, const QString &cle) const
+{
+    const Section *s = trouve(section);
+    if (!s)
+        return nullptr;
+    for (const Cle &c : s->cles)
+        if (c.nom.compare(cle, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+QString TMemIniFile::ReadString(const QString &section, const QString &cle, const QString &defaut) const
+{
+    const Cle *c = trouveCle(section, cle);
+    return c ? c->valeur : defaut;
+}
+
+int32_t TMemIniFile::ReadInteger(const QString &section, const QString &cle, int32_t defaut) const
+{
+    int32_t v;
+    return LitEntier(ReadString(section, cle, QString()), v) ? v : defaut;
+}
+
+bool TMemIniFile::ReadBool(const QString &section, const QString &cle, bool defaut) const
+{
+    return ReadInteger(section, cle, defaut ? 1 : 0) != 0;
+}
+
+double TMemIniFile::ReadFloat(const QString &section, const QString &cle, double defaut) const
+{
+    double v;
+    return LitFlottant(ReadString(section, cle, QString()), v) ? v : defaut;
+}
+
+void TMemIniFile::WriteString(const QString &section, const QString &cle, const QString &valeur)
+{
+    // A line break inside a value would cut the key in two and could open a section.
+    QString v = valeur;
+    v.replace(QLatin1String("\r\n"), QLatin1String(" "))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    Section *s = trouve(section);
+    if (!s) {
+        sections_.push_back(Section{section, {}});
+        s = &sections_.back();
+    }
+    for (Cle &c : s->cles)
+        if (c.nom.compare(cle, Qt::CaseInsensitive) == 0) {
+            c.valeur = v;
+            c.sansEgal = false;
+            return;
+        }
+    s->cles.push_back(Cle{cle, v, false});
+}
+
+void TMemIniFile::WriteInteger(const QString &section, const QString &cle, int32_t valeur)
+{
+    WriteString(section, cle, QString::number(valeur));
+}
+
+void TMemIniFile::WriteBool(const QString &section, const QString &cle, bool valeur)
+{
+    WriteString(section, cle, valeur ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TMemIniFile::WriteFloat(const QString &section, const QString &cle, double valeur)
+{
+    WriteString(section, cle, FormatFlottant(valeur));
+}
+
+bool TMemIniFile::SectionExists(const QString &section) const { return trouve(section) != nullptr; }
+
+bool TMemIniFile::ValueExists(const QString &section, const QString &cle) const
+{
+    return trouveCle(section, cle) != nullptr;
+}
+
+QStringList TMemIniFile::ReadSections() const
+{
+    QStringList l;
+    for (const Section &s : sections_)
+        l << s.nom;
+    return l;
+}
+
+QStringList TMemIniFile::ReadSection(const QString &section) const
+{
+    QStringList l;
+    if (const Section *s = trouve(section))
+        for (const Cle &c : s->cles)
+            l << c.nom;
+    return l;
+}
+
+void TMemIniFile::EraseSection(const QString &section)
+{
+    for (auto it = sections_.begin(); it != sections_.end(); ++it)
+        if (it->nom.compare(section, Qt::CaseInsensitive) == 0) {
+            sections_.erase(it);
+            return;
+        }
+}
+
+void TMemIniFile::DeleteKey(const QString &section, const QString &cle)
+{
+    if (Section *s = trouve(section))
+        for (auto it = s->cles.begin(); it != s->cles.end(); ++it)
+            if (it->nom.compare(cle, Qt::CaseInsensitive) == 0) {
+                s->cles.erase(it);
+                return;
+            }
+}
+
+void TMemIniFile::Clear() { sections_.clear(); }

@@ -1,0 +1,74 @@
+#pragma once
+// INI files kept in memory: sections and keys in file order, case-insensitive names,
+// whole-file atomic writes.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Value encodings shared by settings and diagram files.
+QString FormatFlottant(double v);                          // general format, locale separator
+bool LitFlottant(const QString &s, double &v);             // accepts a point or a comma
+bool LitEntier(const QString &s, int32_t &v);              // decimal, $hex, 0xhex
+
+class TMemIniFile {
+public:
+    enum class Encodage { Utf8, Utf16LE, Utf16BE };
+
+    // Reads the file when it exists; a missing or unreadable file gives empty content.
+    explicit TMemIniFile(const QString &chemin);
+    TMemIniFile(const QString &chemin, const QByteArray &contenu);
+
+    const QString &FileName() const { return chemin_; }
+    // False when the file existed but could not be read.
+    bool LectureReussie() const { return lectureReussie_; }
+
+    QString ReadString(const QString &section, const QString &cle, const QString &defaut) const;
+    int32_t ReadInteger(const QString &section, const QString &cle, int32_t defaut) const;
+    bool ReadBool(const QString &section, const QString &cle, bool defaut) const;
+    // An empty, missing or unreadable value gives the default.
+    double ReadFloat(const QString &section, const QString &cle, double defaut) const;
+
+    void WriteString(const QString &section, const QString &cle, const QString &valeur);
+    void WriteInteger(const QString &section, const QString &cle, int32_t valeur);
+    void WriteBool(const QString &section, const QString &cle, bool valeur);
+    void WriteFloat(const QString &section, const QString &cle, double valeur);
+
+    bool SectionExists(const QString &section) const;
+    bool ValueExists(const QString &section, const QString &cle) const;
+    QStringList ReadSections() const;
+    QStringList ReadSection(const QString &section) const; // key names
+    void EraseSection(const QString &section);
+    void DeleteKey(const QString &section, const QString &cle);
+    void Clear();
+
+    // Parses INI text (after the byte-order mark has been taken off).
+    void SetTexte(const QString &texte);
+    QString Texte() const;
+    QByteArray Contenu() const; // encoded, with its byte-order mark
+    void ChargeContenu(const QByteArray &contenu);
+
+    // Stores the whole content at once, replacing the file. False (with a message) on failure.
+    bool UpdateFile(QString *erreur = nullptr) const;
+
+    Encodage encodage() const { return encodage_; }
+
+private:
+    struct Cle {
+        QString nom;
+        QString valeur;
+        bool sansEgal = false; // read from a line without "="
+    };
+    struct Section {
+        QString nom;
+        std::vector<Cle> cles;
+    };
+    const Section *trouve(const QString &section) const;
+    Section *trouve(const QString &section);
+    const Cle *trouveCle(const QString &section, const QString &cle) const;
+
+    QString chemin_;
+    std::vector<Section> sections_;
+    Encodage encodage_ = Encodage::Utf8;
+    bool lectureReussie_ = true;
+};

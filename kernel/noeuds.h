@@ -1,0 +1,98 @@
+#pragma once
+// Nodes (named points joining terminals in the LaTeX output) and the two element lists.
+#include "types.h"
+
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+class TObjet;
+
+class TNoeud {
+public:
+    TNoeud(TPointF aP, const QString &Anom);
+    void EcritLatex() const;
+    QString TexteCircuitikz() const;
+    QString TexteIEC() const;
+
+    TPointF FPointF;
+    QString Fnom;
+    bool declare = false;
+};
+
+// An ordered list of pointers; out-of-range indices throw std::out_of_range.
+template <class T>
+class TListe {
+public:
+    TListe() = default;
+    TListe(const TListe &) = delete;
+    TListe &operator=(const TListe &) = delete;
+
+    int count() const { return static_cast<int>(items_.size()); }
+    T *operator[](int i) const { return items_.at(verifie(i)); }
+    T *Items(int i) const { return (*this)[i]; }
+    int Add(T *p) {
+        items_.push_back(p);
+        return count() - 1;
+    }
+    int IndexOf(const T *p) const {
+        for (int i = 0; i < count(); ++i)
+            if (items_[i] == p)
+                return i;
+        return -1;
+    }
+    // Takes an entry out without freeing it.
+    T *Extract(int i) {
+        T *p = items_.at(verifie(i));
+        items_.erase(items_.begin() + i);
+        return p;
+    }
+    typename std::vector<T *>::const_iterator begin() const { return items_.begin(); }
+    typename std::vector<T *>::const_iterator end() const { return items_.end(); }
+
+protected:
+    int verifie(int i) const {
+        if (i < 0 || i >= count())
+            throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
+        return i;
+    }
+    std::vector<T *> items_;
+};
+
+// Owns its nodes: every removal frees the node.
+class TListNoeud : public TListe<TNoeud> {
+public:
+    ~TListNoeud() { Clear(); }
+    void Delete(int i) { delete Extract(i); }
+    void Remove(TNoeud *n) {
+        int i = IndexOf(n);
+        if (i >= 0)
+            Delete(i);
+    }
+    void Clear() {
+        while (count() > 0)
+            Delete(count() - 1);
+    }
+};
+
+// Holds the diagram's elements without owning them.
+class TListObjet : public TListe<TObjet> {
+public:
+    void Delete(int i) { Extract(i); }
+    // Removes the first occurrence; returns its former index or -1.
+    int Remove(TObjet *o) {
+        int i = IndexOf(o);
+        if (i >= 0)
+            Extract(i);
+        return i;
+    }
+    void Clear() { items_.clear(); }
+};
+
+int AjouteNoeud(TPointF P, const QString &Nom);
+void AjouteTexteNoeudTikz(TNoeud *Noeud, QString &S);
+void AjouteTexteNoeudIEC(TNoeud *Noeud, QString &S);
+int IndexObjet(const TObjet *Objet);
+QString NomValide(const QString &S);
+// The tolerance rule of node positions.
+bool MemePosition(TPointF a, TPointF b);

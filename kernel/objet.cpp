@@ -1,0 +1,255 @@
+#include "objet.h"
+
+#include "canvas.h"
+#include "inifile.h"
+#include "noeuds.h"
+
+#include <cmath>
+
+float ArrondiGrille(float v, float pas)
+{
+    // std::nearbyint rounds halves to even under the default rounding mode.
+    const double r = std::nearbyint(static_cast<double>(v) / pas) * pas;
+    return r == 0 ? 0.0f : static_cast<float>(r); // no negative zero
+}
+
+float Arrondi20(float v) { return ArrondiGrille(v, 20); }
+
+TObjet::TObjet() = default;
+
+int32_t &TObjet::slotNoeud(indexBornes i)
+{
+    if (i < 1 || i > 4)
+        throw std::out_of_range("terminal number out of range (" + std::to_string(i) + ")");
+    return FIndexNoeud[i];
+}
+
+void TObjet::Assign(const TObjet &Source)
+{
+    Nbornes = Source.Nbornes;
+    FPointF = Source.FPointF;
+    for (int i = 1; i <= 4; ++i)
+        FIndexNoeud[i] = Source.FIndexNoeud[i];
+    Fflottant = Source.Fflottant;
+    FgenreObjet = Source.FgenreObjet;
+    FnomBorne = Source.FnomBorne;
+    FnomObjet = Source.FnomObjet;
+    FaTracer = Source.FaTracer;
+    LabelOffset = Source.LabelOffset;
+    Fangle = Source.Fangle;
+    Fnom = Source.Fnom;
+}
+
+QString TObjet::getCodeBorne(indexBornes) { return QStringLiteral("N"); }
+
+TPointF TObjet::getBorne(indexBornes) const { return FPointF; }
+
+Torientation TObjet::getOrientation(indexBornes) const { return oNone; }
+
+bool TObjet::Atracer() const { return FaTracer; }
+
+TNoeud *TObjet::getNoeud(indexBornes i) const
+{
+    // Stale indices (elements restored by undo, copies) read as the reserved node.
+    const int idx = (i >= 1 && i <= 4) ? FIndexNoeud[i] : 0;
+    if (idx > 0 && idx < ListeNoeuds->count())
+        return (*ListeNoeuds)[idx];
+    if (ListeNoeuds->count() == 0)
+        ListeNoeuds->Add(new TNoeud(PointNul, QStringLiteral("O")));
+    return (*ListeNoeuds)[0];
+}
+
+void TObjet::Affiche(TAlphaColor couleur)
+{
+    TCanvas *c = CanvasDessin;
+    c->CouleurRemplissage = couleur;
+    c->CouleurTrait = couleur;
+    c->StyleTrait = TStyleTrait::Plein;
+    c->TraitVisible = true;
+    c->EpaisseurTrait = 1;
+    c->TailleFonte = 12;
+    for (int i = 1; i <= Nbornes && i <= 4; ++i)
+        if (FIndexNoeud[i] != 0)
+            AfficheBorne(i);
+    c->Remplissage = false;
+}
+
+QString TObjet::DessineCircuitikz()
+{
+    FaTracer = true;
+    return QString();
+}
+
+QString TObjet::DessineIEC()
+{
+    FaTracer = true;
+    return QString();
+}
+
+QString TObjet::TexteCircuitikz(int)
+{
+    FaTracer = false;
+    return QString();
+}
+
+QString TObjet::TexteIEC(int)
+{
+    FaTracer = false;
+    return QString();
+}
+
+void TObjet::ChercheNoeuds() { FaTracer = true; }
+
+void TObjet::LitFichier(TMemIniFile &F, const QString &S)
+{
+    double v;
+    if (LitFlottant(F.ReadString(S, QStringLiteral("X"), QString()), v))
+        FPointF.x = static_cast<float>(v);
+    FPointF.x = Arrondi20(FPointF.x);
+    if (LitFlottant(F.ReadString(S, QStringLiteral("Y"), QString()), v))
+        FPointF.y = static_cast<float>(v);
+    FPointF.y = Arrondi20(FPointF.y);
+    Fangle = F.ReadInteger(S, QStringLiteral("A"), Fangle);
+    Fnom = F.ReadString(S, QStringLiteral("nom"), Fnom);
+}
+
+void TObjet::EcritEnTete(TMemIniFile &F, const QString &S) const
+{
+    F.WriteFloat(S, QStringLiteral("X"), FPointF.x);
+    F.WriteFloat(S, QStringLiteral("Y"), FPointF.y);
+    F.WriteInteger(S, QStringLiteral("A"), Fangle);
+    F.WriteString(S, QStringLiteral("nom"), Fnom);
+}
+
+float TObjet::Proche(float Xs, float Ys) const
+{
+    return static_cast<float>(std::hypot(static_cast<double>(Xs) - FPointF.x, static_cast<double>(Ys) - FPointF.y));
+}
+
+static float Distance(float x, float y, TPointF p)
+{
+    return static_cast<float>(std::hypot(static_cast<double>(x) - p.x, static_cast<double>(y) - p.y));
+}
+
+int TObjet::BorneProche(float Xs, float Ys, float &dMin) const
+{
+    int r = 0;
+    for (int i = 1; i <= Nbornes; ++i) {
+        const float d = Distance(Xs, Ys, getBorne(i));
+        if (dMin > d) {
+            r = i;
+            dMin = d;
+        }
+    }
+    return r;
+}
+
+int TObjet::NoeudProche(float Xs, float Ys, float &dMin) const
+{
+    int r = 0;
+    for (int i = 1; i <= Nbornes; ++i) {
+        const float d = Distance(Xs, Ys, getNoeud(i)->FPointF);
+        if (dMin > d) {
+            r = i;
+            dMin = d;
+        }
+    }
+    return r;
+}
+
+void TObjet::Offset(float dx, float dy)
+{
+    FPointF.x += dx;
+    FPointF.y += dy;
+}
+
+void TObjet::SetPosition(float x, float y)
+{
+    if (Distance(x, y, FPointClick) > 2)
+        FPointF = TPointF(Arrondi20(x), Arrondi20(y));
+}
+
+void TObjet::SavePosition(float x, float y)
+{
+    FPointClick = TPointF(x, y);
+    FoldPointF = FPointF;
+}
+
+void TObjet::Rotate() { Fangle = (((Fangle + 2) % 8) + 8) % 8; }
+
+void TObjet::EcritDefault() {}
+
+TPointF TObjet::PointRel(float larg, float haut) const
+{
+    static const double c = std::sqrt(2.0) / 2;
+    const double l = larg, h = haut;
+    double dx, dy;
+    switch (((Fangle % 8) + 8) % 8) {
+    case 0: dx = l; dy = h; break;
+    case 1: dx = c * (l + h); dy = c * (h - l); break;
+    case 2: dx = h; dy = -l; break;
+    case 3: dx = c * (h - l); dy = -c * (l + h); break;
+    case 4: dx = -l; dy = -h; break;
+    case 5: dx = -c * (l + h); dy = c * (l - h); break;
+    case 6: dx = -h; dy = l; break;
+    default: dx = c * (l - h); dy = c * (l + h); break;
+    }
+    return TPointF(static_cast<float>(FPointF.x + dx), static_cast<float>(FPointF.y + dy));
+}
+
+void TObjet::AfficheBorne(indexBornes i) const { TraceCercle(getBorne(i), true, 3); }
+
+void TObjet::VerifMinMaxX(float &mini, float &maxi) const
+{
+    if (mini > FPointF.x)
+        mini = FPointF.x;
+    if (FPointF.x > maxi)
+        maxi = FPointF.x;
+}
+
+void TObjet::VerifMinMaxY(float &mini, float &maxi) const
+{
+    if (mini > FPointF.y)
+        mini = FPointF.y;
+    if (FPointF.y > maxi)
+        maxi = FPointF.y;
+}
+
+QString TObjet::getNomBorne()
+{
+    if (FnomBorne.isEmpty())
+        FnomBorne = Fnom.isEmpty() ? QStringLiteral("N") : NomValide(Fnom);
+    int32_t &compteur = Compteurs[FgenreObjet];
+    for (TObjet *E : *ListeObjets) {
+        if (E == this)
+            continue;
+        if (E->FnomBorne == FnomBorne) {
+            FnomBorne += QString::number(compteur);
+            ++compteur;
+        }
+    }
+    return FnomBorne;
+}
+
+void TObjet::setNomObjet(const QString &defaut)
+{
+    FnomObjet = defaut;
+    int32_t &compteur = Compteurs[FgenreObjet];
+    for (TObjet *E : *ListeObjets) {
+        if (E == this)
+            continue;
+        if (E->FnomObjet == FnomObjet) {
+            FnomObjet = defaut + QString::number(compteur);
+            ++compteur;
+        }
+    }
+}
+
+QString TObjet::labelOffsetLatex() const
+{
+    const double v = -2.0 * LabelOffset / 10.0;
+    QString s = QString::number(v, 'f', 1);
+    if (s == QLatin1String("-0.0"))
+        s = QStringLiteral("0.0");
+    return QStringLiteral("labeloffset=") + s;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The abstract base of every diagram element.
+#include "types.h"
+#include "voltaker.h"
+
+#include <QString>
+
+class TMemIniFile;
+class TNoeud;
+
+using indexBornes = int; // terminal numbers 1 to 4
+enum Torientation { oVert, oHoriz, oNone };
+
+class TObjet {
+public:
+    TObjet();
+    virtual ~TObjet() = default;
+    TObjet(const TObjet &) = delete;
+    TObjet &operator=(const TObjet &) = delete;
+
+    // The class name shown in the status bar ("TDipole"…).
+    virtual QString NomClasse() const = 0;
+
+    virtual void Assign(const TObjet &Source);
+    virtual QString getCodeBorne(indexBornes i);
+    virtual TPointF getBorne(indexBornes i) const;
+    virtual Torientation getOrientation(indexBornes i) const;
+    virtual bool Atracer() const;
+    TNoeud *getNoeud(indexBornes i) const; // never overridden
+    virtual void Affiche(TAlphaColor couleur);
+    virtual void EcritLatex() = 0;
+    virtual QString DessineCircuitikz();
+    QString DessineIEC(); // never overridden
+    virtual QString TexteCircuitikz(int j);
+    virtual QString TexteIEC(int j);
+    virtual void ChercheNoeuds();
+    virtual void EcritFichier(TMemIniFile &F, int index) = 0;
+    virtual void LitFichier(TMemIniFile &F, const QString &S);
+    virtual float Proche(float Xs, float Ys) const;
+    virtual int BorneProche(float Xs, float Ys, float &dMin) const;
+    virtual int NoeudProche(float Xs, float Ys, float &dMin) const;
+    virtual void Offset(float dx, float dy);
+    virtual void SetPosition(float x, float y);
+    void SavePosition(float x, float y); // never overridden
+    virtual void Rotate();
+    virtual void EcritDefault();
+
+    TPointF PointRel(float larg, float haut) const;
+    void AfficheBorne(indexBornes i) const;
+    void EcritEnTete(TMemIniFile &F, const QString &S) const;
+    void VerifMinMaxX(float &mini, float &maxi) const;
+    void VerifMinMaxY(float &mini, float &maxi) const;
+    QString getNomBorne();
+    void setNomObjet(const QString &defaut);
+    QString labelOffsetLatex() const;
+
+    // Read-only views of the fields, as the properties of the same names.
+    TPointF Point() const { return FPointF; }
+    TPointF oldPoint() const { return FoldPointF; }
+    TPointF PointClick() const { return FPointClick; }
+    TgenreObjet genreObjet() const { return FgenreObjet; }
+    bool Flottant() const { return Fflottant; }
+    QString CodeBorne(indexBornes i) { return getCodeBorne(i); }
+    TPointF Borne(indexBornes i) const { return getBorne(i); }
+    TNoeud *Noeud(indexBornes i) const { return getNoeud(i); }
+    Torientation Orientation(indexBornes i) const { return getOrientation(i); }
+
+    int32_t Nbornes = 0;
+    TPointF FPointF;
+    TPointF FoldPointF;
+    TPointF FPointClick;
+    int32_t FIndexNoeud[5] = {0, 0, 0, 0, 0}; // entries 1 to 4 are used
+    bool Fflottant = false;
+    TgenreObjet FgenreObjet = Un_frame;
+    QString FnomBorne;
+    QString FnomObjet;
+    bool FaTracer = false;
+    int32_t LabelOffset = 0;
+    int32_t Fangle = 0;
+    QString Fnom;
+
+protected:
+    // Node index slot of a terminal; an out-of-range terminal number throws.
+    int32_t &slotNoeud(indexBornes i);
+};
+
+// Nearest multiple of 20, a half going to the even multiple.
+float Arrondi20(float v);
+// Nearest multiple of a grid step, a half going to the even multiple.
+float ArrondiGrille(float v, float pas);

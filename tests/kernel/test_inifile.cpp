@@ -1,0 +1,151 @@
+#include "imprime.h"
+#include "inifile.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class Ini : public ::testing::Test {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    static void locale(QLocale::Language l, QLocale::Country c) { QLocale::setDefault(QLocale(l, c)); }
+};
+
+TEST_F(Ini, FloatFormatTable)
+{
+    const std::pair<double, const char *> cas[] = {
+        {0, "0"},           {120, "120"},        {-40, "-40"},         {12.5, "12.5"},
+        {0.1, "0.1"},       {1.0 / 3, "0.333333333333333"}, {0.00001, "0.00001"}, {0.000001, "1E-6"},
+        {1.5e-7, "1.5E-7"}, {1e15, "1E15"},      {999999999999999.0, "999999999999999"},
+        {static_cast<float>(0.1f), "0.100000001490116"}, {-2.75, "-2.75"}};
+    locale(QLocale::English, QLocale::UnitedStates);
+    for (auto [v, s] : cas)
+        EXPECT_EQ(FormatFlottant(v), s) << v;
+    locale(QLocale::French, QLocale::France);
+    EXPECT_EQ(FormatFlottant(12.5), "12,5");
+    EXPECT_EQ(FormatFlottant(1.5e-7), "1,5E-7");
+}
+
+TEST_F(Ini, FloatReadAcceptsPointOrCommaUnderEitherLocale)
+{
+    for (auto l : {QLocale::English, QLocale::French}) {
+        locale(l, l == QLocale::French ? QLocale::France : QLocale::UnitedStates);
+        double v = 0;
+        EXPECT_TRUE(LitFlottant("12,5", v));
+        EXPECT_EQ(v, 12.5);
+        EXPECT_TRUE(LitFlottant("-12.5", v));
+        EXPECT_EQ(v, -12.5);
+        EXPECT_TRUE(LitFlottant("1E-6", v));
+        EXPECT_EQ(v, 1e-6);
+        for (const char *mauvais : {"", "abc", "1.2.3", "nan", "inf"})
+            EXPECT_FALSE(LitFlottant(mauvais, v)) << mauvais;
+    }
+}
+
+TEST_F(Ini, IntegerAndBooleanForms)
+{
+    TMemIniFile f("x", "[s]\ndec=42\nneg=-7\nh1=$1F\nh2=0x1f\nh3=0X1F\nbad=12a\nvide=\nbig=99999999999\n"
+                       "b2=2\nbm=-1\nb0=0\nyes=yes\n");
+    EXPECT_EQ(f.ReadInteger("s", "dec", 0), 42);
+    EXPECT_EQ(f.ReadInteger("s", "neg", 0), -7);
+    EXPECT_EQ(f.ReadInteger("s", "h1", 0), 31);
+    EXPECT_EQ(f.ReadInteger("s", "h2", 0), 31);
+    EXPECT_EQ(f.ReadInteger("s", "h3", 0), 31);
+    EXPECT_EQ(f.ReadInteger("s", "bad", 5), 5);
+    EXPECT_EQ(f.ReadInteger("s", "vide", 5), 5);
+    EXPECT_EQ(f.ReadInteger("s", "big", 5), 5);
+    EXPECT_EQ(f.ReadInteger("s", "absent", 5), 5);
+    EXPECT_TRUE(f.ReadBool("s", "b2", false));
+    EXPECT_TRUE(f.ReadBool("s", "bm", false));
+    EXPECT_FALSE(f.ReadBool("s", "b0", true));
+    EXPECT_TRUE(f.ReadBool("s", "yes", true));
+    EXPECT_FALSE(f.ReadBool("s", "yes", false));
+    EXPECT_EQ(f.ReadString("s", "vide", "d"), "");
+    EXPECT_EQ(f.ReadString("s", "absent", "d"), "d");
+}
+
+TEST_F(Ini, ParsingRules)
+{
+    TMemIniFile f("x", "ignored=1\r\n; comment\r\n  [ Sec ]  \r\n  Key  =  value with = sign  \r"
+                       "loose line\n\n[other]\nk=1\n[SEC]\nmore=2\n");
+    EXPECT_EQ(f.ReadSections(), (QStringList{"Sec", "other"}));
+    EXPECT_EQ(f.ReadString("sec", "KEY", ""), "value with = sign");
+    EXPECT_EQ(f.ReadSection("Sec"), (QStringList{"Key", "loose line", "more"}));
+    EXPECT_TRUE(f.ValueExists("SEC", "loose line"));
+    EXPECT_EQ(f.Texte(), "[Sec]\nKey=value with = sign\nloose line\nmore=2\n\n[other]\nk=1\n\n");
+}
+
+TEST_F(Ini, WritesKeepOrderAndNames)
+{
+    TMemIniFile f("x", "[B]\nKey=1\n[A]\nz=0\n");
+    f.WriteString("b", "KEY", "2");
+    f.WriteString("b", "new", "3");
+    f.WriteInteger("C", "n", -4);
+    f.WriteBool("C", "t", true);
+    f.WriteString("C", "multi", "line1\nline2\r\n[X]");
+    f.EraseSection("a");
+    EXPECT_EQ(f.Texte(), "[B]\nKey=2\nnew=3\n\n[C]\nn=-4\nt=1\nmulti=line1 line2 [X]\n\n");
+    TMemIniFile g("x", f.Contenu());
+    EXPECT_EQ(g.ReadSections(), (QStringList{"B", "C"}));
+}
+
+TEST_F(Ini, ByteOrderMarks)
+{
+    const QString texte = QString::fromUtf8("[Sec]\nnom=é\n\n");
+    TMemIniFile sans("x", texte.toUtf8());
+    EXPECT_TRUE(sans.Contenu().startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(sans.ReadString("Sec", "nom", ""), QString::fromUtf8("é"));
+
+    TMemIniFile utf8("x", QByteArray("\xEF\xBB\xBF") + texte.toUtf8());
+    EXPECT_EQ(utf8.Contenu(), QByteArray("\xEF\xBB\xBF") + texte.toUtf8());
+
+    QByteArray le("\xFF\xFE", 2);
+    for (QChar c : texte) {
+        le.append(char(c.unicode() & 0xFF));
+        le.append(char(c.unicode() >> 8));
+    }
+    TMemIniFile u16("x", le);
+    EXPECT_EQ(u16.ReadString("Sec", "nom", ""), QString::fromUtf8("é"));
+    EXPECT_EQ(u16.Contenu(), le);
+
+    QByteArray be("\xFE\xFF", 2);
+    for (QChar c : texte) {
+        be.append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() & 0xFF));
+    }
+    TMemIniFile b16("x", be);
+    EXPECT_EQ(b16.ReadString("Sec", "nom", ""), QString::fromUtf8("é"));
+    EXPECT_EQ(b16.Contenu(), be);
+}
+
+TEST_F(Ini, FilesAreWrittenWholeAndFailuresReported)
+{
+    QTemporaryDir d;
+    const QString chemin = d.filePath("a.ini");
+    TMemIniFile absent(chemin);
+    EXPECT_TRUE(absent.ReadSections().isEmpty());
+    absent.WriteFloat("S", "x", 2.5);
+    ASSERT_TRUE(absent.UpdateFile());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF[S]\nx=2.5\n\n"));
+
+    TMemIniFile impossible(d.filePath("no/such/dir/b.ini"));
+    impossible.WriteString("S", "k", "v");
+    QString erreur;
+    EXPECT_FALSE(impossible.UpdateFile(&erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+}
+
+TEST_F(Ini, FrenchFileOpensUnderEnglishLocale)
+{
+    locale(QLocale::French, QLocale::France);
+    TMemIniFile f("x");
+    f.WriteFloat("D0", "X", 12.5);
+    EXPECT_EQ(f.ReadString("D0", "X", ""), "12,5");
+    const QByteArray octets = f.Contenu();
+    locale(QLocale::English, QLocale::UnitedStates);
+    TMemIniFile g("x", octets);
+    EXPECT_EQ(g.ReadFloat("D0", "X", 0), 12.5);
+}
