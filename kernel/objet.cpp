@@ -1,6 +1,7 @@
 #include "objet.h"
 
 #include "canvas.h"
+#include "cles.h"
 #include "inifile.h"
 #include "noeuds.h"
 
@@ -252,4 +253,9 @@ QString TObjet::labelOffsetLatex() const
     if (s == QLatin1String("-0.0"))
         s = QStringLiteral("0.0");
     return QStringLiteral("labeloffset=") + s;
+}
+
+QString NomSection(int genre, int index)
+{
+    return QString(QLatin1Char(LettreGenre[genre])) + QString::number(index);
 }

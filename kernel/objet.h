@@ -44,6 +44,8 @@ public:
     void SavePosition(float x, float y); // never overridden
     virtual void Rotate();
     virtual void EcritDefault();
+    // True for the tripoles that are logic gates (the pst-circ picture sets their size).
+    virtual bool EstPorteLogique() const { return false; }
 
     TPointF PointRel(float larg, float haut) const;
     void AfficheBorne(indexBornes i) const;
