@@ -1,6 +1,8 @@
 #include "fabrique.h"
 
+#include "lien.h"
 #include "objet.h"
+#include "tension.h"
 
 #include <stdexcept>
 
@@ -20,6 +22,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_lien:
+        return new Tlien();
+    case Une_tension:
+        return new TTension();
     default:
         break;
     }
