@@ -115,7 +115,7 @@ QString TTension::DessineCircuitikz()
     const QString M1 = MarqueExtremite(n[1]), M2 = MarqueExtremite(n[2]);
     QString S;
     for (int k = 1; k <= 2; ++k) {
-        S += QStringLiteral("\\coordinate (") + n[k]->Fnom + QStringLiteral(") at") + n[k]->TexteCircuitikz() +
+        S += QStringLiteral("\\coordinate (") + n[k]->Fnom + QStringLiteral(") at ") + n[k]->TexteCircuitikz() +
              QLatin1Char(';');
         n[k]->declare = true;
     }
