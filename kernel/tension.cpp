@@ -112,6 +112,9 @@ QString TTension::DessineCircuitikz()
 {
     FaTracer = false;
     TNoeud *n[3] = {nullptr, getNoeud(1), getNoeud(2)};
+    // An end without node would be drawn from the canvas point (0,0); left out, as in pst-circ.
+    if (n[1] == (*ListeNoeuds)[0] || n[2] == (*ListeNoeuds)[0])
+        return QString();
     const QString M1 = MarqueExtremite(n[1]), M2 = MarqueExtremite(n[2]);
     QString S;
     for (int k = 1; k <= 2; ++k) {

@@ -14,8 +14,10 @@ public:
     void Assign(const TObjet &Source) override;
     QString getCodeBorne(indexBornes i) override;
     void Affiche(TAlphaColor couleur) override;
+    // The pst-circ and CircuiTikZ lines; neither is written when an end has no node.
     void EcritLatex() override;
     QString DessineCircuitikz() override;
+    // Copies the nodes its ends hold now, and takes its direction from them.
     void ChercheNoeuds() override;
     void EcritFichier(TMemIniFile &F, int index) override;
     // Reads section S; the ends come from ListeObjets as loaded so far. When an end index

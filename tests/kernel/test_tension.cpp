@@ -235,11 +235,15 @@ TEST_F(Tension, LignePstCirc)
         t->EcritLatex();
         EXPECT_EQ(LignesLatex, QStringList{c.ligne});
     }
-    // An end without node: no line.
+    // An end without node: no line, in either dialect.
     t->FIndexNoeud[2] = 0;
     LignesLatex.clear();
     t->EcritLatex();
     EXPECT_TRUE(LignesLatex.isEmpty());
+    t->FaTracer = true;
+    EXPECT_EQ(t->DessineCircuitikz(), QString());
+    EXPECT_FALSE(t->Atracer());
+    EXPECT_FALSE((*ListeNoeuds)[0]->declare);
 }
 
 TEST_F(Tension, LigneCircuitikz)
