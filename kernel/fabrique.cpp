@@ -1,5 +1,7 @@
 #include "fabrique.h"
 
+#include "carrefour.h"
+#include "monopole.h"
 #include "objet.h"
 
 #include <stdexcept>
@@ -20,6 +22,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_monopole:
+        return new TMonopole();
+    case Un_Carrefour:
+        return new TCarrefour();
     default:
         break;
     }
