@@ -1,8 +1,10 @@
 #include "fabrique.h"
 
 #include "carrefour.h"
+#include "frame.h"
 #include "monopole.h"
 #include "objet.h"
+#include "texte.h"
 
 #include <stdexcept>
 
@@ -26,6 +28,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return new TMonopole();
     case Un_Carrefour:
         return new TCarrefour();
+    case Un_texte:
+        return new TTexte(QString());
+    case Un_frame:
+        return new TFrame();
     default:
         break;
     }
