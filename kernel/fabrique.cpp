@@ -1,6 +1,10 @@
 #include "fabrique.h"
 
+#include "carrefour.h"
+#include "frame.h"
+#include "monopole.h"
 #include "objet.h"
+#include "texte.h"
 
 #include <stdexcept>
 
@@ -20,6 +24,14 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_monopole:
+        return new TMonopole();
+    case Un_Carrefour:
+        return new TCarrefour();
+    case Un_texte:
+        return new TTexte(QString());
+    case Un_frame:
+        return new TFrame();
     default:
         break;
     }
