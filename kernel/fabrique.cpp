@@ -1,8 +1,12 @@
 #include "fabrique.h"
 
+#include "carrefour.h"
+#include "frame.h"
 #include "lien.h"
+#include "monopole.h"
 #include "objet.h"
 #include "tension.h"
+#include "texte.h"
 
 #include <stdexcept>
 
@@ -26,6 +30,14 @@ TObjet *CreeSemblable(const TObjet &o)
         return new Tlien();
     case Une_tension:
         return new TTension();
+    case Un_monopole:
+        return new TMonopole();
+    case Un_Carrefour:
+        return new TCarrefour();
+    case Un_texte:
+        return new TTexte(QString());
+    case Un_frame:
+        return new TFrame();
     default:
         break;
     }
