@@ -1,6 +1,7 @@
 #include "tension.h"
 
 #include "canvas.h"
+#include "carrefour.h"
 #include "cles.h"
 #include "dependants.h"
 #include "formatlatex.h"
@@ -101,10 +102,9 @@ void TTension::EcritLatex()
 QString MarqueExtremite(const TNoeud *noeud)
 {
     bool connecte = false;
-    for (TObjet *E : *ListeObjets) {
-        (void)E;
-        (void)noeud;
-    }
+    for (TObjet *E : *ListeObjets)
+        if (auto *c = dynamic_cast<const TCarrefour *>(E); c && c->getNoeud(1) == noeud)
+            connecte = c->Fconnected; // the last one on the node decides
     return QString::fromLatin1(PointExtremite[connecte ? 1 : 0]);
 }
 

@@ -1,4 +1,5 @@
 // Voltage arrows: defaults, node copying, angle, drawing, LaTeX lines, file section.
+#include "carrefour.h"
 #include "dependants.h"
 #include "fabrique.h"
 #include "lien_bouts.h"
@@ -300,4 +301,32 @@ TEST_F(Tension, SectionDuFichier)
     EXPECT_EQ(lu.Fangle, 6);
     EXPECT_EQ(lu.Point(), TPointF(20, 40));
     EXPECT_EQ(lu.LabelOffset, 0); // not stored: the constructor's default stays
+}
+
+// The end marks come from the junctions on the arrow's nodes: "*" for a connected one, "o"
+// for an open one or none; the last junction of the list on a node decides.
+TEST_F(Tension, MarquesDesJonctions)
+{
+    auto *base = ajoute(new TCarrefour);
+    base->FPointF = TPointF(40, -80);
+    base->Fconnected = false;
+    auto *tete = ajoute(new TCarrefour);
+    tete->FPointF = TPointF(160, -80);
+    auto *t = ajoute(new TTension);
+    t->Debut = base, t->BorneDebut = 1, t->Fin = tete, t->BorneFin = 1;
+    auto ligne = [&] {
+        InitNoeuds();
+        for (TObjet *o : *ListeObjets)
+            o->ChercheNoeuds();
+        return t->DessineCircuitikz();
+    };
+    EXPECT_EQ(ligne(), QStringLiteral("\\coordinate (N0) at  (1,2) ;\\coordinate (N1) at  (4,2) ;"
+                                      "\\draw (N1) to[open,v=$V$,*-o] (N0);"));
+    // A second, connected junction at the base's point: the last one decides.
+    auto *autre = ajoute(new TCarrefour);
+    autre->FPointF = base->FPointF;
+    EXPECT_TRUE(ligne().endsWith(QStringLiteral("to[open,v=$V$,*-*] (N0);")));
+    autre->Fconnected = false;
+    tete->Fconnected = false;
+    EXPECT_TRUE(ligne().endsWith(QStringLiteral("to[open,v=$V$,o-o] (N0);")));
 }
