@@ -36,6 +36,9 @@ QStringList traduits(const QStringList &sources)
     return l;
 }
 
+// Menus and buttons read "&" as a mnemonic mark; these texts never carry one.
+QString SansMnemonique(QString s) { return s.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
 void montreTout()
 {
     // A control's update may not register or drop anything, but copy the keys anyway.
@@ -109,17 +112,17 @@ QString TexteSource(const QObject *o)
 
 void FixeTexte(QAction *a, const QString &texte)
 {
-    FixeTextes(a, {texte}, [a](const QStringList &t) { a->setText(t.value(0)); });
+    FixeTextes(a, {texte}, [a](const QStringList &t) { a->setText(SansMnemonique(t.value(0))); });
 }
 
 void FixeTexte(QMenu *m, const QString &texte)
 {
-    FixeTextes(m, {texte}, [m](const QStringList &t) { m->setTitle(t.value(0)); });
+    FixeTextes(m, {texte}, [m](const QStringList &t) { m->setTitle(SansMnemonique(t.value(0))); });
 }
 
 void FixeTexte(QAbstractButton *b, const QString &texte)
 {
-    FixeTextes(b, {texte}, [b](const QStringList &t) { b->setText(t.value(0)); });
+    FixeTextes(b, {texte}, [b](const QStringList &t) { b->setText(SansMnemonique(t.value(0))); });
 }
 
 void FixeTexte(QLabel *l, const QString &texte)
@@ -129,5 +132,5 @@ void FixeTexte(QLabel *l, const QString &texte)
 
 void FixeTexte(QGroupBox *g, const QString &texte)
 {
-    FixeTextes(g, {texte}, [g](const QStringList &t) { g->setTitle(t.value(0)); });
+    FixeTextes(g, {texte}, [g](const QStringList &t) { g->setTitle(SansMnemonique(t.value(0))); });
 }

@@ -128,6 +128,8 @@ private slots:
         FixeTexte(bouton, QStringLiteral("Switch"));
         QCOMPARE(bouton->text(), QStringLiteral("Inter."));
         QCOMPARE(TexteSource(bouton), QStringLiteral("Switch"));
+        FixeTexte(bouton, QStringLiteral("R&C.pst")); // a file name, not a mnemonic
+        QCOMPARE(bouton->text(), QStringLiteral("R&&C.pst"));
 
         // The table stays active after its owner has gone; a destroyed control is forgotten.
         delete bouton;
