@@ -5,6 +5,7 @@
 #include "inifile.h"
 #include "noeuds.h"
 #include "objet.h"
+#include "textes.h"
 #include "voltau_form.h"
 
 #include <QCloseEvent>
@@ -13,13 +14,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
-
-// Until the kernel's window texts are on this branch. TODO: use SauverFichierStr from
-// kernel/textes.h once it lands, and remove this.
-static QString QuestionSauver()
-{
-    return langue == en ? QStringLiteral("Save the file ?") : QStringLiteral("Sauver le fichier ?");
-}
 
 static QString EchecEcritureReglages(const QString &raison)
 {
@@ -139,7 +133,7 @@ void TvoltaMainForm::FormCloseQuery(bool &CanClose)
         CanClose = true;
         return;
     }
-    switch (Plateforme.Question(this, QuestionSauver())) {
+    switch (Plateforme.Question(this, Texte(SauverFichierStr))) {
     case TReponse::Annuler:
         CanClose = false;
         break;
