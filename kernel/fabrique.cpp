@@ -1,5 +1,6 @@
 #include "fabrique.h"
 
+#include "dipole.h"
 #include "objet.h"
 
 #include <stdexcept>
@@ -20,6 +21,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_dipole: {
+        auto *d = dynamic_cast<const TDipole *>(&o);
+        return new TDipole(d ? d->Modele : dR);
+    }
     default:
         break;
     }
