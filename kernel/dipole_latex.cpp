@@ -1,6 +1,7 @@
 // What a dipole writes in the pst-circ, CircuiTikZ and IEC pictures.
 #include "dipole.h"
 
+#include "carrefour.h"
 #include "formatlatex.h"
 #include "noeuds.h"
 
@@ -178,10 +179,9 @@ QString NomTikz(const TDipole &d)
 }
 
 // The end mark of a labelled junction: "*" when connected, "o" otherwise.
-QString MarqueJonction(const TObjet &jonction)
+QString MarqueJonction(const TCarrefour &jonction)
 {
-    (void)jonction;
-    return QStringLiteral("*"); // FIXME junction class
+    return jonction.Fconnected ? QStringLiteral("*") : QStringLiteral("o");
 }
 } // namespace
 
@@ -216,8 +216,9 @@ QString TDipole::TexteCircuitikz(int j)
         nom.prepend(QLatin1Char('v'));
 
     QString debut, fin;
-    for (TObjet *E : *ListeObjets) {
-        if (E->genreObjet() != Un_Carrefour || E->Fnom.isEmpty())
+    for (TObjet *o : *ListeObjets) {
+        auto *E = dynamic_cast<TCarrefour *>(o);
+        if (!E || E->Fnom.isEmpty())
             continue;
         TNoeud *n = E->getNoeud(1);
         if (n == Nj) {

@@ -1,7 +1,11 @@
 #include "fabrique.h"
 
+#include "carrefour.h"
 #include "dipole.h"
+#include "frame.h"
+#include "monopole.h"
 #include "objet.h"
+#include "texte.h"
 
 #include <stdexcept>
 
@@ -25,6 +29,14 @@ TObjet *CreeSemblable(const TObjet &o)
         auto *d = dynamic_cast<const TDipole *>(&o);
         return new TDipole(d ? d->Modele : dR);
     }
+    case Un_monopole:
+        return new TMonopole();
+    case Un_Carrefour:
+        return new TCarrefour();
+    case Un_texte:
+        return new TTexte(QString());
+    case Un_frame:
+        return new TFrame();
     default:
         break;
     }

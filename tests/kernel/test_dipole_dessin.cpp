@@ -1,16 +1,16 @@
+#include "carrefour.h"
 #include "dipole.h"
 #include "noyau_fixture.h"
 
 #include <cmath>
 
 namespace {
-// A junction stand-in: one terminal at its position, with a node of its own.
-class Jonction : public TObjetTest {
-public:
-    Jonction(float x, float y) : TObjetTest(1, Un_Carrefour) { FPointF = TPointF(x, y); }
-    TPointF getBorne(indexBornes) const override { return FPointF; }
-    void ChercheNoeuds() override { FIndexNoeud[1] = AjouteNoeud(FPointF, QStringLiteral("N")); }
-};
+TCarrefour *Jonction(float x, float y)
+{
+    auto *j = new TCarrefour();
+    j->FPointF = TPointF(x, y);
+    return j;
+}
 
 class DipoleDessin : public NoyauTest {
 protected:
@@ -253,17 +253,17 @@ TEST_F(DipoleDessin, CentredBetweenTwoJunctions)
     // A resistor whose terminals lie exactly on two junctions keeps its position.
     auto *r = ajoute(new TDipole(dR));
     r->FPointF = TPointF(100, 100);
-    ajoute(new Jonction(80, 100));
-    ajoute(new Jonction(120, 100));
+    ajoute(Jonction(80, 100));
+    ajoute(Jonction(120, 100));
     // A NOT gate between two junctions moves 30 px toward its input.
     auto *n = ajoute(new TDipole(dNot));
     n->FPointF = TPointF(200, 200);
-    ajoute(new Jonction(130, 200));
-    ajoute(new Jonction(210, 200));
+    ajoute(Jonction(130, 200));
+    ajoute(Jonction(210, 200));
     // One junction only: no move.
     auto *c = ajoute(new TDipole(dC));
     c->FPointF = TPointF(300, 300);
-    ajoute(new Jonction(280, 300));
+    ajoute(Jonction(280, 300));
 
     InitNoeuds();
     for (TObjet *o : *ListeObjets)
@@ -282,8 +282,8 @@ TEST_F(DipoleDessin, CentredBetweenTwoJunctions)
     // A diagonal dipole between two junctions off its terminals is centred, not snapped.
     auto *d = ajoute(new TDipole(dR));
     d->FPointF = TPointF(400, 400);
-    ajoute(new Jonction(370, 410));
-    ajoute(new Jonction(425, 395));
+    ajoute(Jonction(370, 410));
+    ajoute(Jonction(425, 395));
     InitNoeuds();
     for (TObjet *o : *ListeObjets)
         o->ChercheNoeuds();
@@ -298,7 +298,7 @@ TEST_F(DipoleDessin, TerminalsWithoutNodesNeverMatchAJunction)
     // Both the junction and the dipole would read the reserved node "O".
     auto *r = ajoute(new TDipole(dR));
     r->FPointF = TPointF(100, 100);
-    ajoute(new Jonction(0, 0));
+    ajoute(Jonction(0, 0));
     InitNoeuds();
     r->Affiche(CouleurNoire);
     EXPECT_EQ(r->Point(), TPointF(100, 100));

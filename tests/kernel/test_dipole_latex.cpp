@@ -1,4 +1,6 @@
+#include "carrefour.h"
 #include "dipole.h"
+#include "ecrivains.h"
 #include "formatlatex.h"
 #include "noyau_fixture.h"
 
@@ -217,6 +219,82 @@ TEST_F(DipoleLatex, TikzWorkedExample)
 {
     place(dR);
     EXPECT_EQ(chemins(), QStringList{"\\draw  (0,0) to [R,l=$R$]  (1,0)  ;"});
+}
+
+TEST_F(DipoleLatex, WholePicturesFromTheWriters)
+{
+    QString presse;
+    CopiePressePapiers = [&presse](const QString &t) { presse = t; };
+    TDipole *r = place(dR, 0);
+    r->FPointF.y = -40; // the origin's y is never above 0
+    r->FPointF.y = 40;
+    TDipole *n = place(dNot, 2);
+    n->FPointF.y = 40;
+    EcritCircuitikz();
+    EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}\n"
+                                     "\\draw (3.75,0) node[not port] (N) {}  ;\n"
+                                     "\\draw  (0,0) to [R,l=$R$]  (1,0)  ;\n"
+                                     "\\draw  (2,0) -- (N.in) (N.out) --  (4,0)  ;\n"
+                                     "\\end{tikzpicture}"));
+    EcritPst();
+    EXPECT_EQ(presse.split(QLatin1Char('\n')).mid(6, 4),
+              (QStringList{"\\pnode (0,0) {Ra}", "\\pnode (1,0) {Rb}", "\\resistor[labeloffset=0](Ra)(Rb){$R$}",
+                           "\\logicnot[invertoutput=true](3.75,0){$Not$}"}));
+    EcritIEC();
+    EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
+                                     "\\draw  (0,0) to [resistor={info=$R$}]  (1,0)  ;\n"
+                                     "\\end{tikzpicture}"));
+}
+
+TEST_F(DipoleLatex, TikzJunctionMarks)
+{
+    auto jonction = [this](float x, const char *nom, bool connecte) {
+        auto *j = ajoute(new TCarrefour());
+        j->FPointF = TPointF(x, 0);
+        j->Fnom = QLatin1String(nom);
+        j->Fconnected = connecte;
+        return j;
+    };
+    TDipole *r = place(dR);
+    TCarrefour *a = jonction(0, "A", true);
+    TCarrefour *b = jonction(40, "B", false);
+    cherche();
+    EXPECT_EQ(r->TexteCircuitikz(1), QStringLiteral(" (0,0) to [R,l=$R$,*-o]  (1,0) "));
+    EXPECT_FALSE(a->Atracer());
+    EXPECT_FALSE(b->Atracer());
+    cherche();
+    EXPECT_EQ(r->TexteCircuitikz(2), QStringLiteral(" (1,0) to [R,l=$R$,o-*]  (0,0) "));
+
+    struct {
+        const char *a, *b;
+        bool ca, cb;
+        const char *marques;
+    } cas[] = {{"A", "", true, true, ",*-"}, {"", "B", true, true, ",-*"}, {"", "B", true, false, ",-o"},
+               {"A", "", false, true, ",o-"}, {"", "", true, true, ""},    {"A", "B", false, false, ",o-o"}};
+    for (auto c : cas) {
+        a->Fnom = QLatin1String(c.a);
+        b->Fnom = QLatin1String(c.b);
+        a->Fconnected = c.ca;
+        b->Fconnected = c.cb;
+        cherche();
+        a->DessineCircuitikz(); // arms the junctions as the writer does
+        b->DessineCircuitikz();
+        EXPECT_EQ(r->TexteCircuitikz(1), QStringLiteral(" (0,0) to [R,l=$R$%1]  (1,0) ").arg(QLatin1String(c.marques)));
+        // A labelled junction gives no piece of its own; an unlabelled one at the start keeps its flag
+        // (the one at the end is passed through by the path's continuation).
+        EXPECT_EQ(a->Atracer(), a->Fnom.isEmpty());
+        if (!b->Fnom.isEmpty()) {
+            EXPECT_FALSE(b->Atracer());
+        }
+    }
+
+    // Several labelled junctions on one node: the last in list order gives the mark.
+    a->Fnom = QStringLiteral("A");
+    b->Fnom.clear();
+    TCarrefour *a2 = jonction(0, "A2", false);
+    cherche();
+    EXPECT_EQ(r->TexteCircuitikz(1), QStringLiteral(" (0,0) to [R,l=$R$,o-]  (1,0) "));
+    EXPECT_FALSE(a2->Atracer());
 }
 
 TEST_F(DipoleLatex, TikzNameOfEveryModel)
