@@ -111,6 +111,19 @@ TEST_F(Dipole, NodeNamesFromTheLabel)
     EXPECT_EQ(Compteurs[Un_dipole], 1);
     auto *l = ajoute(new TDipole(dLampe)); // no label: base name "N"
     EXPECT_EQ(l->getCodeBorne(2), QStringLiteral("Nb"));
+
+    // Characters that pst-circ cannot take in a node name are left out.
+    struct {
+        const char *etiquette, *code;
+    } cas[] = {{"R_1", "R_1a"}, {"R=1k", "R=1ka"}, {"R_{1}", "R_1a"}, {"\\Omega", "Omegaa"}, {"a,b(c)", "abca"},
+               {"{}", "Na"},    {"x'+y*z:^-.", "x'+y*z:^-.a"}};
+    for (auto c : cas) {
+        auto *d = ajoute(new TDipole(dC));
+        d->Fnom = QString::fromUtf8(c.etiquette);
+        EXPECT_EQ(d->getCodeBorne(1), QLatin1String(c.code)) << c.etiquette;
+        ListeObjets->Remove(d);
+        delete d;
+    }
 }
 
 TEST_F(Dipole, NoSettingsFileLeavesEveryOptionAtZero)
