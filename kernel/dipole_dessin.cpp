@@ -38,16 +38,20 @@ void PolygonePlein(const std::vector<TPointF> &p)
 void TDipole::Recentre()
 {
     // A dipole whose two terminals sit on junctions is centred between them.
+    // A terminal without a node (or with a stale index) reads the reserved node: it never matches.
     bool sur1 = false, sur2 = false;
     TNoeud *n1 = getNoeud(1);
     TNoeud *n2 = getNoeud(2);
+    const TNoeud *reserve = (*ListeNoeuds)[0];
     for (TObjet *E : *ListeObjets) {
         if (E->genreObjet() != Un_Carrefour)
             continue;
         TNoeud *n = E->getNoeud(1);
-        if (FIndexNoeud[1] != 0 && n == n1)
+        if (n == reserve)
+            continue;
+        if (n == n1)
             sur1 = true;
-        if (FIndexNoeud[2] != 0 && n == n2)
+        if (n == n2)
             sur2 = true;
     }
     if (sur1 && sur2)

@@ -302,6 +302,11 @@ TEST_F(DipoleDessin, TerminalsWithoutNodesNeverMatchAJunction)
     InitNoeuds();
     r->Affiche(CouleurNoire);
     EXPECT_EQ(r->Point(), TPointF(100, 100));
+    // Nor do stale indices beyond the node list, such as a pasted copy's.
+    r->FIndexNoeud[1] = 40;
+    r->FIndexNoeud[2] = 41;
+    r->Affiche(CouleurNoire);
+    EXPECT_EQ(r->Point(), TPointF(100, 100));
 }
 
 TEST_F(DipoleDessin, EveryModelAtEveryAngleDraws)
