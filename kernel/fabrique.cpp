@@ -1,6 +1,7 @@
 #include "fabrique.h"
 
 #include "carrefour.h"
+#include "dipole.h"
 #include "frame.h"
 #include "lien.h"
 #include "monopole.h"
@@ -30,6 +31,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return new Tlien();
     case Une_tension:
         return new TTension();
+    case Un_dipole: {
+        auto *d = dynamic_cast<const TDipole *>(&o);
+        return new TDipole(d ? d->Modele : dR);
+    }
     case Un_monopole:
         return new TMonopole();
     case Un_Carrefour:
