@@ -61,6 +61,9 @@ void TTension::ChercheNoeuds()
 
 void TTension::Affiche(TAlphaColor couleur)
 {
+    // Painting searches the arrows' nodes before the wires give component terminals theirs;
+    // by the time anything is drawn they are all there.
+    ChercheNoeuds();
     TObjet::Affiche(couleur);
     const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
     TraceLigne(P1, P2);
@@ -90,6 +93,9 @@ void TTension::Rotate()
 
 void TTension::EcritLatex()
 {
+    // The ends may have got their nodes after the arrow's search: from a wire listed after
+    // it, or from the component's own output.
+    ChercheNoeuds();
     TNoeud *O = (*ListeNoeuds)[0];
     TNoeud *n1 = getNoeud(1), *n2 = getNoeud(2);
     if (n1 == O || n2 == O)
@@ -111,6 +117,7 @@ QString MarqueExtremite(const TNoeud *noeud)
 QString TTension::DessineCircuitikz()
 {
     FaTracer = false;
+    ChercheNoeuds(); // as in EcritLatex
     TNoeud *n[3] = {nullptr, getNoeud(1), getNoeud(2)};
     // An end without node would be drawn from the canvas point (0,0); left out, as in pst-circ.
     if (n[1] == (*ListeNoeuds)[0] || n[2] == (*ListeNoeuds)[0])
@@ -143,11 +150,15 @@ void TTension::LitFichier(TMemIniFile &F, const QString &S)
 void TTension::EcritDefault()
 {
     TMemIniFile f(FichierIni);
+    // A settings file that exists but cannot be read would lose its other sections.
+    if (!f.LectureReussie())
+        throw std::runtime_error("cannot read the settings file " + FichierIni.toStdString());
     f.WriteInteger(sectionTension, QStringLiteral("labelOffset"), LabelOffset);
     f.WriteBool(sectionTension, QStringLiteral("Straight"), straight);
     QString erreur;
     if (!f.UpdateFile(&erreur))
-        throw std::runtime_error(erreur.toStdString());
+        throw std::runtime_error("cannot write the settings file " + FichierIni.toStdString() + ": " +
+                                 erreur.toStdString());
 }
 
 bool TTension::ExtremitesValides() const { return ::ExtremitesValides(*this); }

@@ -14,7 +14,9 @@ public:
     void Assign(const TObjet &Source) override;
     QString getCodeBorne(indexBornes i) override;
     void Affiche(TAlphaColor couleur) override;
-    // The pst-circ and CircuiTikZ lines; neither is written when an end has no node.
+    // Drawing and the two LaTeX lines take the nodes the ends hold at that moment (a wire
+    // listed after the arrow gives a component terminal its node only after the arrow's
+    // search). Neither line is written when an end has no node.
     void EcritLatex() override;
     QString DessineCircuitikz() override;
     // Copies the nodes its ends hold now, and takes its direction from them.
@@ -28,7 +30,7 @@ public:
     // Reverses the arrow.
     void Rotate() override;
     // Stores "labelOffset" and "Straight" in section "Tension" of the settings file, keeping
-    // its other sections. Throws std::runtime_error when the file cannot be written.
+    // its other sections. Throws std::runtime_error when the file cannot be read or written.
     void EcritDefault() override;
 
     // Both ends set, in ListeObjets, with terminal numbers that exist on them.

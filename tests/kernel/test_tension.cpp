@@ -2,10 +2,13 @@
 #include "carrefour.h"
 #include "dependants.h"
 #include "fabrique.h"
+#include "lien.h"
 #include "lien_bouts.h"
 #include "tension.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using Tension = NoyauTest;
 
@@ -90,6 +93,11 @@ TEST_F(Tension, EcritDefaultSignaleUnEchec)
     FichierIni = dossier->filePath(QStringLiteral("absent/voltadraw.ini"));
     TTension t;
     EXPECT_THROW(t.EcritDefault(), std::runtime_error);
+    // A settings "file" that cannot be read is not overwritten.
+    FichierIni = dossier->filePath(QStringLiteral("dossier"));
+    ASSERT_TRUE(QDir().mkpath(FichierIni));
+    EXPECT_THROW(t.EcritDefault(), std::runtime_error);
+    EXPECT_TRUE(QFileInfo(FichierIni).isDir());
 }
 
 TEST_F(Tension, AngleArrondiA45Degres)
@@ -237,7 +245,7 @@ TEST_F(Tension, LignePstCirc)
         EXPECT_EQ(LignesLatex, QStringList{c.ligne});
     }
     // An end without node: no line, in either dialect.
-    t->FIndexNoeud[2] = 0;
+    t->Fin->FIndexNoeud[1] = 0;
     LignesLatex.clear();
     t->EcritLatex();
     EXPECT_TRUE(LignesLatex.isEmpty());
@@ -329,4 +337,30 @@ TEST_F(Tension, MarquesDesJonctions)
     autre->Fconnected = false;
     tete->Fconnected = false;
     EXPECT_TRUE(ligne().endsWith(QStringLiteral("to[open,v=$V$,o-o] (N0);")));
+}
+
+// Painting runs the arrows' node search before the wires': the arrow still draws between
+// the nodes that a wire listed anywhere gives its component ends.
+TEST_F(Tension, NoeudsDonnesApresLaRecherche)
+{
+    auto *r = ajoute(new TBout({100, 100}, {{{80, 100}, oHoriz}, {{120, 100}, oHoriz}}, QStringLiteral("R")));
+    auto *j = ajoute(new TCarrefour);
+    j->FPointF = TPointF(200, 100);
+    auto *t = ajoute(new TTension);
+    t->Debut = r, t->BorneDebut = 2, t->Fin = j, t->BorneFin = 1;
+    auto *l = ajoute(new Tlien);
+    l->Debut = r, l->BorneDebut = 2, l->Fin = j, l->BorneFin = 1;
+    InitNoeuds();
+    j->ChercheNoeuds();
+    t->ChercheNoeuds();
+    EXPECT_EQ(t->FIndexNoeud[1], 0); // no node yet on the component's terminal
+    l->ChercheNoeuds();              // row 3: the terminal takes the junction's node
+    t->Affiche(CouleurNoire);
+    EXPECT_EQ(canvas.Lignes().first(), QStringLiteral("Ligne 200 100 200 100"));
+    EXPECT_EQ(t->Fangle, 4);
+    // The pictures, which search in list order, find it too.
+    LignesLatex.clear();
+    t->EcritLatex();
+    EXPECT_EQ(LignesLatex, QStringList{"\\tension[labeloffset=0.0](N0)(N0){$V$}"});
+    EXPECT_TRUE(t->DessineCircuitikz().endsWith(QStringLiteral("\\draw (N0) to[open,v=$V$,*-*] (N0);")));
 }

@@ -107,6 +107,8 @@ std::vector<Schema> Schemas()
              auto *j1 = Jonction({300, 100});
              auto *c = Dipole({300, 200}, 2, dC, QStringLiteral("C"));
              auto *j2 = Jonction({300, 300}, false);
+             // Listed before the wires that give its component ends their nodes.
+             Fleche(c, 1, c, 2, QStringLiteral("U_1"));
              Fil(e, 2, r, 1);
              Fil(r, 2, j1, 1);
              Fil(j1, 1, c, 2);
@@ -117,7 +119,8 @@ std::vector<Schema> Schemas()
              Fleche(e, 1, e, 2, QStringLiteral("E=5V"));
              Fleche(Jonction({400, 100}), 1, Jonction({400, 300}), 1, QString()); // empty label
          },
-         {"\\wire(N1)(Ea)", "\\tension[labeloffset=-0.8](R1a)(N0){$U_R$}",
+         {"\\wire(N1)(Ea)", "\\tension[labeloffset=-0.8](N1)(N0){$U_1$}",
+          "\\tension[labeloffset=-0.8](R1a)(N0){$U_R$}",
           "\\tension[labeloffset=-0.8](N1)(N0){$U_C$}", "\\tension[labeloffset=-0.8](Ea)(R1a){$E{=}5V$}",
           "\\tension[labeloffset=-0.8](N3)(N2){}"}},
     };
@@ -172,6 +175,7 @@ TEST_F(Liens, CircuitikzStraightOnAndOff)
         straight = s;
         const QStringList images = Images(DialecteLatex::Tikz);
         EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_C$,*-o]")));
+        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_1$,*-o]")));
         EXPECT_TRUE(
             Compile(CompileLatex(DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz), images)));
     }
