@@ -1,6 +1,7 @@
 #include "fabrique.h"
 
 #include "objet.h"
+#include "quadripole.h"
 
 #include <stdexcept>
 
@@ -20,6 +21,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_quadripole: {
+        auto *q = dynamic_cast<const TQuadripole *>(&o);
+        return new TQuadripole(q ? q->Modele : qTransfo);
+    }
     default:
         break;
     }
