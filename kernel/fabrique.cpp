@@ -1,7 +1,12 @@
 #include "fabrique.h"
 
+#include "carrefour.h"
+#include "dipole.h"
+#include "frame.h"
+#include "monopole.h"
 #include "objet.h"
 #include "quadripole.h"
+#include "texte.h"
 
 #include <stdexcept>
 
@@ -21,6 +26,18 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_dipole: {
+        auto *d = dynamic_cast<const TDipole *>(&o);
+        return new TDipole(d ? d->Modele : dR);
+    }
+    case Un_monopole:
+        return new TMonopole();
+    case Un_Carrefour:
+        return new TCarrefour();
+    case Un_texte:
+        return new TTexte(QString());
+    case Un_frame:
+        return new TFrame();
     case Un_quadripole: {
         auto *q = dynamic_cast<const TQuadripole *>(&o);
         return new TQuadripole(q ? q->Modele : qTransfo);
