@@ -6,6 +6,7 @@
 #include "lien.h"
 #include "monopole.h"
 #include "objet.h"
+#include "quadripole.h"
 #include "tension.h"
 #include "texte.h"
 
@@ -43,6 +44,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return new TTexte(QString());
     case Un_frame:
         return new TFrame();
+    case Un_quadripole: {
+        auto *q = dynamic_cast<const TQuadripole *>(&o);
+        return new TQuadripole(q ? q->Modele : qTransfo);
+    }
     default:
         break;
     }
