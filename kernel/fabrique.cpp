@@ -1,6 +1,7 @@
 #include "fabrique.h"
 
 #include "objet.h"
+#include "tripole.h"
 
 #include <stdexcept>
 
@@ -20,6 +21,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_tripole:
+        if (const auto *t = dynamic_cast<const TTripole *>(&o))
+            return TTripole::Create(t->Modele);
+        break;
     default:
         break;
     }
