@@ -1,6 +1,10 @@
 #include "fabrique.h"
 
+#include "carrefour.h"
+#include "frame.h"
+#include "monopole.h"
 #include "objet.h"
+#include "texte.h"
 #include "tripole.h"
 
 #include <stdexcept>
@@ -21,10 +25,18 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_monopole:
+        return new TMonopole();
     case Un_tripole:
         if (const auto *t = dynamic_cast<const TTripole *>(&o))
             return TTripole::Create(t->Modele);
         break;
+    case Un_Carrefour:
+        return new TCarrefour();
+    case Un_texte:
+        return new TTexte(QString());
+    case Un_frame:
+        return new TFrame();
     default:
         break;
     }

@@ -41,7 +41,8 @@ public:
     virtual int NoeudProche(float Xs, float Ys, float &dMin) const;
     virtual void Offset(float dx, float dy);
     virtual void SetPosition(float x, float y);
-    void SavePosition(float x, float y); // never overridden
+    // Frames also keep their corners, which their drag moves instead of the position.
+    virtual void SavePosition(float x, float y);
     virtual void Rotate();
     virtual void EcritDefault();
     // True for the tripoles that are logic gates (the pst-circ picture sets their size).

@@ -5,13 +5,17 @@
 #include "objet.h"
 #include "voltaker.h"
 
+#include <memory>
+
 Tsauvegarde::Tsauvegarde(TObjet *objetCourant, TgenreSauvegarde aUndo) : FobjetSauve(objetCourant), Fundo(aUndo)
 {
-    if (aUndo == uMove || aUndo == uModif) {
-        Fobjet = CreeSemblable(*objetCourant);
-        Fobjet->Assign(*objetCourant);
+    if ((aUndo == uMove || aUndo == uModif) && objetCourant) {
+        // Held in a unique_ptr until complete: a throwing Assign must not leak it.
+        std::unique_ptr<TObjet> copie(CreeSemblable(*objetCourant));
+        copie->Assign(*objetCourant);
         if (aUndo == uMove)
-            Fobjet->FPointF = objetCourant->oldPoint();
+            copie->FPointF = objetCourant->oldPoint();
+        Fobjet = copie.release();
     }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// Junctions: connection points that wires and voltage arrows end on, with an optional label.
+#include "objet.h"
+
+// Label directions, indexed by the angle in steps of 45 degrees counter-clockwise from "right".
+inline const QString PositionPst[8] = {QStringLiteral("r"), QStringLiteral("ur"), QStringLiteral("u"),
+                                       QStringLiteral("ul"), QStringLiteral("l"), QStringLiteral("dl"),
+                                       QStringLiteral("d"), QStringLiteral("dr")};
+inline const QString PositionTikz[8] = {QStringLiteral("right"),      QStringLiteral("above right"),
+                                        QStringLiteral("above"),      QStringLiteral("above left"),
+                                        QStringLiteral("left"),       QStringLiteral("below left"),
+                                        QStringLiteral("below"),      QStringLiteral("below right")};
+
+// An angle in steps of 45 degrees brought into 0 to 7 (angles read from files may lie outside).
+inline int32_t AngleModulo8(int32_t angle) { return ((angle % 8) + 8) % 8; }
+
+class TCarrefour : public TObjet {
+public:
+    TCarrefour();
+
+    QString NomClasse() const override { return QStringLiteral("TCarrefour"); }
+
+    void Assign(const TObjet &Source) override;
+    QString getCodeBorne(indexBornes i) override;
+    void Affiche(TAlphaColor couleur) override;
+    void EcritLatex() override;
+    QString DessineCircuitikz() override;
+    QString TexteCircuitikz(int j) override;
+    void ChercheNoeuds() override;
+    void EcritFichier(TMemIniFile &F, int index) override;
+    void LitFichier(TMemIniFile &F, const QString &S) override;
+    int NoeudProche(float Xs, float Ys, float &dMin) const override;
+    // Junctions sit on the 10 px grid.
+    void SetPosition(float x, float y) override;
+
+    bool Fconnected = true; // a filled dot; an outlined ring when false
+};

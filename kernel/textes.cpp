@@ -1,0 +1,41 @@
+#include "textes.h"
+
+
+static bool Anglais() { return langue == en; }
+
+const QString &Texte(const TPaireTextes &paire) { return paire[Anglais() ? 1 : 0]; }
+
+QString NomDipole(int Modele)
+{
+    if (Modele < 0 || Modele >= NbNomsDipole)
+        return QString();
+    return Anglais() ? NomDipoleEn[Modele] : NomDipoleFr[Modele];
+}
+
+QString NomTripole(int Modele)
+{
+    if (Modele < 0 || Modele >= NbNomsTripole)
+        return QString();
+    return Anglais() ? NomTripoleEn[Modele] : NomTripoleFr[Modele];
+}
+
+QString TexteAide(Tetat Etat)
+{
+    const bool a = Anglais();
+    switch (Etat) {
+    case eDeplace: return a ? MoveObjectStrEn : MoveObjectStr;
+    case eLienDebut: return a ? clicStrEn + DebutStrEn : clicStr + DebutStr;
+    case eLienFin: return a ? clicStrEn + FinStrEn : clicStr + FinStr;
+    case eAjoute: return a ? AddStrEn : AddStr;
+    case eDecale: return a ? DecaleStrEn : DecaleStr;
+    case eTensionDebut: return a ? clicStrEn + baseStrEn : clicStr + baseStr;
+    case eTensionFin: return a ? clicStrEn + flecheStrEn : clicStr + flecheStr;
+    case eFrameDebut:
+    case eFrameFin: return a ? clicStrEn : clicStr;
+    case eNone:
+    case eConfiguration: break;
+    }
+    return QString();
+}
+
+QString AideDeplacement() { return Anglais() ? aideMoveStrEn : aideMoveStr; }

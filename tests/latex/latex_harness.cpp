@@ -1,0 +1,232 @@
+#include "latex_harness.h"
+
+#include "ecrivains.h"
+#include "voltaker.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <exception>
+
+namespace {
+
+constexpr int DelaiMs = 120 * 1000; // one TeX, dvips or gs run
+
+struct Execution {
+    bool ok = false;
+    QString sortie; // stdout and stderr together
+};
+
+Execution Lance(const QString &programme, const QStringList &arguments, const QString &dossier)
+{
+    QProcess p;
+    p.setWorkingDirectory(dossier);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("max_print_line"), QStringLiteral("10000")); // unwrapped log lines
+    env.insert(QStringLiteral("openout_any"), QStringLiteral("p"));
+    env.remove(QStringLiteral("ASAN_OPTIONS"));
+    env.remove(QStringLiteral("UBSAN_OPTIONS"));
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(programme, arguments);
+    Execution r;
+    if (!p.waitForStarted()) {
+        r.sortie = programme + QStringLiteral(" could not be started: ") + p.errorString();
+        return r;
+    }
+    if (!p.waitForFinished(DelaiMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.sortie = programme + QStringLiteral(" timed out\n") + QString::fromLocal8Bit(p.readAll());
+        return r;
+    }
+    r.sortie = QString::fromLocal8Bit(p.readAll());
+    r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return r;
+}
+
+QString Dernieres(const QString &texte, int n)
+{
+    QStringList lignes = texte.split(QLatin1Char('\n'));
+    if (lignes.size() > n)
+        lignes = lignes.mid(lignes.size() - n);
+    return lignes.join(QLatin1Char('\n'));
+}
+
+// The "! ..." lines of a TeX log with what follows them up to the line that shows the
+// input position ("l.42 ...") and the one after it.
+QString ErreursTeX(const QString &log, const QString &sortie)
+{
+    const QStringList lignes = log.split(QLatin1Char('\n'));
+    QStringList extrait;
+    for (int i = 0; i < lignes.size(); ++i) {
+        if (!lignes[i].startsWith(QLatin1Char('!')))
+            continue;
+        int fin = i;
+        while (fin + 1 < lignes.size() && fin - i < 15 && !lignes[fin].startsWith(QLatin1String("l.")))
+            ++fin;
+        if (fin + 1 < lignes.size())
+            ++fin;
+        for (int k = i; k <= fin; ++k)
+            extrait << lignes[k];
+        i = fin;
+    }
+    if (extrait.isEmpty())
+        return Dernieres(sortie, 25);
+    return extrait.join(QLatin1Char('\n'));
+}
+
+QString Document(const QString &preambule, const QStringList &images)
+{
+    QString t = QStringLiteral("\\documentclass{article}\n");
+    t += preambule + QLatin1Char('\n');
+    t += QStringLiteral("\\begin{document}\n");
+    for (int i = 0; i < images.size(); ++i) {
+        if (i > 0)
+            t += QStringLiteral("\\clearpage\n");
+        t += images[i] + QLatin1Char('\n');
+    }
+    t += QStringLiteral("\\end{document}\n");
+    return t;
+}
+
+ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
+{
+    ResultatLatex r;
+    QTemporaryDir dossier;
+    if (!dossier.isValid()) {
+        r.journal = QStringLiteral("no temporary folder: ") + dossier.errorString();
+        return r;
+    }
+    const bool garde = !qEnvironmentVariableIsEmpty("VOLTA_GARDE_LATEX");
+    dossier.setAutoRemove(!garde);
+    const QString rep = dossier.path();
+    QFile f(dossier.filePath(QStringLiteral("doc.tex")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(texte.toUtf8()) < 0) {
+        r.journal = QStringLiteral("cannot write ") + f.fileName();
+        return r;
+    }
+    f.close();
+
+    const QStringList optionsTeX = {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+                                    QStringLiteral("-no-shell-escape"), QStringLiteral("doc.tex")};
+    const bool pst = d == DialecteLatex::Pst;
+    const Execution tex = Lance(QString::fromUtf8(pst ? VOLTA_LATEX : VOLTA_PDFLATEX), optionsTeX, rep);
+    if (!tex.ok) {
+        QFile log(dossier.filePath(QStringLiteral("doc.log")));
+        const QString texteLog = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        r.journal = ErreursTeX(texteLog, tex.sortie);
+    } else if (pst) {
+        const Execution dvips = Lance(QStringLiteral(VOLTA_DVIPS),
+                                      {QStringLiteral("-q"), QStringLiteral("doc.dvi"), QStringLiteral("-o"),
+                                       QStringLiteral("doc.ps")},
+                                      rep);
+        if (!dvips.ok) {
+            r.journal = QStringLiteral("dvips failed:\n") + Dernieres(dvips.sortie, 25);
+        } else if (QStringLiteral(VOLTA_GS).isEmpty()) {
+            r.ok = true;
+        } else {
+            // pst-circ does its drawing in PostScript: run it to see its errors.
+            const Execution gs = Lance(QStringLiteral(VOLTA_GS),
+                                       {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                        QStringLiteral("-dNOPAUSE"), QStringLiteral("-dALLOWPSTRANSPARENCY"),
+                                        QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("doc.ps")},
+                                       rep);
+            r.ok = gs.ok;
+            if (!gs.ok)
+                r.journal = QStringLiteral("PostScript error (Ghostscript):\n") + Dernieres(gs.sortie, 25);
+        }
+    } else {
+        r.ok = QFile::exists(dossier.filePath(QStringLiteral("doc.pdf")));
+        if (!r.ok)
+            r.journal = QStringLiteral("no PDF written:\n") + Dernieres(tex.sortie, 25);
+    }
+    if (garde)
+        r.journal += QStringLiteral("\n(kept in ") + rep + QLatin1Char(')');
+    return r;
+}
+
+QString Numerote(const QString &texte)
+{
+    QStringList lignes = texte.split(QLatin1Char('\n'));
+    for (int i = 0; i < lignes.size(); ++i)
+        lignes[i] = QStringLiteral("%1| ").arg(i + 1, 3) + lignes[i];
+    return lignes.join(QLatin1Char('\n'));
+}
+
+// Borrows the clipboard hook for one writer call.
+class Capture {
+public:
+    Capture() : ancien_(CopiePressePapiers)
+    {
+        CopiePressePapiers = [this](const QString &t) { texte_ = t; };
+    }
+    ~Capture() { CopiePressePapiers = ancien_; }
+    Capture(const Capture &) = delete;
+    Capture &operator=(const Capture &) = delete;
+    const QString &texte() const { return texte_; }
+
+private:
+    std::function<void(const QString &)> ancien_;
+    QString texte_;
+};
+
+} // namespace
+
+ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images)
+{
+    ResultatLatex r = CompileDocument(d, Document(preambule, images));
+    if (r.ok || images.size() < 2)
+        return r;
+    QString fautes;
+    for (int i = 0; i < images.size(); ++i) {
+        const ResultatLatex seul = CompileDocument(d, Document(preambule, {images[i]}));
+        if (!seul.ok)
+            fautes += QStringLiteral("picture %1 of %2 does not compile:\n").arg(i + 1).arg(images.size()) +
+                      Numerote(images[i]) + QStringLiteral("\n--- error:\n") + seul.journal + QLatin1Char('\n');
+    }
+    if (fautes.isEmpty())
+        r.journal = QStringLiteral("each picture compiles alone, not all together:\n") + r.journal;
+    else
+        r.journal = fautes;
+    return r;
+}
+
+QString PreambuleDiagramme(DialecteLatex d)
+{
+    Capture c;
+    switch (d) {
+    case DialecteLatex::Pst: CopiePreambulePst(); break;
+    case DialecteLatex::Tikz: CopiePreambuleCircuitikz(); break;
+    case DialecteLatex::IEC: CopiePreambuleIEC(); break;
+    }
+    return c.texte();
+}
+
+QString ImageDiagramme(DialecteLatex d)
+{
+    Capture c;
+    switch (d) {
+    case DialecteLatex::Pst: EcritPst(); break;
+    case DialecteLatex::Tikz: EcritCircuitikz(); break;
+    case DialecteLatex::IEC: EcritIEC(); break;
+    }
+    return c.texte();
+}
+
+ResultatLatex CompileDiagramme(DialecteLatex d)
+{
+    QString preambule, image;
+    try {
+        preambule = PreambuleDiagramme(d);
+        image = ImageDiagramme(d);
+    } catch (const std::exception &e) {
+        return {false, QStringLiteral("the writer failed: ") + QString::fromUtf8(e.what())};
+    }
+    ResultatLatex r = CompileLatex(d, preambule, {image});
+    if (!r.ok)
+        r.journal = QStringLiteral("picture:\n") + Numerote(image) + QStringLiteral("\n--- error:\n") + r.journal;
+    return r;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Compiles the kernel's LaTeX output with real TeX Live.
+#include <QString>
+#include <QStringList>
+
+enum class DialecteLatex { Pst, Tikz, IEC };
+
+struct ResultatLatex {
+    bool ok = false;
+    QString journal; // on failure: the LaTeX error lines and their context (or the tool's output)
+};
+
+// Wraps a preamble and some pictures (one page each) in a minimal article and
+// compiles it: pdflatex for Tikz and IEC; latex, dvips and Ghostscript for Pst.
+// When a document of several pictures fails, each picture is compiled alone so that
+// the journal names the one at fault and shows its text.
+ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images);
+
+// The preamble and the picture of the current ListeObjets, as the kernel's writers of
+// that dialect put them on the clipboard (the clipboard hook is borrowed and given back).
+QString PreambuleDiagramme(DialecteLatex d);
+QString ImageDiagramme(DialecteLatex d); // the writer's exceptions go through
+
+// Builds the current diagram's picture with its preamble and compiles them.
+ResultatLatex CompileDiagramme(DialecteLatex d);
+
+// Set VOLTA_GARDE_LATEX=1 to keep the working folders; the journal then names them.
