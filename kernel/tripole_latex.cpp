@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-static const char *const NomPortePst[5] = {"and", "or", "nand", "nor", "xor"};
+// pst-circ calls the exclusive or "exor".
+static const char *const NomPortePst[5] = {"and", "or", "nand", "nor", "exor"};
 static const char *const NomPorteTikz[5] = {"and", "or", "nand", "nor", "xor"};
 static const char *const NomDroiteGauche[NbDroiteGauche] = {"right", "left", ""};
 static const char *const BasHaut[2] = {"bottom", "top"};
@@ -16,9 +17,8 @@ static const char *const NomSpdt[NbDroiteGauche] = {"cute spdt down", "cute spdt
 static const char *const AncreAO[2][3] = {{"+", "-", "out"}, {"-", "+", "out"}}; // by inversion
 static const char *const AncrePorte[3] = {"in 2", "in 1", "out"};
 static const char *const AncreInverseur[3] = {"out 1", "out 2", "in"};
-// CircuiTikZ's IGBT calls its control pin G.
 static const char *const BrochesTransistor[NbTransistors][3] = {
-    {"B", "E", "C"}, {"G", "S", "D"}, {"G", "S", "D"}, {"G", "E", "C"}, {"B", "E", "C"}};
+    {"B", "E", "C"}, {"G", "S", "D"}, {"G", "S", "D"}, {"B", "E", "C"}, {"B", "E", "C"}};
 static const char *const SuffixePorte[3] = {"1", "2", "Q"};
 
 // Shortest plain decimal with a point; tiny residues of the 45-degree factors are dropped.

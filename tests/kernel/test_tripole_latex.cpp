@@ -248,8 +248,8 @@ TEST_F(TripoleLatex, CircuitikzTransistorAnchors)
         {tpnp, tBipolaire, true, true, "pnp,bodydiode,yscale=-1", "B", "E", "C"},
         {tnpn, tFet, false, true, "nfet,bodydiode", "G", "S", "D"},
         {tpnp, tMos, false, false, "pmos", "G", "D", "S"},
-        {tnpn, tigbt, false, false, "nigbt", "G", "E", "C"},
-        {tpnp, tigbt, false, false, "pigbt", "G", "C", "E"},
+        {tnpn, tigbt, false, false, "nigbt", "B", "E", "C"},
+        {tpnp, tigbt, false, false, "pigbt", "B", "C", "E"},
         {tpnp, tPhoto, false, false, "pnp,photo", nullptr, "C", "E"},
         {tnpn, tPhoto, false, false, "npn,photo", nullptr, "E", "C"},
     };
@@ -360,4 +360,17 @@ TEST_F(TripoleLatex, ModelOutsideTheEnumerationWritesNothing)
     EXPECT_TRUE(pst().isEmpty());
     EXPECT_TRUE(tikz().isEmpty());
     EXPECT_FALSE(t->Atracer());
+}
+
+TEST_F(TripoleLatex, GateTypes)
+{
+    const char *types[] = {"logicType=and", "logicType=or", "logicType=nand,invertoutput=true",
+                           "logicType=nor,invertoutput=true", "logicType=exor"};
+    TTripole *t = tripole(tAND);
+    t->Fnom = "G";
+    for (int m = tAND; m <= tXOR; ++m) {
+        t->Modele = gTripole(m);
+        InitNoeuds();
+        EXPECT_EQ(lignePst(t), QStringLiteral("\\logic[%1](3,-3){G}").arg(types[m - tAND]));
+    }
 }

@@ -1,0 +1,189 @@
+// Every tripole model with its terminals wired, across the options that change the output,
+// at angles 0 and 2, compiled with real TeX Live.
+#include "carrefour.h"
+#include "latex_fixture.h"
+#include "tripole.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+
+namespace {
+
+using Tripoles = LatexTest;
+
+struct Cas {
+    QString nom;
+    gTripole modele;
+    int angle;
+    bool jonctions; // a junction on every terminal, else the terminals stay free
+    std::function<void(TTripole &)> options;
+};
+
+std::vector<Cas> Matrice()
+{
+    std::vector<Cas> cas;
+    auto ajoute = [&](const QString &nom, gTripole m, std::function<void(TTripole &)> options) {
+        for (int angle : {0, 2})
+            cas.push_back({QStringLiteral("%1 angle %2").arg(nom).arg(angle), m, angle, true, options});
+    };
+    for (bool inversion : {false, true})
+        for (bool alim : {false, true})
+            ajoute(QStringLiteral("op-amp inversion %1 power %2").arg(inversion).arg(alim), AO, [=](TTripole &t) {
+                t.inversion = inversion;
+                t.alimentation = alim;
+                t.ideal = inversion;
+                t.french = alim;
+                t.Fnom = inversion ? QString() : QStringLiteral("A_1");
+            });
+    for (gTripole m : {tnpn, tpnp})
+        for (int k = tBipolaire; k <= tPhoto; ++k)
+            for (bool inversion : {false, true})
+                ajoute(QStringLiteral("transistor %1 kind %2 inversion %3").arg(m).arg(k).arg(inversion), m,
+                       [=](TTripole &t) {
+                           t.ModeleTransistor = gTransistor(k);
+                           t.inversion = inversion;
+                           t.withDiode = inversion != (k % 2 == 0);
+                       });
+    for (bool zigzag : {false, true})
+        ajoute(QStringLiteral("potentiometer zigzag %1").arg(zigzag), tpotar, [=](TTripole &t) {
+            t.zigzag = zigzag;
+            t.Fnom = QStringLiteral("P");
+        });
+    for (int dg = aDroite; dg <= aCentre; ++dg)
+        ajoute(QStringLiteral("switch blade %1").arg(dg), tSwitch, [=](TTripole &t) {
+            t.DroiteGauche = gDroiteGauche(dg);
+            t.Fnom = QStringLiteral("K");
+        });
+    for (gTripole m : {tMixer, tCirculator})
+        for (bool haut : {false, true})
+            ajoute(QStringLiteral("model %1 output up %2").arg(m).arg(haut), m, [=](TTripole &t) {
+                t.SortieEnHaut = haut;
+                t.Fnom = haut ? QStringLiteral("X") : QString();
+            });
+    for (int m = tAND; m <= tXOR; ++m)
+        ajoute(QStringLiteral("gate %1").arg(m), gTripole(m), [=](TTripole &t) {
+            t.Fnom = m % 2 ? QStringLiteral("G") : QString();
+        });
+    // Free terminals: the tripole makes their nodes itself.
+    for (int m = AO; m <= tXOR; ++m)
+        cas.push_back({QStringLiteral("model %1 unwired").arg(m), gTripole(m), 0, false, [](TTripole &) {}});
+    return cas;
+}
+
+TTripole *Construit(const Cas &c, Tmoteur dialecte)
+{
+    EffaceObjets();
+    moteur = dialecte; // gates take their size from it
+    InitNoeuds();
+    TTripole *t = TTripole::CreateSimple();
+    t->Modele = c.modele;
+    t->FPointF = TPointF(200, 200);
+    t->Fangle = c.angle;
+    c.options(*t);
+    ListeObjets->Add(t);
+    if (c.jonctions)
+        for (int i = 1; i <= 3; ++i) {
+            auto *n = new TCarrefour;
+            n->FPointF = t->getBorne(i);
+            ListeObjets->Add(n);
+        }
+    return t;
+}
+
+// CircuiTikZ quietly takes the centre of a node for an anchor it does not have: make that
+// an error, so that a path ending on no pin fails the check.
+const QString GardeAncres = QStringLiteral(
+    "\\makeatletter\n"
+    "\\let\\voltaReancre\\pgf@sh@reanchor\n"
+    "\\def\\pgf@sh@reanchor#1#2{%\n"
+    "  \\pgfutil@ifundefined{pgf@anchor@#1@#2}{\\pgfutil@ifundefined{pgf@anchor@generic@#2}"
+    "{\\voltaAngle{#1}{#2}#2\\relax}{}}{}%\n"
+    "  \\voltaReancre{#1}{#2}}\n"
+    "\\def\\voltaAngle#1#2#3#4\\relax{\\ifcat a\\noexpand#3\\PackageError{voltadraw}{No anchor '#2' on shape "
+    "'#1'}{}\\fi}\n"
+    "\\makeatother");
+
+// pst-circ quietly draws nothing towards a node that was never declared: every node a
+// line refers to must have been declared on an earlier line.
+QStringList NoeudsNonDeclares(const QString &image)
+{
+    static const QRegularExpression declaration(QStringLiteral("\\\\pnodes?[^{]*\\{([^}]*)\\}|\\)\\{([A-C])\\}"));
+    static const QRegularExpression porte(QStringLiteral("\\\\logic\\[[^\\]]*\\]\\([^)]*\\)\\{([^}]*)\\}"));
+    static const QRegularExpression reference(QStringLiteral("\\(([^(),]+)\\)"));
+    QSet<QString> declares;
+    QStringList manquants;
+    for (const QString &ligne : image.split(QLatin1Char('\n'))) {
+        if (ligne.startsWith(QLatin1String("\\pnode ")) || ligne.startsWith(QLatin1String("%")))
+            ;
+        else
+            for (auto it = reference.globalMatch(ligne); it.hasNext();) {
+                const QString nom = it.next().captured(1);
+                const bool declareIci = ligne.contains(QStringLiteral("){") + nom + QLatin1Char('}'));
+                if (!declares.contains(nom) && !declareIci)
+                    manquants << nom + QStringLiteral(" in ") + ligne;
+            }
+        for (auto it = declaration.globalMatch(ligne); it.hasNext();) {
+            const auto m = it.next();
+            declares.insert(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+        }
+        for (auto it = porte.globalMatch(ligne); it.hasNext();) {
+            const QString p = it.next().captured(1);
+            for (const char *s : {"1", "2", "Q"})
+                declares.insert(p + QLatin1String(s));
+        }
+    }
+    return manquants;
+}
+
+// Terminals that must each get one path piece in the CircuiTikZ picture.
+int PiecesAttendues(const TTripole &t)
+{
+    if (t.Modele == tpotar)
+        return 1; // the resistor's own line joins the two ends
+    if ((t.Modele == tnpn || t.Modele == tpnp) && t.ModeleTransistor == tPhoto)
+        return 2; // a phototransistor's base stays open
+    return 3;
+}
+
+} // namespace
+
+TEST_F(Tripoles, Circuitikz)
+{
+    QStringList images;
+    for (const Cas &c : Matrice()) {
+        TTripole *t = Construit(c, mTikz);
+        const QString image = ImageDiagramme(DialecteLatex::Tikz);
+        EXPECT_EQ(image.count(QStringLiteral("-| (") + t->FnomObjet + QLatin1Char('.')), PiecesAttendues(*t))
+            << c.nom.toStdString() << "\n" << image.toStdString();
+        EXPECT_FALSE(t->Atracer());
+        images << image;
+    }
+    EXPECT_TRUE(Compile(CompileLatex(DialecteLatex::Tikz,
+                                     PreambuleDiagramme(DialecteLatex::Tikz) + QLatin1Char('\n') + GardeAncres,
+                                     images)));
+}
+
+TEST_F(Tripoles, Pst)
+{
+    QStringList images;
+    for (const Cas &c : Matrice()) {
+        Construit(c, mPst);
+        const QString image = ImageDiagramme(DialecteLatex::Pst);
+        EXPECT_EQ(NoeudsNonDeclares(image), QStringList()) << c.nom.toStdString() << "\n" << image.toStdString();
+        images << image;
+    }
+    EXPECT_TRUE(Compile(CompileLatex(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), images)));
+}
+
+TEST_F(Tripoles, NothingInTheIecPicture)
+{
+    for (const Cas &c : Matrice()) {
+        if (c.angle != 0 || !c.jonctions)
+            continue;
+        Construit(c, mIEC);
+        EXPECT_EQ(ImageDiagramme(DialecteLatex::IEC), "\\begin{tikzpicture}[circuit ee IEC]\n\\end{tikzpicture}")
+            << c.nom.toStdString();
+    }
+    EXPECT_TRUE(Compile(CompileDiagramme(DialecteLatex::IEC)));
+}
