@@ -35,8 +35,6 @@ static QString DecimalCourt(double v)
     return s;
 }
 
-static QString Nom(TNoeud *n) { return n->Fnom; }
-
 QString TTripole::OptionsPst()
 {
     QString o;
@@ -60,7 +58,9 @@ QString TTripole::OptionsPst()
         AjouteOption(o, QStringLiteral("basesep=") + DecimalCourt(dx / 40 - 0.5));
         switch (transistor()) {
         case tFet: AjouteOption(o, QStringLiteral("transistortype=FET")); break;
-        case tMos: AjouteOption(o, Modele == tnpn ? QStringLiteral("transistortype=NMOS") : QStringLiteral("transistortype=PMOS")); break;
+        case tMos:
+            AjouteOption(o, Modele == tnpn ? QStringLiteral("transistortype=NMOS") : QStringLiteral("transistortype=PMOS"));
+            break;
         case tigbt: AjouteOption(o, QStringLiteral("transistortype=IGBT")); break;
         default: break;
         }
@@ -158,7 +158,7 @@ void TTripole::EcritLatex()
                     QStringLiteral("(0,0){") + prefixe + QStringLiteral("}}");
         LignesLatex << texte;
         for (int k = 1; k <= 3; ++k) {
-            const QString nom = Nom(getNoeud(k));
+            const QString nom = getNoeud(k)->Fnom;
             if (nom != getCodeBorne(k))
                 LignesLatex << QStringLiteral("\\wire(") + nom + QStringLiteral(")(") + prefixe +
                                    QLatin1String(SuffixePorte[k - 1]) + QLatin1Char(')');
@@ -169,7 +169,7 @@ void TTripole::EcritLatex()
     if (Modele == tCirculator)
         texte += SortieEnHaut ? QStringLiteral("{180}") : QStringLiteral("{0}"); // the macro's own turn
     for (int k = 1; k <= 3; ++k)
-        texte += QLatin1Char('(') + Nom(getNoeud(k)) + QLatin1Char(')');
+        texte += QLatin1Char('(') + getNoeud(k)->Fnom + QLatin1Char(')');
     if (Modele == tpotar || Modele == tMixer || Modele == tCirculator)
         texte += QLatin1Char('{') + Fnom + QLatin1Char('}');
     if (Modele == tMixer || Modele == tCirculator)
@@ -181,13 +181,11 @@ void TTripole::EcritLatex()
 
 QString TTripole::DessineCircuitikz()
 {
+    const bool valide = modeleValide();
     for (int i = 1; i <= 4; ++i)
-        BorneATracer[i] = true;
-    if (!modeleValide()) {
-        for (int i = 1; i <= 4; ++i)
-            BorneATracer[i] = false;
+        BorneATracer[i] = valide;
+    if (!valide)
         return QString();
-    }
     for (int k = 1; k <= 3; ++k)
         DonneNoeud(k, false);
 

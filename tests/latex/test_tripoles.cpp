@@ -110,19 +110,17 @@ QStringList NoeudsNonDeclares(const QString &image)
 {
     static const QRegularExpression declaration(QStringLiteral("\\\\pnodes?[^{]*\\{([^}]*)\\}|\\)\\{([A-C])\\}"));
     static const QRegularExpression porte(QStringLiteral("\\\\logic\\[[^\\]]*\\]\\([^)]*\\)\\{([^}]*)\\}"));
-    static const QRegularExpression reference(QStringLiteral("\\(([^(),]+)\\)"));
+    static const QRegularExpression nomEntreParentheses(QStringLiteral("\\(([^(),]+)\\)"));
     QSet<QString> declares;
     QStringList manquants;
     for (const QString &ligne : image.split(QLatin1Char('\n'))) {
-        if (ligne.startsWith(QLatin1String("\\pnode ")) || ligne.startsWith(QLatin1String("%")))
-            ;
-        else
-            for (auto it = reference.globalMatch(ligne); it.hasNext();) {
-                const QString nom = it.next().captured(1);
-                const bool declareIci = ligne.contains(QStringLiteral("){") + nom + QLatin1Char('}'));
-                if (!declares.contains(nom) && !declareIci)
-                    manquants << nom + QStringLiteral(" in ") + ligne;
-            }
+        const bool reference = !ligne.startsWith(QLatin1String("\\pnode ")) && !ligne.startsWith(QLatin1Char('%'));
+        for (auto it = nomEntreParentheses.globalMatch(ligne); reference && it.hasNext();) {
+            const QString nom = it.next().captured(1);
+            const bool declareIci = ligne.contains(QStringLiteral("){") + nom + QLatin1Char('}')); // \pnodes
+            if (!declares.contains(nom) && !declareIci)
+                manquants << nom + QStringLiteral(" in ") + ligne;
+        }
         for (auto it = declaration.globalMatch(ligne); it.hasNext();) {
             const auto m = it.next();
             declares.insert(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
