@@ -37,7 +37,7 @@ void TCanvasQPainter::prepareTrait(float opacite)
     pen.setCapStyle(Qt::FlatCap);
     switch (StyleTrait) {
     case TStyleTrait::Plein: pen.setStyle(Qt::SolidLine); break;
-    case TStyleTrait::Tirets: pen.setStyle(Qt::DashLine); break;
+    case TStyleTrait::Tirets: pen.setDashPattern({3, 1}); break; // 3 on, 1 off, in pen widths
     case TStyleTrait::Points: pen.setStyle(Qt::DotLine); break;
     case TStyleTrait::TiretPoint: pen.setStyle(Qt::DashDotLine); break;
     }

@@ -1,0 +1,17 @@
+// The program entry: the toolkit, then the kernel, then the main window and its event loop.
+#include "voltau.h"
+
+int main(int argc, char **argv)
+{
+    TApplicationVolta application(argc, argv);
+    InitialiseNoyau();
+    LiePlateformeNoyau();
+    int resultat = 0;
+    {
+        TvoltaMainForm voltaMainForm;
+        voltaMainForm.showNormal();
+        resultat = application.exec();
+    }
+    FinaliseNoyau();
+    return resultat;
+}

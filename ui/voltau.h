@@ -1,0 +1,220 @@
+#pragma once
+// The main window: tool bars, drawing area, menus, settings file, painting and language.
+#include "traduction.h"
+#include "voltaker.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPagedPaintDevice;
+class QPushButton;
+class QStatusBar;
+class TCanvas;
+class TObjet;
+class TvoltaMainForm;
+
+// Settings-file names owned by the main window.
+inline const QString sectionFichier = QStringLiteral("Fichier");
+inline const QString identMRU = QStringLiteral("MRU");
+inline const QString identLangue = QStringLiteral("Langue");
+
+// ---- Platform seams: every modal exchange with the user goes through these hooks, so
+// that tests can answer without blocking. Replace a member to change one behaviour.
+
+enum class TReponse { Oui, Non, Annuler };
+
+// What the open and save dialogs are given.
+struct TDialogueFichier {
+    QString Filtre = QStringLiteral("Fichier voltadraw (*.pst)");
+    QString ExtensionParDefaut = QStringLiteral("pst");
+    QString DossierInitial;
+};
+
+struct TPlateforme {
+    TPlateforme();
+    // A message with an OK button.
+    std::function<void(QWidget *parent, const QString &texte)> Message;
+    // The Yes / No / Cancel question, Yes by default.
+    std::function<TReponse(QWidget *parent, const QString &texte)> Question;
+    // The file choosers; an empty result means cancelled.
+    std::function<QString(QWidget *parent, const TDialogueFichier &d)> FichierAOuvrir;
+    std::function<QString(QWidget *parent, const TDialogueFichier &d)> FichierAEnregistrer;
+    // The one-line prompt; false when cancelled.
+    std::function<bool(QWidget *parent, const QString &titre, const QString &invite, QString &valeur)> Saisie;
+    // The current printer.
+    std::function<std::unique_ptr<QPagedPaintDevice>()> Imprimante;
+};
+extern TPlateforme Plateforme;
+
+// Shows an error that escaped an event handler. The box comes after the handler has
+// returned, and one at a time, so that a failing paint cannot stack boxes.
+void SignaleErreur(const QString &texte);
+
+// Runs an event handler; whatever it throws is shown and the program goes on.
+// True when the handler returned normally.
+template <class F>
+bool Protege(F &&f)
+{
+    try {
+        f();
+        return true;
+    } catch (const std::exception &e) {
+        SignaleErreur(QString::fromUtf8(e.what()));
+    } catch (...) {
+        SignaleErreur(langue == en ? QStringLiteral("Unknown error") : QStringLiteral("Erreur inconnue"));
+    }
+    return false;
+}
+
+// The application: the last guard for exceptions that escape an event handler.
+class TApplicationVolta : public QApplication {
+public:
+    TApplicationVolta(int &argc, char **argv) : QApplication(argc, argv) {}
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// Binds the kernel's clipboard hook and screen width to this desktop.
+void LiePlateformeNoyau();
+
+// The system's interface language, reduced to "fr" or "en".
+QString LangueSysteme();
+
+// ---- The drawing area.
+class TPaintBox : public QWidget {
+public:
+    TPaintBox(TvoltaMainForm *fenetre, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    TvoltaMainForm *fenetre_;
+};
+
+class TvoltaMainForm : public QMainWindow {
+public:
+    explicit TvoltaMainForm(QWidget *parent = nullptr);
+    ~TvoltaMainForm() override;
+
+    // ---- Life cycle and settings.
+    void FormCreate();
+    void LitIni();
+    // CanClose false keeps the window open.
+    void FormCloseQuery(bool &CanClose);
+    // Writes the settings file.
+    void FormClose();
+    void FormDestroy();
+    void Quitter1Click();
+
+    // Save as: the save dialog, then the save. True when the diagram was saved.
+    virtual bool SaveAsItemClick();
+    // Saves the diagram under `nom`; true on success.
+    virtual bool EnregistreFichier(const QString &nom);
+
+    // ---- Recent files and examples menus.
+    void MajMRU();
+    void LitExemples();
+
+    // ---- Painting.
+    // The paint handler: the drawing, then the enabled state of the menus.
+    void PaintBoxPaint(TCanvas &canvas, float W, float H);
+    // Draws the whole drawing area on `canvas` (W × H); also used for printing.
+    void DessineSchema(TCanvas &canvas, float W, float H);
+    void MajMenus();
+
+    // ---- Language.
+    void TraduitMenus();
+    void FrenchMenuClick();
+    void EnglishMenuClick();
+
+    // ---- Fields.
+    QStringList MruList;
+    QString NomFichier;
+    bool fichierModifie = false;
+    Tetat etat = eNone;
+    TObjet *objetCourant = nullptr;
+    TObjet *oldObjet = nullptr;
+    int32_t borneCourante = 0;
+    // The wire, voltage arrow and frame being drawn (owned until they enter the diagram).
+    TObjet *lienCourant = nullptr;
+    TObjet *tensionCourante = nullptr;
+    TObjet *frameCourant = nullptr;
+    float oldX = 0, oldY = 0;
+    float Xinit = 0, Yinit = 0;
+    QAction *MRUitem[4] = {nullptr, nullptr, nullptr, nullptr};
+    QStringList ExemplesList;
+    QPushButton *BoutonCourant = nullptr;
+    TObjet *ObjetCopie = nullptr; // owned
+
+    // ---- Components.
+    QWidget *DipoleToolBar = nullptr;
+    QWidget *LogicToolBar = nullptr;
+    QWidget *TripoleToolBar = nullptr;
+    QWidget *LienToolBar = nullptr;
+    QPushButton *ResistanceBtn = nullptr; // made with the tool buttons
+    TPaintBox *PaintBox = nullptr;
+    QStatusBar *StatusBar = nullptr;
+    QLabel *AideLabel = nullptr;
+
+    QMenu *voltaItem = nullptr;
+    QAction *AboutMenu = nullptr;
+    QAction *ExitMenu = nullptr;
+
+    QMenu *FileMenu = nullptr;
+    QAction *NewMenu = nullptr;
+    QAction *OpenMenu = nullptr;
+    QAction *CloseMenu = nullptr;
+    QAction *SaveMenu = nullptr;
+    QAction *SaveAsMenu = nullptr;
+    QAction *PrintMenu = nullptr;
+    QAction *MRUseparator = nullptr;
+    QAction *MRU0 = nullptr;
+    QAction *MRU1 = nullptr;
+    QAction *MRU2 = nullptr;
+    QAction *MRU3 = nullptr;
+
+    QMenu *EditionItem = nullptr;
+    QAction *UndoItem = nullptr;
+    QAction *CopyItem = nullptr;
+    QAction *PasteItem = nullptr;
+
+    QMenu *LatexItem = nullptr;
+    QAction *PreambPstMenu = nullptr;
+    QAction *SchemaPstMenu = nullptr;
+    QAction *PreambTikzMenu = nullptr;
+    QAction *SchemaTikzMenu = nullptr;
+    QAction *PreambuleIECMenu = nullptr;
+    QAction *schemaIECMenu = nullptr;
+
+    QMenu *HelpMenu = nullptr;
+    QAction *AideMenu = nullptr;
+    QMenu *ExemplesItem = nullptr;
+    // The eleven example items MenuItem14 … MenuItem26, by Tag.
+    QAction *ItemsExemples[11] = {};
+    QMenu *LangItem = nullptr;
+    QAction *FrenchMenu = nullptr;
+    QAction *EnglishMenu = nullptr;
+    QAction *AidepdfItem = nullptr;
+
+    TDialogueFichier OpenDialog;
+    TDialogueFichier SaveDialog;
+    TLang Lang;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void CreeComposants();
+    void CreeMenus();
+    void DessineTout(TCanvas &c, float W, float H);
+    // Frees what the window owns outside the diagram.
+    void LibereEnAttente();
+};

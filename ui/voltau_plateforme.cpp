@@ -1,0 +1,103 @@
+// The platform behind the main window's hooks: message boxes, file choosers, prompt,
+// printer, clipboard and screen, and the last guard for exceptions.
+#include "voltau.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+TPlateforme Plateforme;
+
+static QString TitreMessage() { return QStringLiteral("Voltadraw"); }
+
+TPlateforme::TPlateforme()
+{
+    Message = [](QWidget *parent, const QString &texte) {
+        QMessageBox::information(parent, TitreMessage(), texte, QMessageBox::Ok);
+    };
+    Question = [](QWidget *parent, const QString &texte) {
+        QMessageBox box(QMessageBox::Question, TitreMessage(), texte, QMessageBox::NoButton, parent);
+        // The same three labels in both interface languages.
+        QPushButton *oui = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+        QPushButton *non = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        QPushButton *annuler = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        box.setDefaultButton(oui);
+        box.setEscapeButton(annuler);
+        box.exec();
+        if (box.clickedButton() == oui)
+            return TReponse::Oui;
+        if (box.clickedButton() == non)
+            return TReponse::Non;
+        return TReponse::Annuler;
+    };
+    FichierAOuvrir = [](QWidget *parent, const TDialogueFichier &d) {
+        return QFileDialog::getOpenFileName(parent, QString(), d.DossierInitial, d.Filtre);
+    };
+    FichierAEnregistrer = [](QWidget *parent, const TDialogueFichier &d) {
+        QFileDialog dlg(parent, QString(), d.DossierInitial, d.Filtre);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix(d.ExtensionParDefaut);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        return dlg.selectedFiles().first();
+    };
+    Saisie = [](QWidget *parent, const QString &titre, const QString &invite, QString &valeur) {
+        bool ok = false;
+        const QString v = QInputDialog::getText(parent, titre, invite, QLineEdit::Normal, valeur, &ok);
+        if (ok)
+            valeur = v;
+        return ok;
+    };
+    Imprimante = []() -> std::unique_ptr<QPagedPaintDevice> { return std::make_unique<QPrinter>(); };
+}
+
+static bool rapportEnAttente = false;
+
+void SignaleErreur(const QString &texte)
+{
+    // A box already waiting or open is enough: a paint that fails every time would
+    // otherwise open one box per repaint of the window behind it.
+    if (rapportEnAttente)
+        return;
+    rapportEnAttente = true;
+    QTimer::singleShot(0, [texte] {
+        try {
+            Plateforme.Message(nullptr, texte);
+        } catch (...) {
+        }
+        rapportEnAttente = false;
+    });
+}
+
+bool TApplicationVolta::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        SignaleErreur(QString::fromUtf8(e.what()));
+    } catch (...) {
+        SignaleErreur(langue == en ? QStringLiteral("Unknown error") : QStringLiteral("Erreur inconnue"));
+    }
+    return false;
+}
+
+void LiePlateformeNoyau()
+{
+    CopiePressePapiers = [](const QString &texte) { QGuiApplication::clipboard()->setText(texte); };
+    if (const QScreen *ecran = QGuiApplication::primaryScreen())
+        LargeurEcran = static_cast<float>(ecran->size().width());
+}
+
+QString LangueSysteme()
+{
+    // The default locale: tests change it with QLocale::setDefault.
+    const QString code = QLocale::languageToCode(QLocale().language());
+    return code == QLatin1String("fr") ? QStringLiteral("fr") : QStringLiteral("en");
+}
