@@ -76,6 +76,9 @@ private:
     bool decalageBorne(indexBornes i, TPointF &d) const;
     // A point's offset from the position, turned back into the element's own frame.
     TPointF DansRepere(TPointF p) const;
+    // The node-name stem: the base name with only what pst-circ takes in a node name, starting
+    // with a letter; as a gate's label it is also typeset as text, so without _ and ^ then.
+    QString stemNoeud(bool texte);
     // Gives terminal i a node at its point, named by its code, when it has none.
     void DonneNoeud(indexBornes i, bool ecritPnode);
 

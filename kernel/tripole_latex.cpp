@@ -98,7 +98,7 @@ QString TTripole::PrefixePorte()
 {
     // \logic names its pins after its label; the label must not be empty and its pins must not
     // take the name of a node that some other terminal uses.
-    const QString base = getNomBorne();
+    const QString base = stemNoeud(true);
     QString p = base;
     for (int n = 1;; ++n) {
         bool pris = false;

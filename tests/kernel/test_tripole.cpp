@@ -85,6 +85,17 @@ TEST_F(Tripole, TerminalCodes)
     }
     auto anonyme = Nouveau(AO);
     EXPECT_EQ(anonyme->getCodeBorne(3), "NS");
+
+    // Node names keep what pst-circ takes, and start with a letter.
+    struct {
+        const char *nom, *code;
+    } noms[] = {{"R_{1}", "R_1S"}, {"\\Omega", "OmegaS"}, {"2", "N2S"}, {"a,b(c)", "abcS"}, {"{}", "NS"},
+                {"x'+y*z:^-.=", "x'+y*z:^-.=S"}};
+    for (auto n : noms) {
+        auto t = Nouveau(AO);
+        t->Fnom = QString::fromUtf8(n.nom);
+        EXPECT_EQ(t->getCodeBorne(3), QString::fromUtf8(n.code)) << n.nom;
+    }
 }
 
 TEST_F(Tripole, WireLeavingDirection)

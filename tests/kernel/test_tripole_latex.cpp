@@ -362,6 +362,15 @@ TEST_F(TripoleLatex, ModelOutsideTheEnumerationWritesNothing)
     EXPECT_FALSE(t->Atracer());
 }
 
+TEST_F(TripoleLatex, GateLabelIsAPinNameAndText)
+{
+    TTripole *g = tripole(tAND);
+    g->Fnom = "G_1"; // typeset as text: no subscript
+    InitNoeuds();
+    EXPECT_EQ(lignePst(g), "\\logic[logicType=and](3,-3){G1}");
+    EXPECT_EQ(g->getCodeBorne(1), "G_11");
+}
+
 TEST_F(TripoleLatex, GateTypes)
 {
     const char *types[] = {"logicType=and", "logicType=or", "logicType=nand,invertoutput=true",

@@ -34,7 +34,7 @@ std::vector<Cas> Matrice()
                 t.alimentation = alim;
                 t.ideal = inversion;
                 t.french = alim;
-                t.Fnom = inversion ? QString() : QStringLiteral("A_1");
+                t.Fnom = inversion ? QStringLiteral("R_{1}") : QStringLiteral("A_1");
             });
     for (gTripole m : {tnpn, tpnp})
         for (int k = tBipolaire; k <= tPhoto; ++k)
@@ -61,10 +61,11 @@ std::vector<Cas> Matrice()
                 t.SortieEnHaut = haut;
                 t.Fnom = haut ? QStringLiteral("X") : QString();
             });
+    // A gate's label also names its pins.
+    const char *const etiquettes[] = {"", "G", "G_1", "2", "\\Omega"};
     for (int m = tAND; m <= tXOR; ++m)
-        ajoute(QStringLiteral("gate %1").arg(m), gTripole(m), [=](TTripole &t) {
-            t.Fnom = m % 2 ? QStringLiteral("G") : QString();
-        });
+        ajoute(QStringLiteral("gate %1").arg(m), gTripole(m),
+               [=](TTripole &t) { t.Fnom = QString::fromUtf8(etiquettes[m - tAND]); });
     // Free terminals: the tripole makes their nodes itself.
     for (int m = AO; m <= tXOR; ++m)
         cas.push_back({QStringLiteral("model %1 unwired").arg(m), gTripole(m), 0, false, [](TTripole &) {}});
