@@ -13,6 +13,19 @@ static const QString stM = QStringLiteral("M");
 static const QString stHB = QStringLiteral("HB");
 static const QString stDG = QStringLiteral("DG");
 
+// The kinds stored as ordinals; a value outside its enumeration reads as the first one.
+static gTransistor LitTransistor(const TMemIniFile &f, const QString &section)
+{
+    const int t = f.ReadInteger(section, stTransistor, 0);
+    return (t >= 0 && t < NbTransistors) ? gTransistor(t) : tBipolaire;
+}
+
+static gDroiteGauche LitDroiteGauche(const TMemIniFile &f, const QString &section)
+{
+    const int dg = f.ReadInteger(section, stDG, 0);
+    return (dg >= 0 && dg < NbDroiteGauche) ? gDroiteGauche(dg) : aDroite;
+}
+
 TTripole::TTripole(Simple)
 {
     FgenreObjet = Un_tripole;
@@ -34,10 +47,8 @@ TTripole::TTripole(gTripole ModeleT) : TTripole(Simple{})
     alimentation = f.ReadBool(sectionTripole, stAlim, false);
     zigzag = f.ReadBool(sectionTripole, stzigzag, false);
     french = f.ReadBool(sectionTripole, stFrench, true);
-    const int t = f.ReadInteger(sectionTripole, stTransistor, 0);
-    ModeleTransistor = (t >= 0 && t < NbTransistors) ? gTransistor(t) : tBipolaire;
-    const int dg = f.ReadInteger(sectionTripole, stDG, 0);
-    DroiteGauche = (dg >= 0 && dg < NbDroiteGauche) ? gDroiteGauche(dg) : aDroite;
+    ModeleTransistor = LitTransistor(f, sectionTripole);
+    DroiteGauche = LitDroiteGauche(f, sectionTripole);
 }
 
 void TTripole::Assign(const TObjet &Source)
@@ -196,7 +207,7 @@ void TTripole::EcritFichier(TMemIniFile &F, int index)
 void TTripole::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
-    // Values outside their enumeration read as the key's default.
+    // A model outside the enumeration leaves the model as it is.
     const int m = F.ReadInteger(S, stM, Modele);
     if (m >= 0 && m < NbModelesTripole)
         Modele = gTripole(m);
@@ -204,11 +215,9 @@ void TTripole::LitFichier(TMemIniFile &F, const QString &S)
     ideal = F.ReadBool(S, stIdeal, ideal);
     zigzag = F.ReadBool(S, stzigzag, zigzag);
     french = F.ReadBool(S, stFrench, french);
-    const int t = F.ReadInteger(S, stTransistor, 0);
-    ModeleTransistor = (t >= 0 && t < NbTransistors) ? gTransistor(t) : tBipolaire;
+    ModeleTransistor = LitTransistor(F, S);
     SortieEnHaut = F.ReadBool(S, stHB, false);
-    const int dg = F.ReadInteger(S, stDG, 0);
-    DroiteGauche = (dg >= 0 && dg < NbDroiteGauche) ? gDroiteGauche(dg) : aDroite;
+    DroiteGauche = LitDroiteGauche(F, S);
 }
 
 void TTripole::EcritDefault()
