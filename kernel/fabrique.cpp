@@ -1,6 +1,7 @@
 #include "fabrique.h"
 
 #include "carrefour.h"
+#include "dipole.h"
 #include "frame.h"
 #include "monopole.h"
 #include "objet.h"
@@ -25,6 +26,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_dipole: {
+        auto *d = dynamic_cast<const TDipole *>(&o);
+        return new TDipole(d ? d->Modele : dR);
+    }
     case Un_monopole:
         return new TMonopole();
     case Un_tripole:

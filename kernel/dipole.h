@@ -1,0 +1,111 @@
+#pragma once
+// Two-terminal components: resistors, capacitors, sources, meters, diodes, filters…
+#include "objet.h"
+
+#include <QString>
+#include <cstdint>
+
+enum gDipole : uint8_t {
+    dR,
+    dC,
+    dL,
+    dGT,
+    dGC,
+    dAm,
+    dVm,
+    dQuartz,
+    dSwitch,
+    dBat,
+    dDiode,
+    dZener,
+    dGTO,
+    dLed,
+    dinterC,
+    dPhotoDiode,
+    dVaricap,
+    dLampe,
+    dFilter,
+    dVCO,
+    dAmpli,
+    dMotor,
+    dNot,
+    dGTac
+};
+constexpr int NbModelesDipole = 24;
+
+enum gFiltre : uint8_t { pBas, pBande, pHaut, cBande };
+constexpr int NbFiltres = 4;
+
+// Default label of each model.
+extern const QString PrefixeDipole[NbModelesDipole];
+// The filter's name in the three LaTeX dialects.
+extern const QString NomFiltre[NbFiltres];
+
+// Range-checked views of the tables: a value read from a file may lie outside them.
+bool ModeleConnu(int m);
+QString PrefixeDe(int m); // empty for an unknown model
+
+class TDipole : public TObjet {
+public:
+    // A new dipole with the kind's default options from the settings file.
+    explicit TDipole(gDipole ModeleD);
+    // A resistor labelled "R" that reads no defaults (file loading, copy buffer).
+    static TDipole *CreateSimple();
+
+    QString NomClasse() const override { return QStringLiteral("TDipole"); }
+
+    void Assign(const TObjet &Source) override;
+    QString getCodeBorne(indexBornes i) override;
+    TPointF getBorne(indexBornes i) const override;
+    Torientation getOrientation(indexBornes i) const override;
+    void Affiche(TAlphaColor couleur) override;
+    void EcritLatex() override;
+    QString DessineCircuitikz() override;
+    QString TexteCircuitikz(int j) override;
+    QString TexteIEC(int j) override;
+    void EcritFichier(TMemIniFile &F, int index) override;
+    void LitFichier(TMemIniFile &F, const QString &s) override;
+    void EcritDefault() override;
+
+    gDipole Modele = dR;
+    bool variable = false;
+    bool zigzag = false;
+    bool inverseTension = false;
+    bool inverseCourant = false;
+    QString tension;
+    QString courant;
+    gFiltre filtre = pBas;
+
+    // Distances of terminal 1 and terminal 2 from the position along the axis.
+    float Distance1() const;
+    float Distance2() const;
+    // The model and filter name a symbol LaTeX knows.
+    bool SortieLatexConnue() const;
+
+private:
+    TDipole(); // CreateSimple
+    int angleNormal() const { return ((Fangle % 8) + 8) % 8; }
+
+    // Gives a free terminal its node; true when one was made or found.
+    bool noeudLibre(indexBornes i);
+
+    // Screen symbols.
+    void trace(float u1, float v1, float u2, float v2) const;
+    void texte(float u, float v, const QString &s) const;
+    void DessineResistance(bool zig);
+    void DessineCondensateur(bool quartz);
+    void DessineBobine();
+    void DessineSourceTension();
+    void DessineSourceCourant();
+    void DessineCercleTexte(const QString &S);
+    void DessineInterrupteur();
+    void DessineBatterie();
+    void DessineDiode();
+    void DessineLampe();
+    void DessineBoite(const QString &S);
+    void DessineNot();
+    void DessineFlecheCourant();
+    void DessineFlecheTension();
+    void DessineFleches();
+    void Recentre();
+};

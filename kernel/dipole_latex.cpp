@@ -1,0 +1,337 @@
+// What a dipole writes in the pst-circ, CircuiTikZ and IEC pictures.
+#include "dipole.h"
+
+#include "carrefour.h"
+#include "formatlatex.h"
+#include "noeuds.h"
+
+#include <QStringList>
+
+bool TDipole::noeudLibre(indexBornes i)
+{
+    if (FIndexNoeud[i] != 0)
+        return false;
+    const QString nom = getCodeBorne(i);
+    FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
+    ++Compteurs[Un_dipole];
+    return true;
+}
+
+// ---- pst-circ ----
+
+void TDipole::EcritLatex()
+{
+    // An unknown model or filter kind has no macro: writing a bare "(a)(b){label}" would put
+    // stray text in the picture.
+    if (!SortieLatexConnue())
+        return;
+    QString macro;
+    QString options;
+    switch (Modele) {
+    case dR:
+        macro = QStringLiteral("\\resistor");
+        AjouteOption(options, QStringLiteral("labeloffset=0"));
+        if (zigzag)
+            AjouteOption(options, QStringLiteral("dipolestyle=zigzag"));
+        break;
+    case dC: macro = QStringLiteral("\\capacitor"); break;
+    case dL:
+        macro = QStringLiteral("\\coil");
+        AjouteOption(options, QStringLiteral("dipolestyle=curved"));
+        break;
+    case dGT:
+        if (variable) {
+            macro = QStringLiteral("\\vac");
+        } else {
+            macro = QStringLiteral("\\Ucc");
+            AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
+            AjouteOption(options, QStringLiteral("labelInside=1"));
+        }
+        break;
+    case dGC:
+        macro = QStringLiteral("\\Icc");
+        AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
+        break;
+    case dAm:
+    case dVm:
+        macro = QStringLiteral("\\circledipole");
+        AjouteOption(options, QStringLiteral("labeloffset=0.0"));
+        break;
+    case dQuartz:
+        macro = QStringLiteral("\\capacitor");
+        AjouteOption(options, QStringLiteral("dipolestyle=crystal"));
+        break;
+    case dSwitch:
+        macro = QStringLiteral("\\newSwitch");
+        AjouteOption(options, QStringLiteral("ison=false"));
+        break;
+    case dBat: macro = QStringLiteral("\\battery"); break;
+    case dDiode:
+    case dVaricap:
+        macro = QStringLiteral("\\newdiode");
+        AjouteOption(options, QStringLiteral("ison=false"));
+        break;
+    case dZener:
+        macro = QStringLiteral("\\newZener");
+        AjouteOption(options, QStringLiteral("ison=false"));
+        break;
+    case dGTO:
+        macro = QStringLiteral("\\newdiode");
+        AjouteOption(options, QStringLiteral("ison=false"));
+        AjouteOption(options, QStringLiteral("dipolestyle=GTO"));
+        break;
+    case dLed:
+        macro = QStringLiteral("\\newLED");
+        AjouteOption(options, QStringLiteral("ison=false"));
+        break;
+    case dinterC: macro = QStringLiteral("\\interC"); break;
+    case dPhotoDiode: macro = QStringLiteral("\\cell"); break;
+    case dLampe: macro = QStringLiteral("\\lamp"); break;
+    case dFilter:
+        macro = QStringLiteral("\\filter");
+        AjouteOption(options, QStringLiteral("dipolestyle=") + NomFiltre[filtre]);
+        break;
+    case dVCO: macro = QStringLiteral("\\vco"); break;
+    case dAmpli: macro = QStringLiteral("\\amplifier"); break;
+    case dMotor:
+        macro = QStringLiteral("\\newarmature");
+        AjouteOption(options, QStringLiteral("labelInside=1"));
+        break;
+    case dNot:
+        // pst-circ's NOT gate; \logic takes its label as a node name and draws an AND gate.
+        macro = QStringLiteral("\\logicnot");
+        AjouteOption(options, QStringLiteral("invertoutput=true"));
+        break;
+    case dGTac: macro = QStringLiteral("\\vac"); break;
+    default: return;
+    }
+    if (!tension.isEmpty()) {
+        AjouteOption(options, QStringLiteral("tensionlabel=") + TexteMath(tension));
+        if (inverseTension)
+            AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
+    }
+    if (!courant.isEmpty()) {
+        AjouteOption(options, QStringLiteral("intensitylabel=") + TexteMath(courant));
+        if (!inverseCourant)
+            AjouteOption(options, QStringLiteral("directconvention=false"));
+    }
+    if (variable)
+        AjouteOption(options, QStringLiteral("variable"));
+
+    QString ligne = macro;
+    if (!options.isEmpty())
+        ligne += options + QLatin1Char(']');
+    if (Modele == dNot) {
+        ligne += PointLatex(FPointF);
+    } else {
+        for (int i = 1; i <= 2; ++i) {
+            // The node line comes even when the node already existed.
+            if (noeudLibre(i))
+                getNoeud(i)->EcritLatex();
+            ligne += QLatin1Char('(') + getNoeud(i)->Fnom + QLatin1Char(')');
+        }
+    }
+    ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    LignesLatex.append(ligne);
+}
+
+// ---- CircuiTikZ ----
+
+QString TDipole::DessineCircuitikz()
+{
+    if (Modele != dNot)
+        return QString();
+    setNomObjet(QStringLiteral("N"));
+    return QStringLiteral("\\draw ") + PointLatex(FPointF) + QStringLiteral(" node[not port] (") + FnomObjet +
+           QStringLiteral(") {}  ;");
+}
+
+namespace {
+QString NomTikz(const TDipole &d)
+{
+    switch (d.Modele) {
+    case dR: return QStringLiteral("R");
+    case dC: return QStringLiteral("C");
+    case dL: return QStringLiteral("L");
+    case dGT: return QStringLiteral("V");
+    case dGC: return QStringLiteral("I");
+    case dAm: return QStringLiteral("ammeter");
+    case dVm: return QStringLiteral("voltmeter");
+    case dQuartz: return QStringLiteral("PZ");
+    case dSwitch: return QStringLiteral("switch");
+    case dBat: return QStringLiteral("battery");
+    // The trailing "o" chooses CircuiTikZ's empty (unfilled) variant.
+    case dDiode: return QStringLiteral("Do");
+    case dZener: return QStringLiteral("zDo");
+    case dGTO: return QStringLiteral("Tyo");
+    case dLed: return QStringLiteral("leDo");
+    case dinterC: return QStringLiteral("Ty");
+    case dPhotoDiode: return QStringLiteral("pDo");
+    case dVaricap: return QStringLiteral("VCo");
+    case dLampe: return QStringLiteral("lamp");
+    case dFilter: return NomFiltre[d.filtre];
+    case dVCO: return QStringLiteral("vco");
+    case dAmpli: return QStringLiteral("amp");
+    case dMotor: return QStringLiteral("Telmech");
+    case dGTac: return QStringLiteral("sV");
+    default: return QString();
+    }
+}
+
+// The end mark of a labelled junction: "*" when connected, "o" otherwise.
+QString MarqueJonction(const TCarrefour &jonction)
+{
+    return jonction.Fconnected ? QStringLiteral("*") : QStringLiteral("o");
+}
+} // namespace
+
+QString TDipole::TexteCircuitikz(int j)
+{
+    FaTracer = false;
+    noeudLibre(1);
+    noeudLibre(2);
+    if (!SortieLatexConnue())
+        return QString();
+    j = (j == 2) ? 2 : 1;
+    TNoeud *Nj = getNoeud(j);
+    TNoeud *Nk = getNoeud(3 - j);
+    QString piece;
+    if (Modele == dNot) {
+        // The wire of the terminal entered goes to the gate's anchor on that side, so that
+        // a path entered at the output does not cross itself.
+        const QString in = QStringLiteral(".in)"), out = QStringLiteral(".out)");
+        piece = Nj->TexteCircuitikz() + QStringLiteral("-- (") + FnomObjet + (j == 1 ? in : out) +
+                QStringLiteral(" (") + FnomObjet + (j == 1 ? out : in) + QStringLiteral(" -- ");
+        AjouteTexteNoeudTikz(Nk, piece);
+        return piece;
+    }
+    QString nom = NomTikz(*this);
+    if (Modele == dMotor && !Fnom.isEmpty()) {
+        setNomObjet(QStringLiteral("M"));
+        LigneSupplementaire += QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") + Fnom +
+                               QStringLiteral("} ;");
+        nom += QStringLiteral(",n=") + FnomObjet;
+    }
+    if (variable && (Modele == dR || Modele == dC || Modele == dL))
+        nom.prepend(QLatin1Char('v'));
+
+    QString debut, fin;
+    for (TObjet *o : *ListeObjets) {
+        auto *E = dynamic_cast<TCarrefour *>(o);
+        if (!E || E->Fnom.isEmpty())
+            continue;
+        TNoeud *n = E->getNoeud(1);
+        if (n == Nj) {
+            debut = MarqueJonction(*E);
+            E->FaTracer = false;
+        }
+        if (n == Nk) {
+            fin = MarqueJonction(*E);
+            E->FaTracer = false;
+        }
+    }
+    QString marques;
+    if (!debut.isEmpty())
+        marques = QLatin1Char(',') + debut + QLatin1Char('-');
+    if (!fin.isEmpty()) {
+        if (marques.isEmpty())
+            marques = QStringLiteral(",-");
+        marques += fin;
+    }
+
+    bool etiquette = !Fnom.isEmpty();
+    if (Modele == dGT || Modele == dGC || Modele == dBat || Modele == dGTac)
+        etiquette = etiquette && tension.isEmpty();
+    if (Modele == dMotor)
+        etiquette = false;
+    if (etiquette)
+        nom += QStringLiteral(",l=") + TexteMath(Fnom);
+    if (!tension.isEmpty())
+        nom += QStringLiteral(",v=") + TexteMath(tension);
+    if (!courant.isEmpty())
+        nom += QStringLiteral(",i=") + TexteMath(courant);
+
+    piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
+    AjouteTexteNoeudTikz(Nk, piece);
+    return piece;
+}
+
+// ---- TikZ circuits.ee.IEC ----
+
+QString TDipole::TexteIEC(int j)
+{
+    FaTracer = false;
+    noeudLibre(1);
+    noeudLibre(2);
+    if (!SortieLatexConnue())
+        return QString();
+    j = (j == 2) ? 2 : 1;
+    TNoeud *Nk = getNoeud(3 - j);
+    QString piece;
+    if (Modele == dNot) {
+        AjouteTexteNoeudIEC(Nk, piece);
+        return piece;
+    }
+    // The library lacks some symbols: they are declared or composed in place, so that
+    // the picture needs nothing beyond circuits.ee.IEC.
+    QString avant, nom, apres;
+    QStringList options;
+    switch (Modele) {
+    case dR: nom = QStringLiteral("resistor"); break;
+    case dC: nom = QStringLiteral("capacitor"); break;
+    case dL: nom = QStringLiteral("inductor"); break;
+    case dGT: nom = QStringLiteral("voltage source"); break;
+    case dGC: nom = QStringLiteral("current source"); break;
+    case dAm: nom = QStringLiteral("amperemeter"); break;
+    case dVm: nom = QStringLiteral("voltmeter"); break;
+    case dQuartz:
+        // A crystal: a narrow box between the two plates.
+        nom = QStringLiteral("capacitor");
+        apres = QStringLiteral(",resistor={circuit symbol size=width .4 height 1.4}");
+        break;
+    case dSwitch: nom = QStringLiteral("make contact"); break;
+    case dBat: nom = QStringLiteral("battery"); break;
+    case dDiode: nom = QStringLiteral("diode"); break;
+    case dZener: nom = QStringLiteral("Zener diode"); break;
+    case dLed:
+        nom = QStringLiteral("diode");
+        options << QStringLiteral("light emitting");
+        break;
+    case dPhotoDiode:
+        nom = QStringLiteral("diode");
+        options << QStringLiteral("light dependent");
+        break;
+    case dVaricap:
+        // A diode with a capacitor plate beside its bar.
+        nom = QStringLiteral("diode");
+        apres = QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
+        break;
+    case dLampe: nom = QStringLiteral("bulb"); break;
+    case dFilter: {
+        // A box with the filter's kind written in it.
+        const QString f = NomFiltre[filtre];
+        avant = QStringLiteral("circuit declare symbol=") + f + QStringLiteral(",set ") + f +
+                QStringLiteral(" graphic={circuit symbol open,circuit symbol size=width 4 height 2,"
+                               "shape=rectangle ee,transform shape},");
+        nom = f;
+        options << QStringLiteral("info sloped=center:{\\tiny ") + f + QLatin1Char('}');
+        break;
+    }
+    default: break;
+    }
+    if (!Fnom.isEmpty() && Modele != dMotor)
+        options << QStringLiteral("info=") + TexteMath(Fnom);
+    if (!tension.isEmpty() && Modele == dGT)
+        options << QStringLiteral("direction info") << QStringLiteral("info'=") + TexteMath(tension);
+    if (variable && !nom.isEmpty())
+        options << QStringLiteral("adjustable");
+    nom = avant + nom;
+    if (!options.isEmpty())
+        nom += QStringLiteral("={") + options.join(QLatin1Char(',')) + QLatin1Char('}');
+    nom += apres;
+    if (!courant.isEmpty())
+        nom = QStringLiteral("current direction={near start,info=") + TexteMath(courant) + QStringLiteral("},") + nom;
+    piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ");
+    AjouteTexteNoeudIEC(Nk, piece);
+    return piece;
+}
