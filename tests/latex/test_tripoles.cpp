@@ -1,6 +1,7 @@
 // Every tripole model with its terminals wired, across the options that change the output,
 // at angles 0 and 2, compiled with real TeX Live.
 #include "carrefour.h"
+#include "dipole.h"
 #include "latex_fixture.h"
 #include "tripole.h"
 
@@ -12,11 +13,14 @@ namespace {
 
 using Tripoles = LatexTest;
 
+// What every terminal is joined to.
+enum Branchement { Jonctions, Resistances, Libres };
+
 struct Cas {
     QString nom;
     gTripole modele;
     int angle;
-    bool jonctions; // a junction on every terminal, else the terminals stay free
+    Branchement branchement;
     std::function<void(TTripole &)> options;
 };
 
@@ -25,7 +29,7 @@ std::vector<Cas> Matrice()
     std::vector<Cas> cas;
     auto ajoute = [&](const QString &nom, gTripole m, std::function<void(TTripole &)> options) {
         for (int angle : {0, 2})
-            cas.push_back({QStringLiteral("%1 angle %2").arg(nom).arg(angle), m, angle, true, options});
+            cas.push_back({QStringLiteral("%1 angle %2").arg(nom).arg(angle), m, angle, Jonctions, options});
     };
     for (bool inversion : {false, true})
         for (bool alim : {false, true})
@@ -66,9 +70,14 @@ std::vector<Cas> Matrice()
     for (int m = tAND; m <= tXOR; ++m)
         ajoute(QStringLiteral("gate %1").arg(m), gTripole(m),
                [=](TTripole &t) { t.Fnom = QString::fromUtf8(etiquettes[m - tAND]); });
-    // Free terminals: the tripole makes their nodes itself.
-    for (int m = AO; m <= tXOR; ++m)
-        cas.push_back({QStringLiteral("model %1 unwired").arg(m), gTripole(m), 0, false, [](TTripole &) {}});
+    for (int m = AO; m <= tXOR; ++m) {
+        // A resistor on every terminal: its path goes on into the tripole's pieces.
+        for (int angle : {0, 2})
+            cas.push_back({QStringLiteral("model %1 on resistors angle %2").arg(m).arg(angle), gTripole(m), angle,
+                           Resistances, [](TTripole &) {}});
+        // Free terminals: the tripole makes their nodes itself.
+        cas.push_back({QStringLiteral("model %1 unwired").arg(m), gTripole(m), 0, Libres, [](TTripole &) {}});
+    }
     return cas;
 }
 
@@ -82,8 +91,18 @@ TTripole *Construit(const Cas &c, Tmoteur dialecte)
     t->FPointF = TPointF(200, 200);
     t->Fangle = c.angle;
     c.options(*t);
+    if (c.branchement == Resistances)
+        for (int i = 1; i <= 3; ++i) {
+            // The resistor's second terminal on the tripole's terminal, the resistor before it.
+            TDipole *r = TDipole::CreateSimple();
+            r->Fnom = QStringLiteral("R%1").arg(i);
+            const TPointF d = r->getBorne(2);
+            const TPointF b = t->getBorne(i);
+            r->FPointF = TPointF(b.x - d.x, b.y - d.y);
+            ListeObjets->Add(r);
+        }
     ListeObjets->Add(t);
-    if (c.jonctions)
+    if (c.branchement == Jonctions)
         for (int i = 1; i <= 3; ++i) {
             auto *n = new TCarrefour;
             n->FPointF = t->getBorne(i);
@@ -178,7 +197,7 @@ TEST_F(Tripoles, Pst)
 TEST_F(Tripoles, NothingInTheIecPicture)
 {
     for (const Cas &c : Matrice()) {
-        if (c.angle != 0 || !c.jonctions)
+        if (c.angle != 0 || c.branchement != Jonctions)
             continue;
         Construit(c, mIEC);
         EXPECT_EQ(ImageDiagramme(DialecteLatex::IEC), "\\begin{tikzpicture}[circuit ee IEC]\n\\end{tikzpicture}")
