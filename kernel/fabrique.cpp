@@ -3,8 +3,10 @@
 #include "carrefour.h"
 #include "dipole.h"
 #include "frame.h"
+#include "lien.h"
 #include "monopole.h"
 #include "objet.h"
+#include "tension.h"
 #include "texte.h"
 #include "tripole.h"
 
@@ -26,6 +28,10 @@ TObjet *CreeSemblable(const TObjet &o)
         return Remplacants[genre](o);
     switch (genre) {
     // Each element family adds its case here.
+    case Un_lien:
+        return new Tlien();
+    case Une_tension:
+        return new TTension();
     case Un_dipole: {
         auto *d = dynamic_cast<const TDipole *>(&o);
         return new TDipole(d ? d->Modele : dR);

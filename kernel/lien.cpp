@@ -1,0 +1,310 @@
+#include "lien.h"
+
+#include "canvas.h"
+#include "cles.h"
+#include "dependants.h"
+#include "inifile.h"
+#include "noeuds.h"
+
+#include <algorithm>
+#include <cmath>
+
+Tlien::Tlien()
+{
+    Fflottant = true;
+    FgenreObjet = Un_lien;
+}
+
+void Tlien::Assign(const TObjet &Source)
+{
+    if (auto *l = dynamic_cast<const Tlien *>(&Source)) {
+        Debut = l->Debut;
+        Fin = l->Fin;
+        BorneDebut = l->BorneDebut;
+        BorneFin = l->BorneFin;
+    }
+    TObjet::Assign(Source);
+}
+
+TPointF Tlien::getBorne(indexBornes i) const { return getNoeud(i)->FPointF; }
+
+// ---- routing ----
+
+namespace {
+// The node index a terminal holds, 0 when it has none (or holds a stale index).
+int NoeudDe(const TObjet *e, int borne)
+{
+    if (!e || borne < 1 || borne > 4)
+        return 0;
+    const int k = e->FIndexNoeud[borne];
+    return (k > 0 && k < ListeNoeuds->count()) ? k : 0;
+}
+} // namespace
+
+struct Tlien::Extremite {
+    TObjet *objet;
+    int borne;
+    int noeud; // 0: no node yet
+    Torientation orientation;
+    TPointF P; // the node's point, else the terminal's position
+};
+
+int Tlien::NoeudApresDebut(TPointF P)
+{
+    // The name is asked for even when a node already lies at P: asking can lengthen the
+    // element's base name and advance the counters.
+    const QString nom = Debut->getCodeBorne(BorneDebut);
+    return AjouteNoeud(P, nom);
+}
+
+int Tlien::NoeudApresFin(TPointF P)
+{
+    const QString nom = Fin->getCodeBorne(BorneFin);
+    return AjouteNoeud(P, nom);
+}
+
+void Tlien::PrendNoeud(TObjet *e, int borne, int noeud)
+{
+    if (borne >= 1 && borne <= 4)
+        e->FIndexNoeud[borne] = noeud;
+}
+
+void Tlien::ChercheNoeuds()
+{
+    Nbornes = 0;
+    if (!Debut || !Fin || BorneDebut < 1 || BorneDebut > 4 || BorneFin < 1 || BorneFin > 4)
+        return;
+
+    auto extremite = [](TObjet *o, int borne) {
+        Extremite e{o, borne, NoeudDe(o, borne), o->getOrientation(borne), TPointF()};
+        e.P = e.noeud ? (*ListeNoeuds)[e.noeud]->FPointF : o->getBorne(borne);
+        return e;
+    };
+    const Extremite a = extremite(Debut, BorneDebut);
+    const Extremite b = extremite(Fin, BorneFin);
+
+    if (a.noeud && b.noeud) {
+        FIndexNoeud[1] = a.noeud;
+        if (a.P.x == b.P.x || a.P.y == b.P.y) {
+            Nbornes = 2;
+            FIndexNoeud[2] = b.noeud;
+        } else {
+            Nbornes = 3;
+            FIndexNoeud[2] = NoeudApresDebut(TPointF(a.P.x, b.P.y));
+            FIndexNoeud[3] = b.noeud;
+        }
+    } else if (a.noeud && ((a.P.x == b.P.x && b.orientation == oVert) ||
+                           (a.P.y == b.P.y && b.orientation == oHoriz))) {
+        PrendNoeud(Fin, BorneFin, a.noeud);
+    } else if (b.noeud && ((a.P.x == b.P.x && a.orientation == oVert) ||
+                           (a.P.y == b.P.y && a.orientation == oHoriz))) {
+        PrendNoeud(Debut, BorneDebut, b.noeud);
+    } else if (a.orientation == oVert && b.orientation == oVert) {
+        RouteVerticale(a, b);
+    } else if (a.orientation == oHoriz && b.orientation == oHoriz) {
+        RouteHorizontale(a, b);
+    } else if (a.noeud) {
+        RouteDepuisDebut(a, b);
+    } else if (b.noeud) {
+        RouteDepuisFin(a, b);
+    } else {
+        RouteCoin(a, b);
+    }
+}
+
+void Tlien::RouteHorizontale(const Extremite &a, const Extremite &b)
+{
+    const bool droiteA = a.P.x > Debut->FPointF.x;
+    const bool droiteB = b.P.x > Fin->FPointF.x;
+    if (a.P.y == b.P.y) {
+        const float xm = ArrondiGrille((a.P.x + b.P.x) / 2, 20);
+        Nbornes = 1;
+        FIndexNoeud[1] = NoeudApresDebut(TPointF(xm, b.P.y));
+        PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
+        PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
+        return;
+    }
+    float x;
+    if (droiteA && droiteB)
+        x = std::max(a.P.x, b.P.x) + 40;
+    else if (!droiteA && !droiteB)
+        x = std::min(a.P.x, b.P.x) - 40;
+    else
+        x = (a.P.x + b.P.x) / 2;
+    Nbornes = 2;
+    FIndexNoeud[1] = NoeudApresDebut(TPointF(x, a.P.y));
+    PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
+    FIndexNoeud[2] = NoeudApresFin(TPointF(x, b.P.y));
+    PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
+}
+
+void Tlien::RouteVerticale(const Extremite &a, const Extremite &b)
+{
+    const bool basA = a.P.y > Debut->FPointF.y;
+    const bool basB = b.P.y > Fin->FPointF.y;
+    if (a.P.x == b.P.x) {
+        const float ym = ArrondiGrille((a.P.y + b.P.y) / 2, 20);
+        Nbornes = 1;
+        FIndexNoeud[1] = NoeudApresDebut(TPointF(a.P.x, ym));
+        PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
+        PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
+        return;
+    }
+    float y;
+    if (basA && basB)
+        y = std::max(a.P.y, b.P.y) + 40;
+    else if (!basA && !basB)
+        y = std::min(a.P.y, b.P.y) - 40;
+    else
+        y = (a.P.y + b.P.y) / 2;
+    Nbornes = 2;
+    FIndexNoeud[1] = NoeudApresDebut(TPointF(a.P.x, y));
+    PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
+    FIndexNoeud[2] = NoeudApresFin(TPointF(b.P.x, y));
+    PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
+}
+
+void Tlien::RouteCoin(const Extremite &a, const Extremite &b)
+{
+    Nbornes = 1;
+    const TPointF coin = a.orientation != oVert ? TPointF(b.P.x, a.P.y) : TPointF(a.P.x, b.P.y);
+    FIndexNoeud[1] = NoeudApresFin(coin);
+    PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
+    PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
+}
+
+void Tlien::RouteDepuisDebut(const Extremite &a, const Extremite &b)
+{
+    FIndexNoeud[1] = a.noeud;
+    if (b.orientation == oVert || b.orientation == oHoriz) {
+        Nbornes = 2;
+        const TPointF P = b.orientation == oVert ? TPointF(b.P.x, a.P.y) : TPointF(a.P.x, b.P.y);
+        FIndexNoeud[2] = NoeudApresFin(P);
+        PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
+        return;
+    }
+    // The vertical leg lies at most 20 pixels from the end, on the start's side.
+    float xm = (a.P.x + b.P.x) / 2;
+    const float x2 = b.P.x > a.P.x ? b.P.x - 20 : b.P.x + 20;
+    if (std::fabs(xm - b.P.x) > std::fabs(x2 - b.P.x))
+        xm = x2;
+    Nbornes = 3;
+    FIndexNoeud[2] = NoeudApresDebut(TPointF(xm, a.P.y));
+    FIndexNoeud[3] = NoeudApresFin(TPointF(xm, b.P.y));
+    PrendNoeud(Fin, BorneFin, FIndexNoeud[3]);
+}
+
+void Tlien::RouteDepuisFin(const Extremite &a, const Extremite &b)
+{
+    if (a.orientation == oVert || a.orientation == oHoriz) {
+        Nbornes = 2;
+        const TPointF P = a.orientation == oVert ? TPointF(a.P.x, b.P.y) : TPointF(b.P.x, a.P.y);
+        FIndexNoeud[1] = NoeudApresDebut(P);
+        PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
+        FIndexNoeud[2] = b.noeud;
+        return;
+    }
+    // The vertical leg lies at most 20 pixels from the start, on the end's side.
+    float xm = (a.P.x + b.P.x) / 2;
+    const float x2 = b.P.x > a.P.x ? a.P.x + 20 : a.P.x - 20;
+    if (std::fabs(xm - a.P.x) > std::fabs(x2 - a.P.x))
+        xm = x2;
+    Nbornes = 3;
+    FIndexNoeud[1] = NoeudApresDebut(TPointF(xm, a.P.y));
+    FIndexNoeud[2] = NoeudApresFin(TPointF(xm, b.P.y));
+    PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
+    FIndexNoeud[3] = b.noeud;
+}
+
+// ---- drawing and hit test ----
+
+void Tlien::Affiche(TAlphaColor couleur)
+{
+    TObjet::Affiche(couleur);
+    TCanvas *c = CanvasDessin;
+    c->EpaisseurTrait = 2;
+    c->StyleTrait = TStyleTrait::Plein;
+    c->TraitVisible = true;
+    if (!Debut || !Fin)
+        return;
+    TPointF precedent = Debut->getBorne(BorneDebut);
+    for (int i = 1; i <= Nbornes; ++i) {
+        const TPointF p = getNoeud(i)->FPointF;
+        c->Ligne(precedent, p, 1);
+        precedent = p;
+    }
+    c->Ligne(precedent, Fin->getBorne(BorneFin), 1);
+}
+
+static float DistanceSegment(float Xs, float Ys, TPointF P, TPointF Q)
+{
+    // Only straight pieces can be picked, and only near their middle.
+    if (P.x != Q.x && P.y != Q.y)
+        return LargeurEcran;
+    const double mx = (static_cast<double>(P.x) + Q.x) / 2, my = (static_cast<double>(P.y) + Q.y) / 2;
+    return static_cast<float>(std::hypot(Xs - mx, Ys - my));
+}
+
+float Tlien::Proche(float Xs, float Ys) const
+{
+    if (!Debut || !Fin)
+        return LargeurEcran;
+    const TPointF depart = Debut->getBorne(BorneDebut);
+    const TPointF arrivee = Fin->getBorne(BorneFin);
+    if (Nbornes <= 0)
+        return DistanceSegment(Xs, Ys, depart, arrivee);
+    float d = DistanceSegment(Xs, Ys, depart, getNoeud(1)->FPointF);
+    for (int i = 1; i < Nbornes; ++i)
+        d = std::min(d, DistanceSegment(Xs, Ys, getNoeud(i)->FPointF, getNoeud(i + 1)->FPointF));
+    return std::min(d, DistanceSegment(Xs, Ys, arrivee, getNoeud(Nbornes)->FPointF));
+}
+
+int Tlien::NoeudProche(float, float, float &) const { return 0; }
+
+// ---- LaTeX ----
+
+void Tlien::EcritLatex()
+{
+    for (int i = 1; i < Nbornes; ++i)
+        LignesLatex.append(QStringLiteral("\\wire(") + getNoeud(i)->Fnom + QStringLiteral(")(") +
+                           getNoeud(i + 1)->Fnom + QLatin1Char(')'));
+}
+
+QString Tlien::TexteCircuitikz(int j)
+{
+    if (Nbornes <= 0) {
+        FaTracer = false;
+        return QString();
+    }
+    QString S;
+    if (j == 1) {
+        // Cleared first, so that the continuation never comes back into this wire.
+        FaTracer = false;
+        for (int i = 1; i < Nbornes; ++i)
+            S += getNoeud(i)->TexteCircuitikz() + QStringLiteral("--");
+        AjouteTexteNoeudTikz(getNoeud(Nbornes), S);
+    } else if (j == Nbornes && FaTracer) {
+        FaTracer = false;
+        for (int i = Nbornes; i >= 2; --i)
+            S += getNoeud(i)->TexteCircuitikz() + QStringLiteral("--");
+        AjouteTexteNoeudTikz(getNoeud(1), S);
+    }
+    return S;
+}
+
+// ---- diagram file ----
+
+void Tlien::EcritFichier(TMemIniFile &F, int index)
+{
+    const QString S = NomSection(Un_lien, index);
+    EcritEnTete(F, S);
+    EcritExtremites(F, S, Debut, BorneDebut, Fin, BorneFin);
+}
+
+void Tlien::LitFichier(TMemIniFile &F, const QString &S)
+{
+    TObjet::LitFichier(F, S);
+    LitExtremites(F, S, Debut, BorneDebut, Fin, BorneFin);
+}
+
+bool Tlien::ExtremitesValides() const { return ::ExtremitesValides(*this); }

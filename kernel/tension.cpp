@@ -1,0 +1,164 @@
+#include "tension.h"
+
+#include "canvas.h"
+#include "carrefour.h"
+#include "cles.h"
+#include "dependants.h"
+#include "formatlatex.h"
+#include "inifile.h"
+#include "noeuds.h"
+
+#include <QFile>
+#include <cmath>
+#include <stdexcept>
+
+// End marks of the CircuiTikZ open bipole, indexed by "connected".
+static const char *const PointExtremite[2] = {"o", "*"};
+
+constexpr double Pi = 3.14159265358979323846;
+
+TTension::TTension()
+{
+    Fnom = QStringLiteral("V");
+    Fflottant = true;
+    FgenreObjet = Une_tension;
+    if (QFile::exists(FichierIni)) {
+        const TMemIniFile f(FichierIni);
+        LabelOffset = f.ReadInteger(sectionTension, QStringLiteral("labelOffset"), 4);
+        straight = f.ReadBool(sectionTension, QStringLiteral("Straight"), true);
+    }
+}
+
+void TTension::Assign(const TObjet &Source)
+{
+    if (auto *t = dynamic_cast<const TTension *>(&Source)) {
+        Debut = t->Debut;
+        Fin = t->Fin;
+        BorneDebut = t->BorneDebut;
+        BorneFin = t->BorneFin;
+    }
+    TObjet::Assign(Source);
+}
+
+QString TTension::getCodeBorne(indexBornes) { return QStringLiteral("U"); }
+
+static int32_t IndexNoeudDe(const TObjet *e, int borne)
+{
+    return (e && borne >= 1 && borne <= 4) ? e->FIndexNoeud[borne] : 0;
+}
+
+void TTension::ChercheNoeuds()
+{
+    FIndexNoeud[1] = IndexNoeudDe(Debut, BorneDebut);
+    FIndexNoeud[2] = IndexNoeudDe(Fin, BorneFin);
+    const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
+    const float dx = P2.x - P1.x;
+    const float dy = P2.y - P1.y;
+    // -dy keeps the sign of zero: an arrow pointing to smaller x gives -pi, hence 0.
+    const double theta = std::atan2(static_cast<double>(-dy), static_cast<double>(dx));
+    Fangle = static_cast<int32_t>(std::nearbyint(theta * 4 / Pi)) + 4;
+}
+
+void TTension::Affiche(TAlphaColor couleur)
+{
+    // Painting searches the arrows' nodes before the wires give component terminals theirs;
+    // by the time anything is drawn they are all there.
+    ChercheNoeuds();
+    TObjet::Affiche(couleur);
+    const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
+    TraceLigne(P1, P2);
+    const double a = std::atan2(static_cast<double>(P1.y) - P2.y, static_cast<double>(P1.x) - P2.x);
+    const double ux = std::cos(a), uy = std::sin(a);
+    const double nx = -std::sin(a), ny = std::cos(a);
+    const TPointF aile1(static_cast<float>(P2.x + 15 * ux + 5 * nx), static_cast<float>(P2.y + 15 * uy + 5 * ny));
+    const TPointF aile2(static_cast<float>(P2.x + 15 * ux - 5 * nx), static_cast<float>(P2.y + 15 * uy - 5 * ny));
+    TraceLigne(P2, aile1);
+    TraceLigne(P2, aile2);
+    FPointF = TPointF((P1.x + P2.x) / 2, (P1.y + P2.y) / 2);
+    TraceTexte(PointRel(0, -4.0f * LabelOffset), Fnom);
+}
+
+float TTension::Proche(float Xs, float Ys) const
+{
+    const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
+    const double mx = (static_cast<double>(P1.x) + P2.x) / 2, my = (static_cast<double>(P1.y) + P2.y) / 2;
+    return static_cast<float>(std::hypot(Xs - mx, Ys - my));
+}
+
+void TTension::Rotate()
+{
+    std::swap(Debut, Fin);
+    std::swap(BorneDebut, BorneFin);
+}
+
+void TTension::EcritLatex()
+{
+    // The ends may have got their nodes after the arrow's search: from a wire listed after
+    // it, or from the component's own output.
+    ChercheNoeuds();
+    TNoeud *O = (*ListeNoeuds)[0];
+    TNoeud *n1 = getNoeud(1), *n2 = getNoeud(2);
+    if (n1 == O || n2 == O)
+        return;
+    LignesLatex.append(QStringLiteral("\\tension[") + labelOffsetLatex() + QStringLiteral("](") + n1->Fnom +
+                       QStringLiteral(")(") + n2->Fnom + QStringLiteral("){") + TexteMath(Fnom) +
+                       QLatin1Char('}'));
+}
+
+QString MarqueExtremite(const TNoeud *noeud)
+{
+    bool connecte = false;
+    for (TObjet *E : *ListeObjets)
+        if (auto *c = dynamic_cast<const TCarrefour *>(E); c && c->getNoeud(1) == noeud)
+            connecte = c->Fconnected; // the last one on the node decides
+    return QString::fromLatin1(PointExtremite[connecte ? 1 : 0]);
+}
+
+QString TTension::DessineCircuitikz()
+{
+    FaTracer = false;
+    ChercheNoeuds(); // as in EcritLatex
+    TNoeud *n[3] = {nullptr, getNoeud(1), getNoeud(2)};
+    // An end without node would be drawn from the canvas point (0,0); left out, as in pst-circ.
+    if (n[1] == (*ListeNoeuds)[0] || n[2] == (*ListeNoeuds)[0])
+        return QString();
+    const QString M1 = MarqueExtremite(n[1]), M2 = MarqueExtremite(n[2]);
+    QString S;
+    for (int k = 1; k <= 2; ++k) {
+        S += QStringLiteral("\\coordinate (") + n[k]->Fnom + QStringLiteral(") at ") + n[k]->TexteCircuitikz() +
+             QLatin1Char(';');
+        n[k]->declare = true;
+    }
+    S += QStringLiteral("\\draw (") + n[2]->Fnom + QStringLiteral(") to[open,v=") + TexteMath(Fnom) +
+         QLatin1Char(',') + M2 + QLatin1Char('-') + M1 + QStringLiteral("] (") + n[1]->Fnom + QStringLiteral(");");
+    return S;
+}
+
+void TTension::EcritFichier(TMemIniFile &F, int index)
+{
+    const QString S = NomSection(Une_tension, index);
+    EcritEnTete(F, S);
+    EcritExtremites(F, S, Debut, BorneDebut, Fin, BorneFin);
+}
+
+void TTension::LitFichier(TMemIniFile &F, const QString &S)
+{
+    TObjet::LitFichier(F, S);
+    LitExtremites(F, S, Debut, BorneDebut, Fin, BorneFin);
+}
+
+void TTension::EcritDefault()
+{
+    TMemIniFile f(FichierIni);
+    // A settings file that exists but cannot be read would lose its other sections.
+    if (!f.LectureReussie())
+        throw std::runtime_error("cannot read the settings file " + FichierIni.toStdString());
+    f.WriteInteger(sectionTension, QStringLiteral("labelOffset"), LabelOffset);
+    f.WriteBool(sectionTension, QStringLiteral("Straight"), straight);
+    QString erreur;
+    if (!f.UpdateFile(&erreur))
+        throw std::runtime_error("cannot write the settings file " + FichierIni.toStdString() + ": " +
+                                 erreur.toStdString());
+}
+
+bool TTension::ExtremitesValides() const { return ::ExtremitesValides(*this); }

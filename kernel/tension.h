@@ -1,0 +1,47 @@
+#pragma once
+// Voltage arrows: an arrow from the node of terminal `BorneDebut` of `Debut` (its base) to
+// the node of terminal `BorneFin` of `Fin` (its head). It makes no node of its own and has
+// no terminals: it copies the nodes its ends hold when its node search runs.
+#include "objet.h"
+
+class TTension : public TObjet {
+public:
+    // Reads "labelOffset" and "Straight" of section "Tension" of the settings file, only
+    // when that file exists ("Straight" goes to the kernel's `straight`).
+    TTension();
+    QString NomClasse() const override { return QStringLiteral("TTension"); }
+
+    void Assign(const TObjet &Source) override;
+    QString getCodeBorne(indexBornes i) override;
+    void Affiche(TAlphaColor couleur) override;
+    // Drawing and the two LaTeX lines take the nodes the ends hold at that moment (a wire
+    // listed after the arrow gives a component terminal its node only after the arrow's
+    // search). Neither line is written when an end has no node.
+    void EcritLatex() override;
+    QString DessineCircuitikz() override;
+    // Copies the nodes its ends hold now, and takes its direction from them.
+    void ChercheNoeuds() override;
+    void EcritFichier(TMemIniFile &F, int index) override;
+    // Reads section S; the ends come from ListeObjets as loaded so far. When an end index
+    // names no element yet, or a terminal number is not a terminal of its end,
+    // ExtremitesValides() is false afterwards and the loader must drop the arrow.
+    void LitFichier(TMemIniFile &F, const QString &S) override;
+    float Proche(float Xs, float Ys) const override;
+    // Reverses the arrow.
+    void Rotate() override;
+    // Stores "labelOffset" and "Straight" in section "Tension" of the settings file, keeping
+    // its other sections. Throws std::runtime_error when the file cannot be read or written.
+    void EcritDefault() override;
+
+    // Both ends set, in ListeObjets, with terminal numbers that exist on them.
+    bool ExtremitesValides() const;
+
+    TObjet *Debut = nullptr; // base, not owned
+    TObjet *Fin = nullptr;   // head, not owned
+    int32_t BorneDebut = 0;
+    int32_t BorneFin = 0;
+};
+
+// The CircuiTikZ end mark of a node: "*" when the last junction of the list on that node is
+// connected, "o" otherwise.
+QString MarqueExtremite(const TNoeud *noeud);
