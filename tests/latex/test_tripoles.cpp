@@ -2,10 +2,12 @@
 // at angles 0 and 2, compiled with real TeX Live.
 #include "carrefour.h"
 #include "dipole.h"
+#include "lien.h"
 #include "latex_fixture.h"
 #include "tripole.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <QSet>
 #include <functional>
 
@@ -14,7 +16,7 @@ namespace {
 using Tripoles = LatexTest;
 
 // What every terminal is joined to.
-enum Branchement { Jonctions, Resistances, Libres };
+enum Branchement { Jonctions, Fils, Resistances, Libres };
 
 struct Cas {
     QString nom;
@@ -71,10 +73,14 @@ std::vector<Cas> Matrice()
         ajoute(QStringLiteral("gate %1").arg(m), gTripole(m),
                [=](TTripole &t) { t.Fnom = QString::fromUtf8(etiquettes[m - tAND]); });
     for (int m = AO; m <= tXOR; ++m) {
-        // A resistor on every terminal: its path goes on into the tripole's pieces.
-        for (int angle : {0, 2})
+        for (int angle : {0, 2}) {
+            // A wire from every terminal to a junction further out.
+            cas.push_back({QStringLiteral("model %1 wired angle %2").arg(m).arg(angle), gTripole(m), angle, Fils,
+                           [](TTripole &) {}});
+            // A resistor on every terminal: its path goes on into the tripole's pieces.
             cas.push_back({QStringLiteral("model %1 on resistors angle %2").arg(m).arg(angle), gTripole(m), angle,
                            Resistances, [](TTripole &) {}});
+        }
         // Free terminals: the tripole makes their nodes itself.
         cas.push_back({QStringLiteral("model %1 unwired").arg(m), gTripole(m), 0, Libres, [](TTripole &) {}});
     }
@@ -108,6 +114,22 @@ TTripole *Construit(const Cas &c, Tmoteur dialecte)
             n->FPointF = t->getBorne(i);
             ListeObjets->Add(n);
         }
+    if (c.branchement == Fils) {
+        const TPointF centre = t->EstPorteLogique() ? t->PointRel(LargeurPorte / 2, -HauteurPorte / 2) : t->Point();
+        TCarrefour *n[3];
+        for (int i = 1; i <= 3; ++i) {
+            const TPointF b = t->getBorne(i);
+            const float dx = b.x - centre.x, dy = b.y - centre.y, d = std::hypot(dx, dy);
+            n[i - 1] = new TCarrefour;
+            n[i - 1]->FPointF = TPointF(ArrondiGrille(b.x + 60 * dx / d, 10), ArrondiGrille(b.y + 60 * dy / d, 10));
+            ListeObjets->Add(n[i - 1]);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            auto *l = new Tlien;
+            l->Debut = t, l->BorneDebut = i, l->Fin = n[i - 1], l->BorneFin = 1;
+            ListeObjets->Add(l);
+        }
+    }
     return t;
 }
 
