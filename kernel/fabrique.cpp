@@ -9,6 +9,7 @@
 #include "quadripole.h"
 #include "tension.h"
 #include "texte.h"
+#include "tripole.h"
 
 #include <stdexcept>
 
@@ -38,6 +39,10 @@ TObjet *CreeSemblable(const TObjet &o)
     }
     case Un_monopole:
         return new TMonopole();
+    case Un_tripole:
+        if (const auto *t = dynamic_cast<const TTripole *>(&o))
+            return TTripole::Create(t->Modele);
+        break;
     case Un_Carrefour:
         return new TCarrefour();
     case Un_texte:
