@@ -1,4 +1,5 @@
 #include "quadripole.h"
+#include "noeuds.h"
 
 #include "canvas.h"
 #include "cles.h"
@@ -58,7 +59,7 @@ void TQuadripole::Assign(const TObjet &Source)
 QString TQuadripole::getCodeBorne(indexBornes i)
 {
     static const char *const suffixes[5] = {"N", "Ea", "Eb", "Sa", "Sb"};
-    return getNomBorne() + QLatin1String(i >= 1 && i <= 4 ? suffixes[i] : suffixes[0]);
+    return NomNoeudLatex(getNomBorne()) + QLatin1String(i >= 1 && i <= 4 ? suffixes[i] : suffixes[0]);
 }
 
 TPointF TQuadripole::getBorne(indexBornes i) const
