@@ -11,7 +11,9 @@
 #include "monopole.h"
 #include "noeuds.h"
 #include "objet.h"
+#include "quadripole.h"
 #include "texte.h"
+#include "tripole.h"
 #include "undo.h"
 
 #include <QAction>
@@ -75,10 +77,10 @@ void TvoltaMainForm::CopyItemClick()
         copie.reset(TDipole::CreateSimple());
         break;
     case Un_tripole:
-        // TODO(tripoles): TTripole::CreateSimple() once tripoles are on main.
+        copie.reset(TTripole::CreateSimple());
         break;
     case Un_quadripole:
-        // TODO(quadripoles): TQuadripole::CreateSimple() once quadripoles are on main.
+        copie.reset(TQuadripole::CreateSimple());
         break;
     case Un_texte:
         copie = std::make_unique<TTexte>();

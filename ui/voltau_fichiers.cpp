@@ -10,9 +10,11 @@
 #include "monopole.h"
 #include "noeuds.h"
 #include "objet.h"
+#include "quadripole.h"
 #include "tension.h"
 #include "texte.h"
 #include "textes.h"
+#include "tripole.h"
 #include "voltau_form.h"
 
 #include <QAction>
@@ -66,11 +68,9 @@ std::unique_ptr<TObjet> NouvelElement(const QString &section)
     case 'N':
         return std::make_unique<TCarrefour>();
     case 'Q':
-        // TODO(quadripoles): TQuadripole::CreateSimple() once quadripoles are on main.
-        return nullptr;
+        return std::unique_ptr<TObjet>(TQuadripole::CreateSimple());
     case 'T':
-        // TODO(tripoles): TTripole::CreateSimple() once tripoles are on main.
-        return nullptr;
+        return std::unique_ptr<TObjet>(TTripole::CreateSimple());
     case 'V':
         return std::make_unique<TTension>();
     default:

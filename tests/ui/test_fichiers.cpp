@@ -9,8 +9,10 @@
 #include "inifile.h"
 #include "lien.h"
 #include "monopole.h"
+#include "quadripole.h"
 #include "tension.h"
 #include "texte.h"
+#include "tripole.h"
 
 #include <QAction>
 #include <QDir>
@@ -128,6 +130,16 @@ void SchemaComplet()
     Cadre(TPointF(13.5f, 27), TPointF(101, 95.25f));
     Fil(m, 1, r, 1);
     Fil(l1, 2, m, 1);
+    TTripole *t = Pose(new TTripole(tnpn), 400, 200, 1);
+    t->Fnom = QStringLiteral("T_1");
+    t->ModeleTransistor = tMos;
+    t->SortieEnHaut = true;
+    t->withDiode = true;
+    TQuadripole *q = Pose(new TQuadripole(qGyrator), 560, 200, 4);
+    q->noyau = true;
+    q->ideal = true;
+    Fil(t, 3, q, 1);
+    Fleche(q, 4, r, 1, QStringLiteral("U"));
 }
 
 QStringList Genres()
@@ -189,7 +201,7 @@ std::vector<Exemple> Exemples()
              Fil(m, 1, so0, 1);
              Fleche(e0, 1, e, 1, QStringLiteral("v_e"));
              Fleche(so0, 1, so, 1, QStringLiteral("v_s"));
-             Texte(QStringLiteral("Filtre passe-bas"), 260, 320);
+             Texte(QStringLiteral("\\mbox{Filtre passe-bas}"), 260, 320);
          }},
         {"pont_diviseur.pst", "Pont diviseur",
          [] {
@@ -262,7 +274,62 @@ std::vector<Exemple> Exemples()
              Fil(v, 2, c, 1);
              Fil(c, 1, d, 1);
              Cadre(TPointF(190, 40), TPointF(450, 140));
-             Texte(QStringLiteral("dipôle RLC"), 320, 20);
+             Texte(QStringLiteral("\\mbox{dipôle RLC}"), 320, 20);
+         }},
+        {"ampli_inverseur.pst", "Amplificateur inverseur",
+         [] {
+             TCarrefour *e = Noeud(80, 140, QStringLiteral("E"));
+             e->Fconnected = false;
+             TCarrefour *e0 = Noeud(80, 240);
+             e0->Fconnected = false;
+             TTripole *ao = Pose(new TTripole(AO), 320, 160);
+             ao->Fnom = QStringLiteral("AO");
+             ao->inversion = true; // "-" on top
+             TDipole *r1 = Dipole(dR, 160, 140, 0, QStringLiteral("R_1"));
+             TCarrefour *n1 = Noeud(240, 140);
+             TCarrefour *n2 = Noeud(240, 80);
+             TDipole *r2 = Dipole(dR, 320, 80, 0, QStringLiteral("R_2"));
+             TCarrefour *n3 = Noeud(400, 80);
+             TCarrefour *n4 = Noeud(400, 160);
+             TCarrefour *so = Noeud(480, 160, QStringLiteral("S"));
+             so->Fconnected = false;
+             TCarrefour *so0 = Noeud(480, 240);
+             so0->Fconnected = false;
+             TMonopole *g = Masse(280, 240);
+             Fil(e, 1, r1, 1);
+             Fil(r1, 2, n1, 1);
+             Fil(n1, 1, ao, 1);
+             Fil(n1, 1, n2, 1);
+             Fil(n2, 1, r2, 1);
+             Fil(r2, 2, n3, 1);
+             Fil(n3, 1, n4, 1);
+             Fil(ao, 3, n4, 1);
+             Fil(n4, 1, so, 1);
+             Fil(ao, 2, g, 1);
+             Fil(e0, 1, g, 1);
+             Fil(g, 1, so0, 1);
+             Fleche(e0, 1, e, 1, QStringLiteral("v_e"));
+             Fleche(so0, 1, so, 1, QStringLiteral("v_s"));
+         }},
+        {"transformateur.pst", "Transformateur",
+         [] {
+             TCarrefour *a = Noeud(80, 120);
+             TCarrefour *b = Noeud(80, 200);
+             TDipole *g = Dipole(dGTac, 80, 160, 2, QStringLiteral("e"));
+             TQuadripole *q = Pose(new TQuadripole(qTransfo), 240, 160);
+             q->Fnom = QStringLiteral("T");
+             q->noyau = true;
+             TCarrefour *c = Noeud(400, 120);
+             TCarrefour *d = Noeud(400, 200);
+             TDipole *l = Dipole(dLampe, 400, 160, 6, QStringLiteral("L"));
+             Fil(b, 1, g, 1);
+             Fil(g, 2, a, 1);
+             Fil(a, 1, q, 1);
+             Fil(b, 1, q, 2);
+             Fil(q, 3, c, 1);
+             Fil(q, 4, d, 1);
+             Fil(c, 1, l, 1);
+             Fil(l, 2, d, 1);
          }},
     };
 }
@@ -306,13 +373,14 @@ private slots:
         const QByteArray premier = Lit(chemin(QStringLiteral("tous.pst")));
         QVERIFY(premier.startsWith(Bom));
         TMemIniFile ini(chemin(QStringLiteral("tous.pst")));
-        QCOMPARE(ini.ReadSections(), QStringList({"D0", "D1", "N2", "M3", "L4", "L5", "V6", "A7", "F8", "L9", "L10"}));
+        QCOMPARE(ini.ReadSections(), QStringList({"D0", "D1", "N2", "M3", "L4", "L5", "V6", "A7", "F8", "L9", "L10", "T11", "Q12",
+                                                 "L13", "V14"}));
 
         f.NewClick();
         QCOMPARE(ListeObjets->count(), 0);
         QVERIFY(f.OuvreFichier(chemin(QStringLiteral("tous.pst"))));
         QCOMPARE(ListeObjets->count(), n);
-        QCOMPARE(Genres().join(QString()), QStringLiteral("DDNMLLVAFLL"));
+        QCOMPARE(Genres().join(QString()), QStringLiteral("DDNMLLVAFLLTQLV"));
         // The ends are the elements read at those positions.
         auto *dernier = dynamic_cast<Tlien *>((*ListeObjets)[10]);
         QVERIFY(dernier);
@@ -351,7 +419,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw [%1]").arg(QFileInfo(ecrit).fileName()));
         QCOMPARE(f.MruList, QStringList{chemin(ecrit)});
         QVERIFY(f.MRU0->isVisible());
-        QCOMPARE(f.MRU0->text(), QStringLiteral("a.pst"));
+        QCOMPARE(f.MRU0->text(), QFileInfo(ecrit).fileName());
     }
 
     void anciennesSectionsEffacees()
@@ -414,6 +482,10 @@ private slots:
                           "[M2]\nModele=77\nModeleM=-3\n[F3]\nXD=inf\nYF=1e40\n[V4]\nOD=0\nOF=1\nD=2\nF=1\n"
                           "[L5]\nOD=0\nOF=1\nD=2\nF=1\n")
             << "DNMFVL";
+        QTest::newRow("tripole and quadripole out of range")
+            << QByteArray("[T0]\nModele=99\ntransistor=-2\nDG=7\nA=13\n[Q1]\nModele=-1\nA=-9\n"
+                          "[L2]\nOD=0\nOF=1\nD=3\nF=4\n[L3]\nOD=0\nOF=1\nD=4\nF=4\n")
+            << "TQL";
         QTest::newRow("same section twice") << QByteArray("[D0]\nX=40\n[N1]\n[D0]\nY=80\n") << "DN";
     }
 
