@@ -24,8 +24,8 @@ inline const QString Version = QStringLiteral("1.0");
 inline const QString TexteTitre = QStringLiteral("Génération de commande Latex ") + Version;
 inline const QString TextePaquets = QStringLiteral("Circuitikz ou Pst-circ");
 inline const QString TextesCredits[4] = {
-    QStringLiteral("Idée : des schémas pst-circ dessinés à la souris, 2024"),
-    QStringLiteral("V. D., version du 1er juin 2025, voltadraw@example.org"),
+    QStringLiteral("Idée : des schémas pst-circ à la souris, 2024"),
+    QStringLiteral("V. D., juin 2025, voltadraw@example.org"),
     QStringLiteral("Contributions : l'équipe Voltadraw"),
     QStringLiteral("Déboguage Tikz : Voltadraw QA"),
 };
