@@ -1,4 +1,5 @@
 #include "quadripole.h"
+#include "noeuds.h"
 
 #include "canvas.h"
 #include "cles.h"
@@ -58,7 +59,7 @@ void TQuadripole::Assign(const TObjet &Source)
 QString TQuadripole::getCodeBorne(indexBornes i)
 {
     static const char *const suffixes[5] = {"N", "Ea", "Eb", "Sa", "Sb"};
-    return getNomBorne() + QLatin1String(i >= 1 && i <= 4 ? suffixes[i] : suffixes[0]);
+    return NomNoeudLatex(getNomBorne()) + QLatin1String(i >= 1 && i <= 4 ? suffixes[i] : suffixes[0]);
 }
 
 TPointF TQuadripole::getBorne(indexBornes i) const
@@ -121,14 +122,9 @@ void TQuadripole::LitFichier(TMemIniFile &F, const QString &s)
 
 void TQuadripole::EcritDefault()
 {
-    TMemIniFile F(FichierIni);
-    // Writing over a settings file that could not be read would lose its other sections.
-    if (!F.LectureReussie())
-        throw std::runtime_error(("cannot read " + FichierIni).toStdString());
-    F.WriteInteger(sectionQuadripole, QStringLiteral("M"), Modele);
-    F.WriteBool(sectionQuadripole, stIdeal, ideal);
-    F.WriteBool(sectionQuadripole, stNoyau, noyau);
-    QString erreur;
-    if (!F.UpdateFile(&erreur))
-        throw std::runtime_error(erreur.toStdString());
+    MetAJourIni(FichierIni, [this](TMemIniFile &F) {
+        F.WriteInteger(sectionQuadripole, QStringLiteral("M"), Modele);
+        F.WriteBool(sectionQuadripole, stIdeal, ideal);
+        F.WriteBool(sectionQuadripole, stNoyau, noyau);
+    });
 }

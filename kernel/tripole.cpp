@@ -153,19 +153,7 @@ QString TTripole::getCodeBorne(indexBornes i)
     return stemNoeud(false) + QLatin1String(codes[i - 1]);
 }
 
-QString TTripole::stemNoeud(bool texte)
-{
-    QString nom;
-    for (QChar c : getNomBorne())
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("=-.'+*:").contains(c) ||
-            (!texte && (c == QLatin1Char('_') || c == QLatin1Char('^'))))
-            nom += c;
-    // A name that starts otherwise is read as a coordinate.
-    if (nom.isEmpty() || !nom[0].isLetter())
-        nom.prepend(QLatin1Char('N'));
-    return nom;
-}
+QString TTripole::stemNoeud(bool texte) { return NomNoeudLatex(getNomBorne(), texte); }
 
 Torientation TTripole::getOrientation(indexBornes i) const
 {
@@ -222,19 +210,17 @@ void TTripole::LitFichier(TMemIniFile &F, const QString &S)
 
 void TTripole::EcritDefault()
 {
-    TMemIniFile f(FichierIni);
-    f.WriteInteger(sectionTripole, stM, Modele);
-    f.WriteBool(sectionTripole, stHB, SortieEnHaut);
-    f.WriteBool(sectionTripole, stInvers, inversion);
-    f.WriteBool(sectionTripole, stIdeal, ideal);
-    f.WriteBool(sectionTripole, stAlim, alimentation);
-    f.WriteBool(sectionTripole, stzigzag, zigzag);
-    f.WriteBool(sectionTripole, stFrench, french);
-    f.WriteInteger(sectionTripole, stTransistor, ModeleTransistor);
-    f.WriteInteger(sectionTripole, stDG, DroiteGauche);
-    QString erreur;
-    if (!f.UpdateFile(&erreur))
-        throw std::runtime_error(erreur.toStdString());
+    MetAJourIni(FichierIni, [this](TMemIniFile &f) {
+        f.WriteInteger(sectionTripole, stM, Modele);
+        f.WriteBool(sectionTripole, stHB, SortieEnHaut);
+        f.WriteBool(sectionTripole, stInvers, inversion);
+        f.WriteBool(sectionTripole, stIdeal, ideal);
+        f.WriteBool(sectionTripole, stAlim, alimentation);
+        f.WriteBool(sectionTripole, stzigzag, zigzag);
+        f.WriteBool(sectionTripole, stFrench, french);
+        f.WriteInteger(sectionTripole, stTransistor, ModeleTransistor);
+        f.WriteInteger(sectionTripole, stDG, DroiteGauche);
+    });
 }
 
 TPointF TTripole::DansRepere(TPointF p) const
