@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -126,9 +127,15 @@ void TvoltaMainForm::EffaceSchema()
 {
     // Whatever refers to the elements goes before they are freed: a gesture under way,
     // its pending element, the selection and the copy buffer.
+    const bool outilActif = etat != eNone;
     LibereEnAttente();
-    // TODO(edition): hide the Circle, Line and Rectangle overlays and release the tool
-    // buttons, as every return to eNone does.
+    // Back at rest, as at the end of any gesture.
+    RelacheBoutons();
+    if (outilActif)
+        FixeTexte(AideLabel, QString());
+    if (BidonBtn)
+        BidonBtn->setFocus();
+    // TODO(edition): hide the Circle, Line and Rectangle overlays as every return to eNone does.
     EffaceObjets();
 }
 

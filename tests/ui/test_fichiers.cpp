@@ -15,6 +15,7 @@
 #include "tripole.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QDir>
 #include <QMenu>
 #include <functional>
@@ -738,9 +739,13 @@ private slots:
         f.objetCourant = d;
         f.oldObjet = d;
         f.etat = eLienFin;
+        TvoltaMainForm::FixeEnfonce(f.LienBtn, true);
+        FixeTexte(f.AideLabel, QStringLiteral("lien"));
         f.NewClick();
         QCOMPARE(f.etat, eNone);
         QVERIFY(!f.lienCourant && !f.objetCourant && !f.oldObjet);
+        QVERIFY(!TvoltaMainForm::Enfonce(f.LienBtn));
+        QCOMPARE(f.AideLabel->text(), QString());
 
         Ecrit(chemin(QStringLiteral("c.pst")), "[D0]\n");
         f.objetCourant = new TDipole(dC);
