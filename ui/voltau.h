@@ -243,7 +243,8 @@ public:
 private:
     // The save prompt of New and Open; false when the command must stop.
     bool DemandeSauvegarde(bool toujoursDialogue);
-    // Clears the diagram and what refers to it: steps shared by New, Close and loading.
+    // Clears the diagram and what refers to it, and leaves an untitled, unmodified
+    // diagram: New, Close and loading.
     void EffaceSchema();
     void FixeTitre(const QString &nomFichier);
     void BrancheFichiers();

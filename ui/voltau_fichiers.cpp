@@ -137,6 +137,11 @@ void TvoltaMainForm::EffaceSchema()
         BidonBtn->setFocus();
     // TODO(edition): hide the Circle, Line and Rectangle overlays as every return to eNone does.
     EffaceObjets();
+    FixeTitre(QString());
+    NomFichier.clear();
+    fichierModifie = false;
+    EditionItem->menuAction()->setEnabled(false);
+    PaintBox->update();
 }
 
 void TvoltaMainForm::NewClick()
@@ -144,11 +149,6 @@ void TvoltaMainForm::NewClick()
     if (!DemandeSauvegarde(false))
         return;
     EffaceSchema();
-    FixeTitre(QString());
-    NomFichier.clear();
-    fichierModifie = false;
-    EditionItem->menuAction()->setEnabled(false);
-    PaintBox->update();
 }
 
 void TvoltaMainForm::OpenClick()
@@ -163,11 +163,6 @@ void TvoltaMainForm::OpenClick()
 void TvoltaMainForm::CloseMenuClick()
 {
     EffaceSchema();
-    FixeTitre(QString());
-    NomFichier.clear();
-    fichierModifie = false;
-    EditionItem->menuAction()->setEnabled(false);
-    PaintBox->update();
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 
