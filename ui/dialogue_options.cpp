@@ -101,6 +101,12 @@ void ChoisitLigne(QListWidget *l, int i)
     }
 }
 
+int LigneChoisie(const QListWidget *l)
+{
+    const QList<QListWidgetItem *> choix = l->selectedItems();
+    return choix.isEmpty() ? -1 : l->row(choix.first());
+}
+
 void FixeItems(QListWidget *l, const QStringList &textes)
 {
     FixeTextes(l, textes, [l](const QStringList &t) {

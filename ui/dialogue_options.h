@@ -69,5 +69,8 @@ private:
 
 // Selects row i of a list, or nothing when i is not one of its rows (a value from a file).
 void ChoisitLigne(QListWidget *l, int i);
+// The selected row of a list, -1 when none is (a list that takes the focus gets a current
+// row without the user choosing it, so the current row is not enough).
+int LigneChoisie(const QListWidget *l);
 // Sets the items of a list, shown through the active translation table; the selection stays.
 void FixeItems(QListWidget *l, const QStringList &textes);

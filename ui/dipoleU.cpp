@@ -143,12 +143,12 @@ TDipoleDlg::TDipoleDlg(QWidget *parent)
     LieAbandon(escBtn);
 
     // A click on the selected model counts as a choice too.
-    connect(GenreLB, &QListWidget::currentRowChanged, this, [this] { Protege([this] { GenreLBClick(); }); });
+    connect(GenreLB, &QListWidget::itemSelectionChanged, this, [this] { Protege([this] { GenreLBClick(); }); });
     connect(GenreLB, &QListWidget::itemClicked, this, [this] { Protege([this] { GenreLBClick(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Protege([this] { Button1Click(); }); });
 }
 
-void TDipoleDlg::setLabel1() { FixeTexte(Label1, ExempleLabel(GenreLB->currentRow())); }
+void TDipoleDlg::setLabel1() { FixeTexte(Label1, ExempleLabel(LigneChoisie(GenreLB))); }
 
 void TDipoleDlg::MontreSelonModele(int m)
 {
@@ -194,7 +194,9 @@ void TDipoleDlg::FormActivate()
 
 void TDipoleDlg::GenreLBClick()
 {
-    const int m = GenreLB->currentRow();
+    const int m = LigneChoisie(GenreLB);
+    if (m < 0)
+        return; // a selection cleared is no choice
     setLabel1();
     FiltreRG->setVisible(m == dFilter);
     zigzagCB->setVisible(m == dR);
@@ -224,10 +226,10 @@ void TDipoleDlg::OKBtnClick()
     d.tension = TensionEdit->text();
     d.courant = CourantEdit->text();
     d.Fangle = angle;
-    if (ModeleConnu(GenreLB->currentRow()))
-        d.Modele = static_cast<gDipole>(GenreLB->currentRow());
-    if (FiltreRG->currentRow() >= 0 && FiltreRG->currentRow() < NbFiltres)
-        d.filtre = static_cast<gFiltre>(FiltreRG->currentRow());
+    if (ModeleConnu(LigneChoisie(GenreLB)))
+        d.Modele = static_cast<gDipole>(LigneChoisie(GenreLB));
+    if (LigneChoisie(FiltreRG) >= 0 && LigneChoisie(FiltreRG) < NbFiltres)
+        d.filtre = static_cast<gFiltre>(LigneChoisie(FiltreRG));
     d.zigzag = zigzagCB->isChecked();
     d.inverseTension = InverseTensionCB->isChecked();
     d.inverseCourant = InverseCourantCB->isChecked();

@@ -68,7 +68,7 @@ void TMasseDlg::BitBtn1Click()
     if (!objetCourant)
         return;
     // No style selected (one read from a file that none stands for): the element keeps its own.
-    const int m = ModeleRG->currentRow();
+    const int m = LigneChoisie(ModeleRG);
     if (m >= 0 && m < NbStylesMasse)
         objetCourant->ModeleM = static_cast<gMasse>(m);
     objetCourant->connectingDot = ConnectCB->isChecked();

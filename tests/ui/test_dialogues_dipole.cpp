@@ -274,6 +274,21 @@ private slots:
         QVERIFY(!QFile::exists(FichierIni));
     }
 
+    // A model read from a file that no item stands for: nothing selected, nothing changed
+    // by the list taking the focus, and OK keeps the model.
+    void modeleInconnu()
+    {
+        TDipole *d = dipole(gDipole(200), QStringLiteral("X1"));
+        valide(d, [](TDipoleDlg &g) {
+            g.GenreLB->setFocus();
+            QCOMPARE(LigneChoisie(g.GenreLB), -1);
+            QCOMPARE(g.NomEdit->text(), QStringLiteral("X1"));
+            QVERIFY(g.Label1->text().isEmpty());
+        });
+        QCOMPARE(int(d->Modele), 200);
+        QCOMPARE(d->Fnom, QStringLiteral("X1"));
+    }
+
     void abandonNEcritRien()
     {
         TDipole *d = dipole(dR, QStringLiteral("R1"));
