@@ -1,4 +1,5 @@
 #include "dipole.h"
+#include "noeuds.h"
 
 #include "cles.h"
 #include "inifile.h"
@@ -114,16 +115,7 @@ Torientation TDipole::getOrientation(indexBornes i) const
 
 QString TDipole::getCodeBorne(indexBornes i)
 {
-    // pst-circ refers to nodes by name: a name taken from a label such as R_{1} or \Omega
-    // would break the picture, so only the characters it accepts are kept.
-    QString nom;
-    for (QChar c : getNomBorne())
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("_=-.'+*:^").contains(c))
-            nom += c;
-    if (nom.isEmpty())
-        nom = QStringLiteral("N");
-    return nom + QChar(96 + i);
+    return NomNoeudLatex(getNomBorne()) + QChar(96 + i);
 }
 
 bool TDipole::SortieLatexConnue() const
