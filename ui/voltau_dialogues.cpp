@@ -9,10 +9,14 @@
 #include "masseU.h"
 #include "monopole.h"
 #include "noeuds.h"
+#include "quadripole.h"
+#include "quadripoleU.h"
 #include "tension.h"
 #include "tensionU.h"
 #include "texte.h"
 #include "textes.h"
+#include "tripole.h"
+#include "tripoleU.h"
 #include "undo.h"
 
 #include <memory>
@@ -74,10 +78,14 @@ void TvoltaMainForm::ModifieObjet()
         Edite(*this, DipoleDlg, d, true);
     } else if (auto *c = dynamic_cast<TCarrefour *>(o)) {
         Edite(*this, CarrefourDlg, c, false);
+    } else if (auto *tr = dynamic_cast<TTripole *>(o)) {
+        Edite(*this, TripoleDlg, tr, true);
     } else if (auto *t = dynamic_cast<TTension *>(o)) {
         Edite(*this, TensionDlg, t, true);
     } else if (auto *m = dynamic_cast<TMonopole *>(o)) {
         Edite(*this, MasseDlg, m, true);
+    } else if (auto *q = dynamic_cast<TQuadripole *>(o)) {
+        Edite(*this, QuadripoleDlg, q, true);
     } else if (auto *texte = dynamic_cast<TTexte *>(o)) {
         // The text stays selected.
         QString valeur = texte->Fnom;

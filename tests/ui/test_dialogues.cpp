@@ -8,8 +8,10 @@
 #include "frame.h"
 #include "lien.h"
 #include "monopole.h"
+#include "quadripole.h"
 #include "tension.h"
 #include "texte.h"
+#include "tripole.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +64,8 @@ private slots:
         QTest::newRow("carrefour") << int(Un_Carrefour) << "CarrefourDlg" << 0;
         QTest::newRow("tension") << int(Une_tension) << "TensionDlg" << 1;
         QTest::newRow("masse") << int(Un_monopole) << "MasseDlg" << 1;
+        QTest::newRow("tripole") << int(Un_tripole) << "TripoleDlg" << 1;
+        QTest::newRow("quadripole") << int(Un_quadripole) << "QuadripoleDlg" << 1;
     }
 
     void dialogueParGenre()
@@ -74,6 +78,8 @@ private slots:
         case Un_dipole: o = new TDipole(dL); break;
         case Un_Carrefour: o = new TCarrefour(); break;
         case Une_tension: o = new TTension(); break;
+        case Un_tripole: o = new TTripole(tnpn); break;
+        case Un_quadripole: o = new TQuadripole(qGyrator); break;
         default: o = new TMonopole(); break;
         }
         ajoute(o);
@@ -88,11 +94,11 @@ private slots:
             QVERIFY(d.isModal());
             QCOMPARE(d.parent(), fenetre.get());
             edite = o;
-            d.findChild<QPushButton *>(d.objectName() == QLatin1String("MasseDlg")
-                                           ? QStringLiteral("Button1")
-                                           : d.objectName() == QLatin1String("DipoleDlg") ? QStringLiteral("OKbtn")
-                                                                                          : QStringLiteral("OKBtn"))
-                ->click();
+            const QString ok = d.objectName() == QLatin1String("MasseDlg") ? QStringLiteral("Button1")
+                               : d.objectName() == QLatin1String("DipoleDlg") || d.objectName() == QLatin1String("TripoleDlg")
+                                   ? QStringLiteral("OKbtn")
+                                   : QStringLiteral("OKBtn");
+            d.findChild<QPushButton *>(ok)->click();
         };
         fenetre->ModifieObjet();
         QCOMPARE(vu, dialogue);
