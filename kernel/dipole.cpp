@@ -152,20 +152,14 @@ void TDipole::LitFichier(TMemIniFile &F, const QString &s)
 
 void TDipole::EcritDefault()
 {
-    TMemIniFile f(FichierIni);
-    // A settings file that exists but cannot be read must not be replaced by our one section.
-    if (!f.LectureReussie())
-        throw std::runtime_error(QStringLiteral("cannot read %1").arg(FichierIni).toStdString());
-    f.WriteInteger(sectionDipole, cleModele, Modele);
-    f.WriteInteger(sectionDipole, cleFiltre, filtre);
-    f.WriteBool(sectionDipole, cleVariable, variable);
-    f.WriteString(sectionDipole, cleTension, tension);
-    f.WriteString(sectionDipole, stCourant, courant);
-    f.WriteBool(sectionDipole, stzigzag, zigzag);
-    f.WriteBool(sectionDipole, cleCourantI, inverseCourant);
-    f.WriteBool(sectionDipole, cleTensionI, inverseTension);
-    QString erreur;
-    // The user interface reports what escapes its handlers; a lost default must not pass silently.
-    if (!f.UpdateFile(&erreur))
-        throw std::runtime_error(erreur.toStdString());
+    MetAJourIni(FichierIni, [this](TMemIniFile &f) {
+        f.WriteInteger(sectionDipole, cleModele, Modele);
+        f.WriteInteger(sectionDipole, cleFiltre, filtre);
+        f.WriteBool(sectionDipole, cleVariable, variable);
+        f.WriteString(sectionDipole, cleTension, tension);
+        f.WriteString(sectionDipole, stCourant, courant);
+        f.WriteBool(sectionDipole, stzigzag, zigzag);
+        f.WriteBool(sectionDipole, cleCourantI, inverseCourant);
+        f.WriteBool(sectionDipole, cleTensionI, inverseTension);
+    });
 }

@@ -122,14 +122,9 @@ void TQuadripole::LitFichier(TMemIniFile &F, const QString &s)
 
 void TQuadripole::EcritDefault()
 {
-    TMemIniFile F(FichierIni);
-    // Writing over a settings file that could not be read would lose its other sections.
-    if (!F.LectureReussie())
-        throw std::runtime_error(("cannot read " + FichierIni).toStdString());
-    F.WriteInteger(sectionQuadripole, QStringLiteral("M"), Modele);
-    F.WriteBool(sectionQuadripole, stIdeal, ideal);
-    F.WriteBool(sectionQuadripole, stNoyau, noyau);
-    QString erreur;
-    if (!F.UpdateFile(&erreur))
-        throw std::runtime_error(erreur.toStdString());
+    MetAJourIni(FichierIni, [this](TMemIniFile &F) {
+        F.WriteInteger(sectionQuadripole, QStringLiteral("M"), Modele);
+        F.WriteBool(sectionQuadripole, stIdeal, ideal);
+        F.WriteBool(sectionQuadripole, stNoyau, noyau);
+    });
 }

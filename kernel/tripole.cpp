@@ -210,19 +210,17 @@ void TTripole::LitFichier(TMemIniFile &F, const QString &S)
 
 void TTripole::EcritDefault()
 {
-    TMemIniFile f(FichierIni);
-    f.WriteInteger(sectionTripole, stM, Modele);
-    f.WriteBool(sectionTripole, stHB, SortieEnHaut);
-    f.WriteBool(sectionTripole, stInvers, inversion);
-    f.WriteBool(sectionTripole, stIdeal, ideal);
-    f.WriteBool(sectionTripole, stAlim, alimentation);
-    f.WriteBool(sectionTripole, stzigzag, zigzag);
-    f.WriteBool(sectionTripole, stFrench, french);
-    f.WriteInteger(sectionTripole, stTransistor, ModeleTransistor);
-    f.WriteInteger(sectionTripole, stDG, DroiteGauche);
-    QString erreur;
-    if (!f.UpdateFile(&erreur))
-        throw std::runtime_error(erreur.toStdString());
+    MetAJourIni(FichierIni, [this](TMemIniFile &f) {
+        f.WriteInteger(sectionTripole, stM, Modele);
+        f.WriteBool(sectionTripole, stHB, SortieEnHaut);
+        f.WriteBool(sectionTripole, stInvers, inversion);
+        f.WriteBool(sectionTripole, stIdeal, ideal);
+        f.WriteBool(sectionTripole, stAlim, alimentation);
+        f.WriteBool(sectionTripole, stzigzag, zigzag);
+        f.WriteBool(sectionTripole, stFrench, french);
+        f.WriteInteger(sectionTripole, stTransistor, ModeleTransistor);
+        f.WriteInteger(sectionTripole, stDG, DroiteGauche);
+    });
 }
 
 TPointF TTripole::DansRepere(TPointF p) const
