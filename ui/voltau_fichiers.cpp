@@ -162,6 +162,9 @@ void TvoltaMainForm::OpenClick()
 
 void TvoltaMainForm::CloseMenuClick()
 {
+    // Closing, like New and Open, must not throw away unsaved work without asking.
+    if (!DemandeSauvegarde(false))
+        return;
     EffaceSchema();
     setWindowState(windowState() | Qt::WindowMinimized);
 }
@@ -262,7 +265,8 @@ void TvoltaMainForm::N2Click(int Tag)
         return;
     const QString chemin = MruList[Tag];
     if (QFileInfo::exists(chemin)) {
-        OuvreFichier(chemin);
+        if (DemandeSauvegarde(false))
+            OuvreFichier(chemin);
         return;
     }
     SupprimeMRU(chemin);
@@ -274,5 +278,6 @@ void TvoltaMainForm::MenuItem14Click(int Tag)
 {
     if (Tag < 0 || Tag >= ExemplesList.count() || ExemplesList[Tag].isEmpty())
         return;
-    OuvreFichier(RepExemples + ExemplesList[Tag]);
+    if (DemandeSauvegarde(false))
+        OuvreFichier(RepExemples + ExemplesList[Tag]);
 }

@@ -709,6 +709,7 @@ private slots:
 
     void fermer()
     {
+        // Unsaved work is never dropped without asking: Cancel keeps it, No lets Close go on.
         rep.reponse = TReponse::Annuler;
         TvoltaMainForm f;
         f.show();
@@ -718,7 +719,13 @@ private slots:
         f.setWindowTitle(QStringLiteral("Voltadraw [a.pst]"));
         f.fichierModifie = true;
         f.CloseMenu->trigger();
-        QVERIFY(rep.questions.isEmpty());
+        QCOMPARE(rep.questions, QStringList{QStringLiteral("Sauver le fichier ?")});
+        QCOMPARE(ListeObjets->count(), 1);
+        QVERIFY(f.fichierModifie);
+        QVERIFY(!(f.windowState() & Qt::WindowMinimized));
+
+        rep.reponse = TReponse::Non;
+        f.CloseMenu->trigger();
         QCOMPARE(ListeObjets->count(), 0);
         QCOMPARE(f.NomFichier, QString());
         QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw"));
@@ -784,15 +791,20 @@ private slots:
         QCOMPARE(f.MruList.size(), 3);
     }
 
-    void fichierRecentSansQuestion()
+    void fichierRecentDemandeAvantDeRemplacer()
     {
         Ecrit(chemin(QStringLiteral("r.pst")), "[D0]\n[D1]\n");
         rep.reponse = TReponse::Annuler;
         TvoltaMainForm f;
+        Dipole(dR, 40, 40);
         f.AjouteMRU(chemin(QStringLiteral("r.pst")));
         f.fichierModifie = true;
         f.MRU0->trigger();
-        QVERIFY(rep.questions.isEmpty());
+        QCOMPARE(rep.questions.size(), 1);
+        QCOMPARE(ListeObjets->count(), 1); // the unsaved diagram is still there
+        QVERIFY(f.fichierModifie);
+        rep.reponse = TReponse::Non;
+        f.MRU0->trigger();
         QCOMPARE(ListeObjets->count(), 2);
         QVERIFY(!f.fichierModifie);
     }
@@ -835,7 +847,10 @@ private slots:
         TvoltaMainForm f;
         f.fichierModifie = true;
         f.ItemsExemples[2]->trigger();
-        QVERIFY(rep.questions.isEmpty());
+        QCOMPARE(rep.questions.size(), 1); // unsaved work first: Cancel keeps it
+        QCOMPARE(ListeObjets->count(), 0);
+        rep.reponse = TReponse::Non;
+        f.ItemsExemples[2]->trigger();
         QCOMPARE(ListeObjets->count(), 2);
         QCOMPARE(f.NomFichier, RepExemples + QStringLiteral("sous/b.pst"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw [b.pst]"));
