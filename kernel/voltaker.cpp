@@ -140,7 +140,20 @@ void EffaceObjets()
 bool OuvreDocument(const QString &chemin)
 {
     // The path goes to the opener as one argument: no shell ever reads it.
-    return QProcess::execute(OuvreurDocuments, {chemin}) == 0;
+    auto *p = new QProcess;
+    p->start(OuvreurDocuments, {chemin});
+    if (!p->waitForStarted()) {
+        delete p;
+        return false;
+    }
+    if (p->waitForFinished(5000)) {
+        const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+        delete p;
+        return ok;
+    }
+    // Some openers wait for the viewer to close: let it run rather than freeze the editor.
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    return true;
 }
 
 void FinaliseNoyau()
