@@ -284,12 +284,14 @@ private:
     void DecaleSouris(float X, float Y);
     // Shifts the drawing by the mouse's travel since (oldX, oldY), axis by axis.
     void SuitSouris(float X, float Y);
-    // Releases the tool buttons and takes the keyboard focus away from them.
-    void RelacheBoutons();
+    // The pressed flags of the current tool button and of the link button.
+    void LibereBoutons();
     void PresseLienBtn(bool presse);
+    // Takes the keyboard focus away from the tool buttons.
     void DonneFocusBidon();
     void AideEtat();
     void AideObjet(const TObjet *o);
+    void CacheCalques();
     // Edits the element under (X, Y) after a right release or a double click.
     void EditeObjetSous(float X, float Y);
     // The right release that follows a press which already opened a dialog.

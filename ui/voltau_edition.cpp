@@ -114,13 +114,14 @@ void TvoltaMainForm::AideObjet(const TObjet *o) { FixeTexte(AideLabel, o->NomCla
 
 void TvoltaMainForm::PresseLienBtn(bool presse)
 {
-    // TODO(outils): the LienBtn field.
+    // TODO(outils): the LienBtn field and its pressed flag.
     if (auto *b = findChild<QAbstractButton *>(QStringLiteral("LienBtn")))
         FixePresse(b, presse);
 }
 
-void TvoltaMainForm::RelacheBoutons()
+void TvoltaMainForm::LibereBoutons()
 {
+    // TODO(outils): RelacheBoutons.
     if (BoutonCourant)
         FixePresse(BoutonCourant, false);
     PresseLienBtn(false);
@@ -128,9 +129,21 @@ void TvoltaMainForm::RelacheBoutons()
 
 void TvoltaMainForm::DonneFocusBidon()
 {
-    // Keys must reach the window, not a tool button: the drawing area takes the focus
-    // and passes every key up to the window's handler.
-    PaintBox->setFocus(Qt::OtherFocusReason);
+    // Keys must reach the window's handler, not a tool button. A hidden widget takes no
+    // focus: then the drawing area takes it, and passes every key up to the window.
+    // TODO(outils): the BidonBtn field.
+    QWidget *bidon = findChild<QWidget *>(QStringLiteral("BidonBtn"));
+    if (bidon && bidon->isVisible())
+        bidon->setFocus(Qt::OtherFocusReason);
+    else
+        PaintBox->setFocus(Qt::OtherFocusReason);
+}
+
+void TvoltaMainForm::CacheCalques()
+{
+    Circle->hide();
+    Rectangle->hide();
+    Line->hide();
 }
 
 // ---- Hit tests.
@@ -239,7 +252,7 @@ void TvoltaMainForm::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModif
         PaintBox->update();
     AideEtat();
     if (etat == eNone) {
-        RelacheBoutons();
+        LibereBoutons();
         DonneFocusBidon();
     }
 }
@@ -321,9 +334,7 @@ void TvoltaMainForm::PaintBoxMouseUp(Qt::MouseButton Button, Qt::KeyboardModifie
         break;
     }
     PaintBox->setCursor(objetCourant ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    Circle->hide();
-    Rectangle->hide();
-    Line->hide();
+    CacheCalques();
 }
 
 void TvoltaMainForm::PaintBoxDblClick(float X, float Y) { EditeObjetSous(X, Y); }
@@ -347,12 +358,11 @@ void TvoltaMainForm::EditeObjetSous(float X, float Y)
     // TODO(dialogues): ModifieObjet();
     objetCourant = nullptr;
     etat = eNone;
-    Circle->hide();
-    Rectangle->hide();
-    Line->hide();
+    // The marker and bands of a gesture given up would stay on screen otherwise.
+    CacheCalques();
     PaintBox->update();
     AideEtat();
-    RelacheBoutons();
+    LibereBoutons();
 }
 
 // ---- Panning.
@@ -478,8 +488,9 @@ void TvoltaMainForm::SupprimeObjet()
     oldObjet = nullptr;
     PileUndo->push(record.release());
     etat = eNone;
+    CacheCalques();
     FixeTexte(AideLabel, QString());
-    RelacheBoutons();
+    LibereBoutons();
     DonneFocusBidon();
     PaintBox->update();
 }
@@ -494,9 +505,10 @@ void TvoltaMainForm::Annule()
     }
     etat = eNone;
     EditionItem->menuAction()->setEnabled(objetCourant != nullptr);
-    RelacheBoutons();
+    LibereBoutons();
     DonneFocusBidon();
     FixeTexte(AideLabel, QString());
-    // The element given up must not stay on screen.
+    // Neither the element given up nor the bands of a gesture may stay on screen.
+    CacheCalques();
     PaintBox->update();
 }

@@ -151,7 +151,7 @@ void TvoltaMainForm::PoseObjet(float X, float Y)
     }
     etat = eNone;
     objetCourant = nullptr;
-    RelacheBoutons();
+    LibereBoutons();
     DonneFocusBidon();
 }
 

@@ -2,6 +2,8 @@
 // the marker and rubber bands; the junctions made on empty space; the undo records.
 #include "edition_fixture.h"
 
+#include <QPushButton>
+
 class TestPlacement : public QObject, public BaseTestEdition {
     Q_OBJECT
 
@@ -117,6 +119,30 @@ private slots:
         QCOMPARE(l->BorneFin, 1);
     }
 
+    void boutonDuLien()
+    {
+        // The link button, or a stand-in of it while the tool bars do not make one.
+        auto *lien = f->findChild<QAbstractButton *>(QStringLiteral("LienBtn"));
+        if (!lien) {
+            lien = new QPushButton(f.get());
+            lien->setObjectName(QStringLiteral("LienBtn"));
+            lien->setCheckable(true);
+        }
+        TDipole *r = resistance(100, 100);
+        f->etat = eLienDebut;
+        commenceFil(r, 2);
+        lien->setChecked(false);
+        bouge(QPointF(200, 200));
+        clic(QPointF(200, 200));
+        // After each wire the tool stays, its button pressed.
+        QCOMPARE(f->etat, eLienDebut);
+        QVERIFY(lien->isChecked());
+        // Nothing under the first press: the tool ends and the button is released.
+        clic(QPointF(300, 200));
+        QCOMPARE(f->etat, eNone);
+        QVERIFY(!lien->isChecked());
+    }
+
     void premierePresseDansLeVide()
     {
         resistance(100, 100);
@@ -217,6 +243,22 @@ private slots:
         QCOMPARE(v->getNoeud(1)->FPointF, TPointF(100, 100));
         QCOMPARE(v->getNoeud(2)->FPointF, TPointF(200, 200));
         relache(QPointF(200, 200));
+    }
+
+    void echapCacheLElastique()
+    {
+        noeud(100, 100);
+        peint();
+        f->etat = eTensionDebut;
+        bouge(QPointF(101, 100));
+        clic(QPointF(100, 100));
+        QVERIFY(f->Line->isVisible());
+        touche(Qt::Key_Escape);
+        // The band of an arrow given up does not stay on screen.
+        QVERIFY(!f->Line->isVisible());
+        QVERIFY(!f->Circle->isVisible());
+        QVERIFY(f->tensionCourante == nullptr);
+        QCOMPARE(f->etat, eNone);
     }
 
     void flecheDansLeVide()
