@@ -1,4 +1,5 @@
 #include "dipole.h"
+#include "noeuds.h"
 
 #include "cles.h"
 #include "inifile.h"
@@ -114,16 +115,7 @@ Torientation TDipole::getOrientation(indexBornes i) const
 
 QString TDipole::getCodeBorne(indexBornes i)
 {
-    // pst-circ refers to nodes by name: a name taken from a label such as R_{1} or \Omega
-    // would break the picture, so only the characters it accepts are kept.
-    QString nom;
-    for (QChar c : getNomBorne())
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("_=-.'+*:^").contains(c))
-            nom += c;
-    if (nom.isEmpty())
-        nom = QStringLiteral("N");
-    return nom + QChar(96 + i);
+    return NomNoeudLatex(getNomBorne()) + QChar(96 + i);
 }
 
 bool TDipole::SortieLatexConnue() const
@@ -160,20 +152,14 @@ void TDipole::LitFichier(TMemIniFile &F, const QString &s)
 
 void TDipole::EcritDefault()
 {
-    TMemIniFile f(FichierIni);
-    // A settings file that exists but cannot be read must not be replaced by our one section.
-    if (!f.LectureReussie())
-        throw std::runtime_error(QStringLiteral("cannot read %1").arg(FichierIni).toStdString());
-    f.WriteInteger(sectionDipole, cleModele, Modele);
-    f.WriteInteger(sectionDipole, cleFiltre, filtre);
-    f.WriteBool(sectionDipole, cleVariable, variable);
-    f.WriteString(sectionDipole, cleTension, tension);
-    f.WriteString(sectionDipole, stCourant, courant);
-    f.WriteBool(sectionDipole, stzigzag, zigzag);
-    f.WriteBool(sectionDipole, cleCourantI, inverseCourant);
-    f.WriteBool(sectionDipole, cleTensionI, inverseTension);
-    QString erreur;
-    // The user interface reports what escapes its handlers; a lost default must not pass silently.
-    if (!f.UpdateFile(&erreur))
-        throw std::runtime_error(erreur.toStdString());
+    MetAJourIni(FichierIni, [this](TMemIniFile &f) {
+        f.WriteInteger(sectionDipole, cleModele, Modele);
+        f.WriteInteger(sectionDipole, cleFiltre, filtre);
+        f.WriteBool(sectionDipole, cleVariable, variable);
+        f.WriteString(sectionDipole, cleTension, tension);
+        f.WriteString(sectionDipole, stCourant, courant);
+        f.WriteBool(sectionDipole, stzigzag, zigzag);
+        f.WriteBool(sectionDipole, cleCourantI, inverseCourant);
+        f.WriteBool(sectionDipole, cleTensionI, inverseTension);
+    });
 }

@@ -6,8 +6,10 @@
 #include "lien.h"
 #include "monopole.h"
 #include "objet.h"
+#include "quadripole.h"
 #include "tension.h"
 #include "texte.h"
+#include "tripole.h"
 
 #include <stdexcept>
 
@@ -37,12 +39,20 @@ TObjet *CreeSemblable(const TObjet &o)
     }
     case Un_monopole:
         return new TMonopole();
+    case Un_tripole:
+        if (const auto *t = dynamic_cast<const TTripole *>(&o))
+            return TTripole::Create(t->Modele);
+        break;
     case Un_Carrefour:
         return new TCarrefour();
     case Un_texte:
         return new TTexte(QString());
     case Un_frame:
         return new TFrame();
+    case Un_quadripole: {
+        auto *q = dynamic_cast<const TQuadripole *>(&o);
+        return new TQuadripole(q ? q->Modele : qTransfo);
+    }
     default:
         break;
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 // ---- value encodings ----
 
@@ -374,3 +375,15 @@ void TMemIniFile::DeleteKey(const QString &section, const QString &cle)
 }
 
 void TMemIniFile::Clear() { sections_.clear(); }
+
+void MetAJourIni(const QString &chemin, const std::function<void(TMemIniFile &)> &ecrit)
+{
+    TMemIniFile f(chemin);
+    if (!f.LectureReussie())
+        throw std::runtime_error("cannot read the settings file " + chemin.toStdString());
+    ecrit(f);
+    QString erreur;
+    if (!f.UpdateFile(&erreur))
+        throw std::runtime_error("cannot write the settings file " + chemin.toStdString() + ": " +
+                                 erreur.toStdString());
+}

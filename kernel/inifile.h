@@ -72,3 +72,10 @@ private:
     Encodage encodage_ = Encodage::Utf8;
     bool lectureReussie_ = true;
 };
+
+#include <functional>
+
+// Reads the INI file at `chemin`, lets `ecrit` change it and stores it whole. Throws
+// std::runtime_error when the file exists but cannot be read (writing over it would lose
+// its other sections) or cannot be written, so that a lost setting never passes silently.
+void MetAJourIni(const QString &chemin, const std::function<void(TMemIniFile &)> &ecrit);

@@ -143,14 +143,8 @@ int TMonopole::NoeudProche(float Xs, float Ys, float &dMin) const { return Borne
 
 void TMonopole::EcritDefault()
 {
-    TMemIniFile f(FichierIni);
-    // Writing over a settings file that could not be read would lose its other sections.
-    if (!f.LectureReussie())
-        throw std::runtime_error("cannot read the settings file " + FichierIni.toStdString());
-    f.WriteInteger(sectionMasse, stModele, ModeleM);
-    f.WriteBool(sectionMasse, cleConnectingDot, connectingDot);
-    QString erreur;
-    if (!f.UpdateFile(&erreur))
-        throw std::runtime_error("cannot write the settings file " + FichierIni.toStdString() + ": " +
-                                 erreur.toStdString());
+    MetAJourIni(FichierIni, [this](TMemIniFile &f) {
+        f.WriteInteger(sectionMasse, stModele, ModeleM);
+        f.WriteBool(sectionMasse, cleConnectingDot, connectingDot);
+    });
 }

@@ -109,3 +109,19 @@ QString NomValide(const QString &S)
             r += c;
     return r;
 }
+
+QString NomNoeudLatex(const QString &nom, bool texte)
+{
+    QString r;
+    for (QChar c : nom) {
+        const bool lettre = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        const bool chiffre = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (lettre || chiffre || QStringLiteral("=-.'+*:").contains(c) ||
+            (!texte && (c == QLatin1Char('_') || c == QLatin1Char('^'))))
+            r += c;
+    }
+    // A name that starts otherwise is read as a coordinate.
+    if (r.isEmpty() || !r[0].isLetter())
+        r.prepend(QLatin1Char('N'));
+    return r;
+}

@@ -149,16 +149,10 @@ void TTension::LitFichier(TMemIniFile &F, const QString &S)
 
 void TTension::EcritDefault()
 {
-    TMemIniFile f(FichierIni);
-    // A settings file that exists but cannot be read would lose its other sections.
-    if (!f.LectureReussie())
-        throw std::runtime_error("cannot read the settings file " + FichierIni.toStdString());
-    f.WriteInteger(sectionTension, QStringLiteral("labelOffset"), LabelOffset);
-    f.WriteBool(sectionTension, QStringLiteral("Straight"), straight);
-    QString erreur;
-    if (!f.UpdateFile(&erreur))
-        throw std::runtime_error("cannot write the settings file " + FichierIni.toStdString() + ": " +
-                                 erreur.toStdString());
+    MetAJourIni(FichierIni, [this](TMemIniFile &f) {
+        f.WriteInteger(sectionTension, QStringLiteral("labelOffset"), LabelOffset);
+        f.WriteBool(sectionTension, QStringLiteral("Straight"), straight);
+    });
 }
 
 bool TTension::ExtremitesValides() const { return ::ExtremitesValides(*this); }

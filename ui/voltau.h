@@ -12,12 +12,14 @@
 #include <memory>
 
 class QAction;
+class QImage;
 class QLabel;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class QPagedPaintDevice;
 class QPushButton;
+class QSize;
 class QStatusBar;
 class TCanvas;
 class TObjet;
@@ -226,6 +228,50 @@ private:
     // Frees what the window owns outside the diagram.
     void LibereEnAttente();
 
+    // ---- Creation tools and tool bars (voltau_outils.cpp).
+public:
+    // Button handlers; Sender is the clicked button, whose "Tag" property names the model.
+    void ResistanceClick(QPushButton *Sender);
+    void NotBtnClick(QPushButton *Sender);
+    void NandBtnClick(QPushButton *Sender);
+    void TripoleClick(QPushButton *Sender);
+    void QuadripoleBtnClick(QPushButton *Sender);
+    void Masse1Click(QPushButton *Sender);
+    void Carrefour1Click(QPushButton *Sender);
+    void TexteBtnClick(QPushButton *Sender);
+    void FrameClick(QPushButton *Sender);
+    void TensionClick(QPushButton *Sender);
+    // The link toggle, also the key F2.
+    void LienItemClick();
+
+    // The pressed flag of a tool button. Only LienBtn shows it; on the others it is
+    // a mark without a look.
+    static void FixeEnfonce(QPushButton *b, bool enfonce);
+    static bool Enfonce(const QPushButton *b);
+    // Clears the pressed flags of BoutonCourant and LienBtn, as every return to eNone does.
+    void RelacheBoutons();
+
+    // An element's symbol drawn on a transparent image of the given size, for a tool
+    // button; a null image when the element draws nothing. CanvasDessin is restored.
+    static QImage ImageIcone(TObjet &o, const QSize &taille);
+
+    QPushButton *ToolButton3 = nullptr, *ToolButton2 = nullptr, *ToolButton5 = nullptr;
+    QPushButton *ToolButton7 = nullptr, *ToolButton15 = nullptr, *quartzBtn = nullptr;
+    QPushButton *LedBtn = nullptr, *ToolButton6 = nullptr, *ToolButton4 = nullptr, *MoteurBtn = nullptr;
+    QPushButton *NotBtn = nullptr, *NandBtn = nullptr, *AndBtn = nullptr, *NorBtn = nullptr;
+    QPushButton *OrBtn = nullptr, *xorbtn = nullptr;
+    QPushButton *ToolButton9 = nullptr, *transistorBtn = nullptr, *MasseBtn = nullptr;
+    QPushButton *QuadripoleBtn = nullptr, *TensionBtn = nullptr, *PotarBtn = nullptr, *InterBtn = nullptr;
+    QPushButton *CadreBtn = nullptr, *TexteBtn = nullptr, *NoeudBtn = nullptr, *LienBtn = nullptr;
+    // Takes the keyboard focus away from the tool buttons; never seen.
+    QPushButton *BidonBtn = nullptr;
+
+private:
+    void CreeOutils();
+    // Starts a creation tool; false when the text prompt was cancelled (nothing changed).
+    bool ChoisitObjet(TgenreObjet genre, int modele);
+    void SetBoutonCourant(QPushButton *Sender);
+
     // ==== Editing: mouse and keys on the drawing area; placing elements and drawing
     // wires, voltage arrows and frames.
 public:
@@ -284,9 +330,6 @@ private:
     void DecaleSouris(float X, float Y);
     // Shifts the drawing by the mouse's travel since (oldX, oldY), axis by axis.
     void SuitSouris(float X, float Y);
-    // The pressed flags of the current tool button and of the link button.
-    void LibereBoutons();
-    void PresseLienBtn(bool presse);
     // Takes the keyboard focus away from the tool buttons.
     void DonneFocusBidon();
     void AideEtat();

@@ -75,6 +75,7 @@ void TvoltaMainForm::CreeComposants()
     FixeTexte(AideLabel, FormeVoltau::Texte("AideLabel"));
     StatusBar->addWidget(AideLabel, 1);
     setStatusBar(StatusBar);
+    CreeOutils();
 
     Lang = LangVoltau();
 }

@@ -10,14 +10,12 @@
 #include "textes.h"
 #include "undo.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -50,16 +48,6 @@ Place PlaceDe(const TObjet *o)
 float Distance(TPointF a, float x, float y)
 {
     return static_cast<float>(std::hypot(static_cast<double>(x) - a.x, static_cast<double>(y) - a.y));
-}
-
-// The toggle (the link button) shows its state checked; the others are plain push buttons.
-void FixePresse(QAbstractButton *b, bool presse)
-{
-    const QSignalBlocker muet(b);
-    if (b->isCheckable())
-        b->setChecked(presse);
-    else
-        b->setDown(presse);
 }
 
 } // namespace
@@ -112,31 +100,10 @@ void TvoltaMainForm::AideEtat() { FixeTexte(AideLabel, TexteAide(etat)); }
 
 void TvoltaMainForm::AideObjet(const TObjet *o) { FixeTexte(AideLabel, o->NomClasse() + AideDeplacement()); }
 
-void TvoltaMainForm::PresseLienBtn(bool presse)
-{
-    // TODO(outils): the LienBtn field and its pressed flag.
-    if (auto *b = findChild<QAbstractButton *>(QStringLiteral("LienBtn")))
-        FixePresse(b, presse);
-}
-
-void TvoltaMainForm::LibereBoutons()
-{
-    // TODO(outils): RelacheBoutons.
-    if (BoutonCourant)
-        FixePresse(BoutonCourant, false);
-    PresseLienBtn(false);
-}
-
 void TvoltaMainForm::DonneFocusBidon()
 {
-    // Keys must reach the window's handler, not a tool button. A hidden widget takes no
-    // focus: then the drawing area takes it, and passes every key up to the window.
-    // TODO(outils): the BidonBtn field.
-    QWidget *bidon = findChild<QWidget *>(QStringLiteral("BidonBtn"));
-    if (bidon && bidon->isVisible())
-        bidon->setFocus(Qt::OtherFocusReason);
-    else
-        PaintBox->setFocus(Qt::OtherFocusReason);
+    // Keys must reach the window's handler, not a tool button.
+    BidonBtn->setFocus(Qt::OtherFocusReason);
 }
 
 void TvoltaMainForm::CacheCalques()
@@ -252,7 +219,7 @@ void TvoltaMainForm::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModif
         PaintBox->update();
     AideEtat();
     if (etat == eNone) {
-        LibereBoutons();
+        RelacheBoutons();
         DonneFocusBidon();
     }
 }
@@ -362,7 +329,7 @@ void TvoltaMainForm::EditeObjetSous(float X, float Y)
     CacheCalques();
     PaintBox->update();
     AideEtat();
-    LibereBoutons();
+    RelacheBoutons();
 }
 
 // ---- Panning.
@@ -434,7 +401,7 @@ void TvoltaMainForm::FormKeyDown(int Key, Qt::KeyboardModifiers)
         Annule();
         break;
     case Qt::Key_F2:
-        // TODO(outils): LienItemClick();
+        LienItemClick();
         break;
     default:
         break;
@@ -490,7 +457,7 @@ void TvoltaMainForm::SupprimeObjet()
     etat = eNone;
     CacheCalques();
     FixeTexte(AideLabel, QString());
-    LibereBoutons();
+    RelacheBoutons();
     DonneFocusBidon();
     PaintBox->update();
 }
@@ -505,7 +472,7 @@ void TvoltaMainForm::Annule()
     }
     etat = eNone;
     EditionItem->menuAction()->setEnabled(objetCourant != nullptr);
-    LibereBoutons();
+    RelacheBoutons();
     DonneFocusBidon();
     FixeTexte(AideLabel, QString());
     // Neither the element given up nor the bands of a gesture may stay on screen.

@@ -151,7 +151,7 @@ void TvoltaMainForm::PoseObjet(float X, float Y)
     }
     etat = eNone;
     objetCourant = nullptr;
-    LibereBoutons();
+    RelacheBoutons();
     DonneFocusBidon();
 }
 
@@ -190,7 +190,7 @@ void TvoltaMainForm::FinLien(float X, float Y)
         lienCourant = nullptr;
     }
     etat = eLienDebut;
-    PresseLienBtn(true);
+    FixeEnfonce(LienBtn, true);
     Circle->hide();
 }
 

@@ -95,3 +95,16 @@ TEST_F(Noeuds, ListsThrowOutOfRangeAndOwnership)
     EXPECT_EQ(TObjetTest::vivants, avant + 1);
     delete o;
 }
+
+TEST(NomNoeudLatex, KeepsWhatPstCircAccepts)
+{
+    const struct {
+        const char *nom;
+        bool texte;
+        const char *attendu;
+    } cas[] = {{"R1", false, "R1"},       {"R_{1}", false, "R_1"}, {"R_{1}", true, "R1"}, {"\\Omega", false, "Omega"},
+               {"2G", false, "N2G"},      {"", false, "N"},        {"{}", false, "N"},    {"a/b#c%d,e", false, "abcde"},
+               {"V=1.5", false, "V=1.5"}, {"x^2", true, "x2"}};
+    for (const auto &c : cas)
+        EXPECT_EQ(NomNoeudLatex(c.nom, c.texte), c.attendu) << c.nom;
+}

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <memory>
 
 class BaseTestEdition : public BaseTestVoltau {

@@ -499,6 +499,33 @@ private slots:
         QVERIFY(f->EditionItem->menuAction()->isEnabled());
     }
 
+    void f2BasculeLOutilLien()
+    {
+        TCarrefour *a = noeud(100, 100);
+        touche(Qt::Key_F2);
+        QCOMPARE(f->etat, eLienDebut);
+        QVERIFY(f->LienBtn->isChecked());
+        bouge(QPointF(101, 100));
+        clic(QPointF(100, 100));
+        QCOMPARE(f->etat, eLienFin);
+        // The half-drawn wire goes with the tool.
+        touche(Qt::Key_F2);
+        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->lienCourant == nullptr);
+        QVERIFY(!f->LienBtn->isChecked());
+        QCOMPARE(liste(), QList<TObjet *>{a});
+    }
+
+    void lesTouchesArriventApresUnOutil()
+    {
+        // After the resistor button, the keys still reach the window.
+        f->ResistanceBtn->click();
+        QCOMPARE(f->etat, eAjoute);
+        touche(Qt::Key_Escape);
+        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->objetCourant == nullptr);
+    }
+
     // ---- Edit requests: right release and double click.
 
     void relacheDroiteSurUnElement()

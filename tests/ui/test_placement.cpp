@@ -2,8 +2,6 @@
 // the marker and rubber bands; the junctions made on empty space; the undo records.
 #include "edition_fixture.h"
 
-#include <QPushButton>
-
 class TestPlacement : public QObject, public BaseTestEdition {
     Q_OBJECT
 
@@ -121,13 +119,7 @@ private slots:
 
     void boutonDuLien()
     {
-        // The link button, or a stand-in of it while the tool bars do not make one.
-        auto *lien = f->findChild<QAbstractButton *>(QStringLiteral("LienBtn"));
-        if (!lien) {
-            lien = new QPushButton(f.get());
-            lien->setObjectName(QStringLiteral("LienBtn"));
-            lien->setCheckable(true);
-        }
+        QPushButton *lien = f->LienBtn;
         TDipole *r = resistance(100, 100);
         f->etat = eLienDebut;
         commenceFil(r, 2);

@@ -1,0 +1,61 @@
+#pragma once
+// Four-terminal components drawn as a box: transformers, gyrators, couplers,
+// generic four-ports and double dipoles.
+#include "objet.h"
+
+#include <QString>
+
+// A fixed underlying type: a stray number (from a file, a dialog) is a value, not UB.
+enum gQuadripole : int { qTransfo, qGyrator, qOptoC, qOptoBis, qGenerique, qDoubleDipole };
+constexpr int NbModelesQuadripole = 6;
+
+// Screen labels: row 0 when the dialect is not CircuiTikZ, row 1 when it is.
+extern const char *const NomQuadripole[2][NbModelesQuadripole];
+// CircuiTikZ anchors of the four-port shapes, by terminal 1 to 4 (entry 0 unused).
+extern const char NumeroBorneQuadripole[5];
+
+// True for a value that names one of the six models.
+bool ModeleQuadripoleValide(int m);
+
+class TQuadripole : public TObjet {
+public:
+    // The tool's and the undo snapshot's constructor: reads the defaults from the
+    // settings file when there is one.
+    explicit TQuadripole(gQuadripole ModeleQ);
+    // For the file loader and the copy command: reads no defaults.
+    static TQuadripole *CreateSimple();
+
+    QString NomClasse() const override { return QStringLiteral("TQuadripole"); }
+
+    void Assign(const TObjet &Source) override;
+    QString getCodeBorne(indexBornes i) override;
+    TPointF getBorne(indexBornes i) const override;
+    Torientation getOrientation(indexBornes i) const override;
+    bool Atracer() const override;
+    void Affiche(TAlphaColor couleur) override;
+    void EcritLatex() override;
+    QString DessineCircuitikz() override;
+    QString TexteCircuitikz(int j) override;
+    QString TexteIEC(int j) override;
+    void EcritFichier(TMemIniFile &F, int index) override;
+    void LitFichier(TMemIniFile &F, const QString &s) override;
+    void EcritDefault() override;
+
+    // The model as a table index; a value outside the six models reads as the transformer.
+    int IndexModele() const;
+    // The screen label for the current dialect.
+    QString LabelEcran() const;
+
+    bool primaireAtracer = false;
+    bool secondaireAtracer = false;
+    gQuadripole Modele = qTransfo;
+    bool ideal = false;
+    bool noyau = false;
+
+private:
+    struct Simple {};
+    explicit TQuadripole(Simple);
+    // Gives every terminal without a node its own node; true for each one made.
+    void FaitNoeuds(bool ecritPnode);
+    QString AncreTikz(indexBornes i) const;
+};

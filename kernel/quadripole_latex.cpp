@@ -1,0 +1,110 @@
+// LaTeX output of quadripoles: pst-circ line, CircuiTikZ node line and path pieces.
+#include "formatlatex.h"
+#include "noeuds.h"
+#include "quadripole.h"
+
+namespace {
+
+// pst-circ has no gyrator, no second opto-coupler and no double dipole: those
+// models are drawn with the nearest macro the package defines.
+const char *const MacroPst[NbModelesQuadripole] = {
+    "\\transformer", "\\quadripole", "\\optoCoupler", "\\optoCoupler", "\\quadripole", "\\quadripole",
+};
+
+const char *const FormeTikz[NbModelesQuadripole] = {
+    "transformer", "gyrator,yscale=0.952", "coupler,yscale=1.1", "coupler,yscale=1.1",
+    "fourport,yscale=1.1", "double bipole,yscale=1.1",
+};
+
+const char *const NomObjetTikz[NbModelesQuadripole] = {"T", "G", "C", "C", "C", "C"};
+
+// The shapes built like the transformer name their corners A1, A2 (left) and B1, B2 (right).
+bool AncresEnCoins(int m) { return m == qTransfo || m == qGyrator || m == qDoubleDipole; }
+
+int Partenaire(int j) { return j <= 2 ? 3 - j : 7 - j; }
+
+} // namespace
+
+void TQuadripole::FaitNoeuds(bool ecritPnode)
+{
+    for (int i = 1; i <= 4; ++i) {
+        if (FIndexNoeud[i] != 0)
+            continue;
+        const QString nom = getCodeBorne(i);
+        FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
+        ++Compteurs[Un_dipole];
+        if (ecritPnode)
+            getNoeud(i)->EcritLatex();
+    }
+}
+
+QString TQuadripole::AncreTikz(indexBornes i) const
+{
+    static const char *const coins[5] = {"", "A1", "A2", "B1", "B2"};
+    if (i < 1 || i > 4)
+        return QString();
+    if (AncresEnCoins(IndexModele()))
+        return QLatin1String(coins[i]);
+    return QString(QLatin1Char(NumeroBorneQuadripole[i]));
+}
+
+void TQuadripole::EcritLatex()
+{
+    FaitNoeuds(true);
+    QString ligne = QLatin1String(MacroPst[IndexModele()]);
+    for (int i = 1; i <= 4; ++i)
+        ligne += QLatin1Char('(') + getNoeud(i)->Fnom + QLatin1Char(')');
+    ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    LignesLatex.append(ligne);
+}
+
+QString TQuadripole::DessineCircuitikz()
+{
+    FaTracer = true;
+    FaitNoeuds(false);
+    const int m = IndexModele();
+    QString forme = QLatin1String(FormeTikz[m]);
+    if (m == qTransfo)
+        forme += QLatin1String(noyau ? " core,yscale=0.952" : ",yscale=0.952");
+    setNomObjet(QLatin1String(NomObjetTikz[m]));
+    const float xm = (getBorne(1).x + getBorne(3).x) / 2;
+    // The shape is centred on the element, so that its corner anchors meet the terminals.
+    const QString P = PointLatex(TPointF(xm, FPointF.y));
+    QString s;
+    if (m == qTransfo || m == qGyrator)
+        s = QStringLiteral("\\draw ") + P + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet +
+            QStringLiteral(") {} (") + FnomObjet + QStringLiteral(".base) node{") + TexteMath(Fnom) +
+            QStringLiteral("} ;");
+    else
+        s = QStringLiteral("\\draw ") + P + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet +
+            QStringLiteral(") {") + TexteMath(Fnom) + QStringLiteral("} ;");
+    primaireAtracer = true;
+    secondaireAtracer = true;
+    return s;
+}
+
+QString TQuadripole::TexteCircuitikz(int j)
+{
+    if ((j == 1 || j == 2) && primaireAtracer)
+        primaireAtracer = false;
+    else if ((j == 3 || j == 4) && secondaireAtracer)
+        secondaireAtracer = false;
+    else
+        return QString();
+    const int k = Partenaire(j);
+    QString S = getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') +
+                AncreTikz(j) + QStringLiteral(") (") + FnomObjet + QLatin1Char('.') + AncreTikz(k) +
+                QStringLiteral(") |-");
+    AjouteTexteNoeudTikz(getNoeud(k), S);
+    return S;
+}
+
+QString TQuadripole::TexteIEC(int)
+{
+    // Quadripoles have no IEC symbol; flags left over from an unfinished CircuiTikZ
+    // picture must not keep the IEC writer asking.
+    primaireAtracer = false;
+    secondaireAtracer = false;
+    FaTracer = false;
+    return QString();
+}
