@@ -57,6 +57,41 @@ private slots:
         QVERIFY(liste().isEmpty());
     }
 
+    void avecLesBoutons()
+    {
+        f->ResistanceBtn->click();
+        clic(QPointF(203, 97));
+        f->NoeudBtn->click();
+        clic(QPointF(303, 98));
+        QCOMPARE(ListeObjets->count(), 2);
+        TObjet *r = ListeObjets->Items(0);
+        TObjet *j = ListeObjets->Items(1);
+        QCOMPARE(r->Point(), TPointF(200, 100));
+        QCOMPARE(j->Point(), TPointF(300, 100));
+
+        f->LienBtn->click();
+        commenceFil(r, 2);
+        bouge(QPointF(301, 100));
+        clic(QPointF(300, 100));
+        QCOMPARE(ListeObjets->count(), 3);
+        QCOMPARE(f->etat, eLienDebut);
+        peint();
+
+        // A tool chosen in the middle of an arrow drops it, and its band.
+        f->TensionBtn->click();
+        bouge(QPointF(301, 101));
+        clic(QPointF(300, 100));
+        QCOMPARE(f->etat, eTensionFin);
+        QVERIFY(f->Line->isVisible());
+        f->CadreBtn->click();
+        QCOMPARE(f->etat, eFrameDebut);
+        QVERIFY(f->tensionCourante == nullptr);
+        QVERIFY(!f->Line->isVisible());
+        touche(Qt::Key_Escape);
+        QCOMPARE(ListeObjets->count(), 3);
+        QCOMPARE(PileUndo->count(), 3);
+    }
+
     // ---- Wires.
 
     void filEntreDeuxBornes()
