@@ -145,6 +145,11 @@ public:
     void FrenchMenuClick();
     void EnglishMenuClick();
 
+    // ---- Option dialogs: editing an element's options (or a free text's text).
+    // Opens the dialog of objetCourant; an accepted edit is recorded for undo (junctions
+    // excepted) and marks the diagram modified. Nothing for a wire, a frame or no element.
+    void ModifieObjet();
+
     // ---- Fields.
     QStringList MruList;
     QString NomFichier;

@@ -1,0 +1,104 @@
+#include "carrefourU.h"
+
+#include "carrefour.h"
+#include "dialogues_form.h"
+#include "voltaker.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+TCarrefourDlg::TCarrefourDlg(QWidget *parent)
+    : TDialogueOptions(parent, QStringLiteral("CarrefourDlg"), 150, 296, LangCarrefour())
+{
+    setWindowTitle(QStringLiteral("Options"));
+
+    NomGB = new QGroupBox(this);
+    NomGB->setObjectName(QStringLiteral("NomGB"));
+    FixeTexte(NomGB, QStringLiteral("Noeud"));
+    NomGB->setGeometry(0, 0, 150, 81);
+    NomEdit_LBL = new QLabel(NomGB);
+    NomEdit_LBL->setObjectName(QStringLiteral("NomEdit_LBL"));
+    FixeTexte(NomEdit_LBL, QStringLiteral("Nom"));
+    NomEdit_LBL->move(16, 27);
+    NomEdit_LBL->adjustSize();
+    NomEdit = new QLineEdit(NomGB);
+    NomEdit->setObjectName(QStringLiteral("NomEdit"));
+    NomEdit->setGeometry(8, 45, 121, 23);
+
+    PositionGB = new QGroupBox(this);
+    PositionGB->setObjectName(QStringLiteral("PositionGB"));
+    FixeTexte(PositionGB, QStringLiteral("Position"));
+    PositionGB->setGeometry(0, 81, 150, 100);
+    // A compass around an empty centre; the tag is the direction the label goes.
+    const struct {
+        QRadioButton *TCarrefourDlg::*champ;
+        const char *nom;
+        int x, y, tag;
+    } boutons[8] = {
+        {&TCarrefourDlg::RadioButton1, "RadioButton1", 8, 24, 3},
+        {&TCarrefourDlg::RadioButton2, "RadioButton2", 58, 72, 6},
+        {&TCarrefourDlg::RadioButton3, "RadioButton3", 108, 48, 0},
+        {&TCarrefourDlg::RadioButton7, "RadioButton7", 58, 24, 2},
+        {&TCarrefourDlg::RadioButton6, "RadioButton6", 8, 72, 5},
+        {&TCarrefourDlg::RadioButton4, "RadioButton4", 8, 48, 4},
+        {&TCarrefourDlg::RadioButton8, "RadioButton8", 109, 24, 1},
+        {&TCarrefourDlg::RadioButton9, "RadioButton9", 109, 72, 7},
+    };
+    for (int i = 0; i < 8; ++i) {
+        auto *b = new QRadioButton(PositionGB);
+        b->setObjectName(QString::fromLatin1(boutons[i].nom));
+        b->setProperty("Tag", boutons[i].tag);
+        b->setGeometry(boutons[i].x, boutons[i].y, 20, 19);
+        this->*boutons[i].champ = b;
+        positions_[i] = b;
+    }
+
+    ConnectCB = new QCheckBox(this);
+    ConnectCB->setObjectName(QStringLiteral("ConnectCB"));
+    FixeTexte(ConnectCB, QStringLiteral("Borne connectée"));
+    ConnectCB->setGeometry(8, 211, 120, 29);
+    OKBtn = new QPushButton(this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    FixeTexte(OKBtn, QStringLiteral("OK"));
+    OKBtn->setGeometry(8, 248, 40, 22);
+    Button3 = new QPushButton(this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    FixeTexte(Button3, AbandonCaption);
+    Button3->setAutoDefault(false);
+    Button3->setGeometry(64, 248, 70, 22);
+    LieOK(OKBtn);
+    LieAbandon(Button3);
+}
+
+int TCarrefourDlg::Tag(const QRadioButton *b) { return b->property("Tag").toInt(); }
+
+void TCarrefourDlg::FormActivate()
+{
+    setWindowTitle(langue == en ? QStringLiteral("Node options") : QStringLiteral("Options noeud"));
+    Lang.Active(codeLangue);
+    if (!objetCourant)
+        return;
+    NomEdit->setText(objetCourant->Fnom);
+    // A direction that none stands for leaves the last one ticked.
+    for (QRadioButton *b : positions_)
+        if (Tag(b) == objetCourant->Fangle)
+            b->setChecked(true);
+    ConnectCB->setChecked(objetCourant->Fconnected);
+}
+
+void TCarrefourDlg::OKBtnClick()
+{
+    if (!objetCourant)
+        return;
+    objetCourant->Fnom = NomEdit->text();
+    objetCourant->Fconnected = ConnectCB->isChecked();
+    for (const QRadioButton *b : positions_)
+        if (b->isChecked()) {
+            objetCourant->Fangle = Tag(b);
+            break;
+        }
+}

@@ -1,0 +1,118 @@
+#include "dialogue_options.h"
+
+#include "objet.h"
+#include "voltau.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QShowEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+int ExecuteModalParDefaut(QDialog &d) { return d.exec(); }
+
+std::function<int(QDialog &)> ExecuteModal = ExecuteModalParDefaut;
+
+TDialogueOptions::TDialogueOptions(QWidget *parent, const QString &nom, int largeur, int hauteur, TLang lang)
+    : QDialog(parent), Lang(std::move(lang))
+{
+    setObjectName(nom);
+    setModal(true);
+    setFixedSize(largeur, hauteur);
+}
+
+bool TDialogueOptions::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowDeactivate && enMessage_)
+        ignoreActivation_ = true;
+    else if (e->type() == QEvent::WindowActivate) {
+        if (ignoreActivation_)
+            ignoreActivation_ = false;
+        else
+            Protege([this] { FormActivate(); });
+    }
+    return QDialog::event(e);
+}
+
+void TDialogueOptions::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        Protege([this] { FormShow(); });
+}
+
+void TDialogueOptions::OKClique()
+{
+    try {
+        OKHandler();
+    } catch (const std::exception &e) {
+        // A bad value was caught before anything was written; any other failure leaves the
+        // dialog open as well, so that the user sees what the element now holds.
+        Signale(QString::fromUtf8(e.what()));
+        return;
+    } catch (...) {
+        Signale(langue == en ? QStringLiteral("Unknown error") : QStringLiteral("Erreur inconnue"));
+        return;
+    }
+    accept();
+}
+
+void TDialogueOptions::LieOK(QPushButton *b)
+{
+    b->setDefault(true);
+    connect(b, &QAbstractButton::clicked, this, [this] { OKClique(); });
+}
+
+void TDialogueOptions::LieAbandon(QAbstractButton *b)
+{
+    connect(b, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+void TDialogueOptions::EcritDefautSignale(TObjet *o)
+{
+    try {
+        o->EcritDefault();
+    } catch (const std::exception &e) {
+        const QString raison = QString::fromUtf8(e.what());
+        Signale(langue == en ? QStringLiteral("The default values were not saved: %1").arg(raison)
+                             : QStringLiteral("Les valeurs par défaut n'ont pas été enregistrées : %1").arg(raison));
+    }
+}
+
+void TDialogueOptions::Signale(const QString &texte)
+{
+    enMessage_ = true;
+    try {
+        Plateforme.Message(this, texte);
+    } catch (...) {
+        enMessage_ = false;
+        throw;
+    }
+    enMessage_ = false;
+}
+
+void ChoisitLigne(QListWidget *l, int i)
+{
+    if (i >= 0 && i < l->count()) {
+        l->setCurrentRow(i);
+    } else {
+        l->setCurrentRow(-1);
+        l->clearSelection();
+    }
+}
+
+int LigneChoisie(const QListWidget *l)
+{
+    const QList<QListWidgetItem *> choix = l->selectedItems();
+    return choix.isEmpty() ? -1 : l->row(choix.first());
+}
+
+void FixeItems(QListWidget *l, const QStringList &textes)
+{
+    FixeTextes(l, textes, [l](const QStringList &t) {
+        while (l->count() < t.size())
+            l->addItem(QString());
+        for (int i = 0; i < t.size(); ++i)
+            l->item(i)->setText(t[i]);
+    });
+}

@@ -1,0 +1,76 @@
+#pragma once
+// What the element option dialogs share: the modal show through a replaceable hook,
+// activation that refills the controls and takes the window's translation table, an OK
+// button that closes only when its handler went through, and the default check box.
+#include "traduction.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class QAbstractButton;
+class QListWidget;
+class QPushButton;
+class TObjet;
+
+// Shows a dialog modally and returns its result; tests replace it to answer without blocking.
+extern std::function<int(QDialog &)> ExecuteModal;
+// The hook's own behaviour: QDialog::exec.
+int ExecuteModalParDefaut(QDialog &d);
+
+// A value typed in a dialog that cannot be taken: the OK handler throws it before it has
+// written anything, the dialog shows the message and stays open.
+class ErreurSaisie : public std::runtime_error {
+public:
+    explicit ErreurSaisie(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The caption of the default check box and of the cancel button, as designed.
+inline const QString DefautCaption = QStringLiteral("valeur actuelle par défaut");
+inline const QString AbandonCaption = QStringLiteral("Abandon");
+
+class TDialogueOptions : public QDialog {
+public:
+    // A window of the given inner size, with the given translation tables.
+    TDialogueOptions(QWidget *parent, const QString &nom, int largeur, int hauteur, TLang lang);
+
+    // Runs the OK handler; closes with OK when it returns normally. A bad value keeps the
+    // dialog open with its message; any other failure too (the handler's message is shown).
+    void OKClique();
+
+    TLang Lang;
+
+protected:
+    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+    // The handlers each dialog gives.
+    virtual void FormShow() {}
+    virtual void FormActivate() = 0;
+    virtual void OKHandler() = 0;
+
+    // Binds a button as the OK button (default button, runs OKClique) or the cancel button.
+    void LieOK(QPushButton *b);
+    void LieAbandon(QAbstractButton *b);
+
+    // Stores the element's options as defaults. A settings file that cannot be read or
+    // written is reported; the edit itself stands.
+    void EcritDefautSignale(TObjet *o);
+
+    // A message over this dialog, through the platform hook. The activation that follows
+    // when the box closes does not refill the controls: they keep what the user typed.
+    void Signale(const QString &texte);
+
+private:
+    bool enMessage_ = false;
+    bool ignoreActivation_ = false;
+};
+
+// Selects row i of a list, or nothing when i is not one of its rows (a value from a file).
+void ChoisitLigne(QListWidget *l, int i);
+// The selected row of a list, -1 when none is (a list that takes the focus gets a current
+// row without the user choosing it, so the current row is not enough).
+int LigneChoisie(const QListWidget *l);
+// Sets the items of a list, shown through the active translation table; the selection stays.
+void FixeItems(QListWidget *l, const QStringList &textes);

@@ -1,0 +1,238 @@
+#include "dipoleU.h"
+
+#include "dialogues_form.h"
+#include "dipole.h"
+#include "inifile.h"
+#include "textes.h"
+#include "voltau.h"
+#include "voltaker.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The example label of the resistor, capacitor and inductor.
+QString ExempleLabel(int m)
+{
+    switch (m) {
+    case dR:
+        return QStringLiteral("R_1=\\SI{3}{\\kilo\\ohm}");
+    case dC:
+        return QStringLiteral("C_1=\\SI{3}{\\micro\\farad}");
+    case dL:
+        return QStringLiteral("L_1=\\SI{3}{\\milli\\henry}");
+    default:
+        return QString();
+    }
+}
+
+bool AvecVariable(int m) { return m == dR || m == dC || m == dL; }
+
+QStringList NomsModeles()
+{
+    QStringList l;
+    for (int i = 0; i < NbModelesDipole; ++i)
+        l << NomDipole(i);
+    return l;
+}
+
+// The orientation typed in degrees, in steps of 45 truncated toward zero.
+int32_t LitAngle(const QString &texte)
+{
+    double degres = 0;
+    const bool nombre = LitFlottant(texte, degres);
+    // Kept well inside the integer range, so that turning the element can never overflow.
+    const double pas = nombre ? std::trunc(degres / 45) : 0;
+    constexpr double limite = std::numeric_limits<int32_t>::max() - 8;
+    if (!nombre || std::fabs(pas) > limite)
+        throw ErreurSaisie(langue == en
+                               ? QStringLiteral("The angle \"%1\" is not a valid number of degrees.").arg(texte)
+                               : QStringLiteral("L'angle « %1 » n'est pas un nombre de degrés valide.").arg(texte));
+    return static_cast<int32_t>(pas);
+}
+
+} // namespace
+
+TDipoleDlg::TDipoleDlg(QWidget *parent)
+    : TDialogueOptions(parent, QStringLiteral("DipoleDlg"), 429, 437, LangDipole())
+{
+    setWindowTitle(QStringLiteral("Options dipole"));
+
+    auto nomme = [](QWidget *w, const char *nom) { w->setObjectName(QString::fromLatin1(nom)); };
+    auto label = [&](const char *nom, const QString &texte, int x, int y) {
+        auto *l = new QLabel(this);
+        nomme(l, nom);
+        FixeTexte(l, texte);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto edit = [&](const char *nom, int x, int y) {
+        auto *e = new QLineEdit(this);
+        nomme(e, nom);
+        e->setGeometry(x, y, 121, 23);
+        return e;
+    };
+    auto coche = [&](const char *nom, const QString &texte, int x, int y, int l, int h) {
+        auto *c = new QCheckBox(this);
+        nomme(c, nom);
+        FixeTexte(c, texte);
+        c->setGeometry(x, y, l, h);
+        return c;
+    };
+
+    GenreLB = new QListWidget(this);
+    nomme(GenreLB, "GenreLB");
+    GenreLB->setGeometry(0, 0, 153, 369);
+    GenreLB->setUniformItemSizes(true);
+    FixeItems(GenreLB, NomsModeles());
+    for (int i = 0; i < GenreLB->count(); ++i)
+        GenreLB->item(i)->setSizeHint(QSize(0, 15));
+
+    NomEdit_LBL = label("NomEdit_LBL", QStringLiteral("Nom"), 176, 11);
+    NomEdit = edit("NomEdit", 176, 25);
+    Label1 = label("Label1", QString(), 176, 54);
+    Label1->setFixedWidth(429 - 109 - 176);
+    Button1 = new QPushButton(this);
+    nomme(Button1, "Button1");
+    FixeTexte(Button1, QStringLiteral("Insérer dans nom"));
+    Button1->setAutoDefault(false);
+    Button1->setGeometry(176, 75, 113, 25);
+    TensionEdit_LBL = label("TensionEdit_LBL", QStringLiteral("Tension"), 176, 106);
+    InverseTensionCB = coche("InverseTensionCB", QStringLiteral("Inverse"), 242, 100, 77, 19);
+    TensionEdit = edit("TensionEdit", 176, 120);
+    CourantEdit_LBL = label("CourantEdit_LBL", QStringLiteral("Courant"), 176, 150);
+    InverseCourantCB = coche("InverseCourantCB", QStringLiteral("Inverse"), 242, 144, 77, 19);
+    CourantEdit = edit("CourantEdit", 176, 164);
+    AngleEdit_LBL = label("AngleEdit_LBL", QStringLiteral("Angle"), 176, 194);
+    AngleEdit = edit("AngleEdit", 176, 208);
+    VariableCB = coche("VariableCB", QStringLiteral("Variable"), 176, 244, 97, 17);
+    zigzagCB = coche("zigzagCB", QStringLiteral("ZigZag style"), 176, 264, 120, 19);
+
+    FiltreRG = new QListWidget(this);
+    nomme(FiltreRG, "FiltreRG");
+    FiltreRG->setGeometry(176, 288, 100, 81);
+    FixeItems(FiltreRG, {QStringLiteral("passe-bas"), QStringLiteral("passe-bande"), QStringLiteral("passe-haut"),
+                         QStringLiteral("coupe-bande")});
+    ChoisitLigne(FiltreRG, pBas);
+
+    defautCB = coche("defautCB", DefautCaption, 8, 381, 281, 17);
+
+    Bevel = new QFrame(this);
+    nomme(Bevel, "Bevel");
+    Bevel->setFrameShape(QFrame::StyledPanel);
+    Bevel->setGeometry(429 - 109, 0, 109, 437);
+    OKbtn = new QPushButton(Bevel);
+    nomme(OKbtn, "OKbtn");
+    FixeTexte(OKbtn, QStringLiteral("OK"));
+    OKbtn->setGeometry(16, 48, 80, 22);
+    escBtn = new QPushButton(Bevel);
+    nomme(escBtn, "escBtn");
+    FixeTexte(escBtn, AbandonCaption);
+    escBtn->setAutoDefault(false);
+    escBtn->setGeometry(16, 104, 80, 22);
+    LieOK(OKbtn);
+    LieAbandon(escBtn);
+
+    // A click on the selected model counts as a choice too.
+    connect(GenreLB, &QListWidget::itemSelectionChanged, this, [this] { Protege([this] { GenreLBClick(); }); });
+    connect(GenreLB, &QListWidget::itemClicked, this, [this] { Protege([this] { GenreLBClick(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Protege([this] { Button1Click(); }); });
+}
+
+void TDipoleDlg::setLabel1() { FixeTexte(Label1, ExempleLabel(LigneChoisie(GenreLB))); }
+
+void TDipoleDlg::MontreSelonModele(int m)
+{
+    FiltreRG->setVisible(m == dFilter);
+    zigzagCB->setVisible(m == dR);
+    VariableCB->setVisible(AvecVariable(m));
+}
+
+void TDipoleDlg::Remplit()
+{
+    if (!objetCourant)
+        return;
+    const TDipole &d = *objetCourant;
+    const QSignalBlocker bloque(GenreLB);
+    NomEdit->setText(d.Fnom);
+    VariableCB->setChecked(d.variable);
+    TensionEdit->setText(d.tension);
+    CourantEdit->setText(d.courant);
+    AngleEdit->setText(QString::number(static_cast<qint64>(d.Fangle) * 45));
+    ChoisitLigne(GenreLB, d.Modele);
+    ChoisitLigne(FiltreRG, d.filtre);
+    MontreSelonModele(d.Modele);
+    defautCB->setChecked(false);
+    zigzagCB->setChecked(d.zigzag);
+    setLabel1();
+}
+
+void TDipoleDlg::FormShow() { Remplit(); }
+
+void TDipoleDlg::FormActivate()
+{
+    setWindowTitle(langue == en ? QStringLiteral("Bipole options") : QStringLiteral("Options dipole"));
+    Lang.Active(codeLangue);
+    FixeItems(GenreLB, NomsModeles());
+    Remplit();
+    if (!objetCourant)
+        return;
+    InverseTensionCB->setChecked(objetCourant->inverseTension);
+    InverseCourantCB->setChecked(objetCourant->inverseCourant);
+    InverseTensionCB->setVisible(moteur == mPst);
+    InverseCourantCB->setVisible(moteur == mPst);
+}
+
+void TDipoleDlg::GenreLBClick()
+{
+    const int m = LigneChoisie(GenreLB);
+    if (m < 0)
+        return; // a selection cleared is no choice
+    setLabel1();
+    FiltreRG->setVisible(m == dFilter);
+    zigzagCB->setVisible(m == dR);
+    NomEdit->setText(PrefixeDe(m));
+    VariableCB->setVisible(AvecVariable(m));
+    if ((m == dGT || m == dBat || m == dGTac) && moteur == mTikz) {
+        NomEdit->clear();
+        TensionEdit->setText(QStringLiteral("E"));
+    }
+    if (m == dGT && moteur == mTikz) {
+        NomEdit->clear();
+        CourantEdit->setText(QStringLiteral("I"));
+    }
+}
+
+void TDipoleDlg::Button1Click() { NomEdit->setText(TexteSource(Label1)); }
+
+void TDipoleDlg::OKBtnClick()
+{
+    if (!objetCourant)
+        return;
+    // Checked first: a bad angle leaves the element as it was.
+    const int32_t angle = LitAngle(AngleEdit->text());
+    TDipole &d = *objetCourant;
+    d.Fnom = NomEdit->text();
+    d.variable = VariableCB->isChecked();
+    d.tension = TensionEdit->text();
+    d.courant = CourantEdit->text();
+    d.Fangle = angle;
+    if (ModeleConnu(LigneChoisie(GenreLB)))
+        d.Modele = static_cast<gDipole>(LigneChoisie(GenreLB));
+    if (LigneChoisie(FiltreRG) >= 0 && LigneChoisie(FiltreRG) < NbFiltres)
+        d.filtre = static_cast<gFiltre>(LigneChoisie(FiltreRG));
+    d.zigzag = zigzagCB->isChecked();
+    d.inverseTension = InverseTensionCB->isChecked();
+    d.inverseCourant = InverseCourantCB->isChecked();
+    if (defautCB->isChecked())
+        EcritDefautSignale(&d);
+}

@@ -1,0 +1,77 @@
+#include "masseU.h"
+
+#include "dialogues_form.h"
+#include "monopole.h"
+#include "voltaker.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+
+TMasseDlg::TMasseDlg(QWidget *parent)
+    : TDialogueOptions(parent, QStringLiteral("MasseDlg"), 245, 172, LangMasse())
+{
+    setWindowTitle(QStringLiteral("Options masse"));
+
+    ModeleRG = new QListWidget(this);
+    ModeleRG->setObjectName(QStringLiteral("ModeleRG"));
+    ModeleRG->setGeometry(8, 16, 113, 82);
+    // TerreItem, TraitsItem, TriangleItem, Chassis: in the order of the ground styles.
+    FixeItems(ModeleRG, {QStringLiteral("Terre"), QStringLiteral("Trait (réf.)"), QStringLiteral("Triangle (signal)"),
+                         QStringLiteral("Chassis")});
+    ChoisitLigne(ModeleRG, mTriangle);
+
+    DefautCB = new QCheckBox(this);
+    DefautCB->setObjectName(QStringLiteral("DefautCB"));
+    FixeTexte(DefautCB, DefautCaption);
+    DefautCB->setGeometry(8, 122, 218, 17);
+    ConnectCB = new QCheckBox(this);
+    ConnectCB->setObjectName(QStringLiteral("ConnectCB"));
+    FixeTexte(ConnectCB, QStringLiteral("connecting dot"));
+    ConnectCB->setGeometry(8, 144, 120, 19);
+
+    Bevel = new QFrame(this);
+    Bevel->setObjectName(QStringLiteral("Bevel"));
+    Bevel->setFrameShape(QFrame::StyledPanel);
+    Bevel->setGeometry(128, 0, 112, 116);
+    Button1 = new QPushButton(Bevel);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    FixeTexte(Button1, QStringLiteral("OK"));
+    Button1->setGeometry(16, 16, 80, 22);
+    Button2 = new QPushButton(Bevel);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    FixeTexte(Button2, AbandonCaption);
+    Button2->setAutoDefault(false);
+    Button2->setGeometry(16, 64, 80, 22);
+    LieOK(Button1);
+    LieAbandon(Button2);
+}
+
+void TMasseDlg::FormShow()
+{
+    if (!objetCourant)
+        return;
+    ChoisitLigne(ModeleRG, objetCourant->ModeleM);
+    ConnectCB->setChecked(objetCourant->connectingDot);
+}
+
+void TMasseDlg::FormActivate()
+{
+    setWindowTitle(langue == en ? QStringLiteral("Ground options") : QStringLiteral("Options masse"));
+    Lang.Active(codeLangue);
+    FormShow();
+}
+
+void TMasseDlg::BitBtn1Click()
+{
+    if (!objetCourant)
+        return;
+    // No style selected (one read from a file that none stands for): the element keeps its own.
+    const int m = LigneChoisie(ModeleRG);
+    if (m >= 0 && m < NbStylesMasse)
+        objetCourant->ModeleM = static_cast<gMasse>(m);
+    objetCourant->connectingDot = ConnectCB->isChecked();
+    if (DefautCB->isChecked())
+        EcritDefautSignale(objetCourant);
+}

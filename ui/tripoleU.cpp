@@ -1,0 +1,237 @@
+#include "tripoleU.h"
+
+#include "dialogues_form.h"
+#include "textes.h"
+#include "tripole.h"
+#include "voltau.h"
+#include "voltaker.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+
+QStringList NomsModeles()
+{
+    QStringList l;
+    for (int i = 0; i < NbModelesTripole; ++i)
+        l << NomTripole(i);
+    return l;
+}
+
+bool EstTransistor(int m) { return m == tnpn || m == tpnp; }
+
+// A list that shows all its rows: no scroll bars, rows of 15 pixels.
+void SansDefilement(QListWidget *l)
+{
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setUniformItemSizes(true);
+    for (int i = 0; i < l->count(); ++i)
+        l->item(i)->setSizeHint(QSize(0, 15));
+}
+
+} // namespace
+
+TTripoleDlg::TTripoleDlg(QWidget *parent)
+    : TDialogueOptions(parent, QStringLiteral("TripoleDlg"), 318, 457, LangTripole())
+{
+    setWindowTitle(QStringLiteral("Options tripole"));
+
+    auto coche = [&](QWidget *parent, const char *nom, const QString &texte, int x, int y, int l, int h) {
+        auto *c = new QCheckBox(parent);
+        c->setObjectName(QString::fromLatin1(nom));
+        FixeTexte(c, texte);
+        c->setGeometry(x, y, l, h);
+        return c;
+    };
+    auto radio = [&](QWidget *parent, const char *nom, const QString &texte, int x, int y, int l) {
+        auto *r = new QRadioButton(parent);
+        r->setObjectName(QString::fromLatin1(nom));
+        FixeTexte(r, texte);
+        r->setGeometry(x, y, l, 19);
+        return r;
+    };
+    auto groupe = [&](const char *nom, const QString &texte, int x, int y, int l, int h) {
+        auto *g = new QGroupBox(this);
+        g->setObjectName(QString::fromLatin1(nom));
+        FixeTexte(g, texte);
+        g->setGeometry(x, y, l, h);
+        return g;
+    };
+
+    InversionCB = coche(this, "InversionCB", InvertStr, 8, 8, 185, 17);
+    alimentationCB = coche(this, "alimentationCB", QStringLiteral("Alimentation"), 8, 28, 145, 17);
+    zigzagCB = coche(this, "zigzagCB", QStringLiteral("zigzag style"), 8, 48, 120, 19);
+    frenchCB = coche(this, "frenchCB", QStringLiteral("french"), 8, 68, 120, 19);
+    DiodeCB = coche(this, "DiodeCB", QStringLiteral("Diode anti parallèle"), 8, 88, 145, 19);
+
+    NomEdit_LBL = new QLabel(this);
+    NomEdit_LBL->setObjectName(QStringLiteral("NomEdit_LBL"));
+    FixeTexte(NomEdit_LBL, QStringLiteral("Nom"));
+    NomEdit_LBL->move(8, 116);
+    NomEdit_LBL->adjustSize();
+    NomEdit = new QLineEdit(this);
+    NomEdit->setObjectName(QStringLiteral("NomEdit"));
+    NomEdit->setGeometry(56, 116, 121, 23);
+
+    HautBasRG = groupe("HautBasRG", QStringLiteral("Entrée"), 8, 144, 160, 40);
+    enhautrb = radio(HautBasRG, "enhautrb", QStringLiteral("en haut"), 8, 18, 73);
+    enbasRB = radio(HautBasRG, "enbasRB", QStringLiteral("en bas"), 88, 18, 65);
+    enbasRB->setChecked(true);
+
+    MoteurRG = groupe("MoteurRG", QStringLiteral("Destination"), 8, 188, 240, 46);
+    PSTricksBtn = radio(MoteurRG, "PSTricksBtn", QStringLiteral("PSTricks"), 4, 20, 80);
+    tIKZBtn = radio(MoteurRG, "tIKZBtn", QStringLiteral("Tikz"), 84, 20, 80);
+    IECBtn = radio(MoteurRG, "IECBtn", QStringLiteral("IEC"), 164, 20, 72);
+    IECBtn->setChecked(true);
+
+    modeleLB = new QListWidget(this);
+    modeleLB->setObjectName(QStringLiteral("modeleLB"));
+    modeleLB->setGeometry(8, 232, 113, 185);
+    FixeItems(modeleLB, NomsModeles());
+    SansDefilement(modeleLB);
+
+    TransistorLB = new QListWidget(this);
+    TransistorLB->setObjectName(QStringLiteral("TransistorLB"));
+    TransistorLB->setGeometry(145, 232, 89, 100);
+    // In the order of the transistor kinds.
+    FixeItems(TransistorLB, {QStringLiteral("bipolaire"), QStringLiteral("FET"), QStringLiteral("MOS"),
+                             QStringLiteral("IGBT"), QStringLiteral("Photo")});
+    SansDefilement(TransistorLB);
+
+    InterGB = groupe("InterGB", QStringLiteral("Position de l'inter."), 145, 345, 120, 70);
+    DroiteR = radio(InterGB, "DroiteR", QStringLiteral("Droite"), 8, 16, 100);
+    GaucheR = radio(InterGB, "GaucheR", QStringLiteral("Gauche"), 8, 33, 100);
+    CentreR = radio(InterGB, "CentreR", QStringLiteral("Centre"), 8, 50, 100);
+
+    defautCB = coche(this, "defautCB", DefautCaption, 8, 428, 281, 17);
+
+    Bevel = new QFrame(this);
+    Bevel->setObjectName(QStringLiteral("Bevel"));
+    Bevel->setFrameShape(QFrame::StyledPanel);
+    Bevel->setGeometry(200, 0, 134, 145);
+    OKbtn = new QPushButton(Bevel);
+    OKbtn->setObjectName(QStringLiteral("OKbtn"));
+    FixeTexte(OKbtn, QStringLiteral("OK"));
+    OKbtn->setGeometry(24, 24, 80, 22);
+    escBtn = new QPushButton(Bevel);
+    escBtn->setObjectName(QStringLiteral("escBtn"));
+    FixeTexte(escBtn, AbandonCaption);
+    escBtn->setAutoDefault(false);
+    escBtn->setGeometry(24, 104, 80, 22);
+    LieOK(OKbtn);
+    LieAbandon(escBtn);
+
+    for (QListWidget *l : {modeleLB, TransistorLB}) {
+        connect(l, &QListWidget::itemSelectionChanged, this, [this] { Protege([this] { modeleLBClick(); }); });
+        connect(l, &QListWidget::itemClicked, this, [this] { Protege([this] { modeleLBClick(); }); });
+    }
+}
+
+void TTripoleDlg::LegendeInversion(int m, int t)
+{
+    const bool fetOuMos = t == tFet || t == tMos;
+    if (m == AO)
+        FixeTexte(InversionCB, InvertStr);
+    else if (m == tnpn)
+        FixeTexte(InversionCB, Texte(fetOuMos ? DrainBasStr : EmetteurHautStr));
+    else if (m == tpnp)
+        FixeTexte(InversionCB, Texte(fetOuMos ? DrainHautStr : EmetteurBasStr));
+}
+
+void TTripoleDlg::modeleLBClick()
+{
+    const int m = LigneChoisie(modeleLB);
+    InversionCB->setVisible(m == AO || EstTransistor(m));
+    alimentationCB->setVisible(m == AO);
+    frenchCB->setVisible(m == AO);
+    TransistorLB->setVisible(EstTransistor(m));
+    DiodeCB->setVisible(EstTransistor(m));
+    zigzagCB->setVisible(m == tpotar);
+    HautBasRG->setVisible(m == tMixer || m == tCirculator);
+    InterGB->setVisible(m == tSwitch);
+    LegendeInversion(m, LigneChoisie(TransistorLB));
+}
+
+void TTripoleDlg::FormShow() { FormActivate(); }
+
+void TTripoleDlg::FormActivate()
+{
+    setWindowTitle(langue == en ? QStringLiteral("Tripole options") : QStringLiteral("Options tripole"));
+    Lang.Active(codeLangue);
+    FixeItems(modeleLB, NomsModeles());
+    if (!objetCourant)
+        return;
+    const TTripole &t = *objetCourant;
+    const int m = t.Modele;
+    {
+        const QSignalBlocker b1(modeleLB), b2(TransistorLB);
+        InversionCB->setChecked(t.inversion);
+        DiodeCB->setChecked(t.withDiode);
+        alimentationCB->setChecked(t.alimentation);
+        // The pair always shows one choice.
+        (t.SortieEnHaut ? enhautrb : enbasRB)->setChecked(true);
+        ChoisitLigne(TransistorLB, t.ModeleTransistor);
+        // frenchCB and zigzagCB are filled only for the models that show them; otherwise
+        // they keep what they showed last.
+        if (m == AO)
+            frenchCB->setChecked(t.french);
+        else if (m == tpotar)
+            zigzagCB->setChecked(t.zigzag);
+        if (t.DroiteGauche == aDroite)
+            DroiteR->setChecked(true);
+        else if (t.DroiteGauche == aGauche)
+            GaucheR->setChecked(true);
+        else if (t.DroiteGauche == aCentre)
+            CentreR->setChecked(true);
+        NomEdit->setText(t.Fnom);
+        ChoisitLigne(modeleLB, m);
+    }
+    modeleLBClick();
+    tIKZBtn->setChecked(moteur == mTikz);
+    IECBtn->setChecked(moteur == mIEC);
+    PSTricksBtn->setChecked(moteur == mPst);
+}
+
+void TTripoleDlg::OKBtnClick()
+{
+    if (!objetCourant)
+        return;
+    TTripole &t = *objetCourant;
+    t.inversion = InversionCB->isChecked();
+    t.SortieEnHaut = enhautrb->isChecked();
+    if (tIKZBtn->isChecked())
+        moteur = mTikz;
+    if (IECBtn->isChecked())
+        moteur = mIEC;
+    if (PSTricksBtn->isChecked())
+        moteur = mPst;
+    t.Fnom = NomEdit->text();
+    t.alimentation = alimentationCB->isChecked();
+    t.zigzag = zigzagCB->isChecked();
+    t.french = frenchCB->isChecked();
+    // No row selected (a value read from a file that none stands for): the element keeps its own.
+    const int k = LigneChoisie(TransistorLB);
+    if (k >= 0 && k < NbTransistors)
+        t.ModeleTransistor = static_cast<gTransistor>(k);
+    const int m = LigneChoisie(modeleLB);
+    if (m >= 0 && m < NbModelesTripole)
+        t.Modele = static_cast<gTripole>(m);
+    t.withDiode = DiodeCB->isChecked();
+    if (CentreR->isChecked())
+        t.DroiteGauche = aCentre;
+    else if (DroiteR->isChecked())
+        t.DroiteGauche = aDroite;
+    else if (GaucheR->isChecked())
+        t.DroiteGauche = aGauche;
+    if (defautCB->isChecked())
+        EcritDefautSignale(&t);
+}
