@@ -181,7 +181,7 @@ void TvoltaMainForm::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModif
         } else if (objetCourant) {
             // The dialog takes the release of this press: it must not open a second one.
             relacheDroiteIgnoree_ = Button == Qt::RightButton;
-            // TODO(dialogues): ModifieObjet();
+            ModifieObjet();
         }
         break;
     case eDeplace:
@@ -322,7 +322,7 @@ void TvoltaMainForm::EditeObjetSous(float X, float Y)
     // The gesture under way is given up for the edit.
     AbandonneGeste();
     ChercheObjet(X, Y);
-    // TODO(dialogues): ModifieObjet();
+    ModifieObjet();
     objetCourant = nullptr;
     etat = eNone;
     // The marker and bands of a gesture given up would stay on screen otherwise.

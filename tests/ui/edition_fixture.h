@@ -2,6 +2,7 @@
 // Shared set-up of the editing tests: a shown main window driven through the window
 // system, so that presses land on whatever lies under the mouse (the drawing area or an
 // overlay), and small builders of diagrams of real elements.
+#include "dialogue_options.h"
 #include "voltau_fixture.h"
 
 #include "carrefour.h"
@@ -22,11 +23,18 @@
 class BaseTestEdition : public BaseTestVoltau {
 protected:
     std::unique_ptr<TvoltaMainForm> f;
+    // The option dialogs asked for, by name; each is cancelled at once.
+    QStringList dialogues;
 
     void ouvre()
     {
         // The window takes French from the system.
         prepare(QLocale(QLocale::French, QLocale::France));
+        dialogues.clear();
+        ExecuteModal = [this](QDialog &d) {
+            dialogues << d.objectName();
+            return int(QDialog::Rejected);
+        };
         f = std::make_unique<TvoltaMainForm>();
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
@@ -37,6 +45,7 @@ protected:
     void ferme()
     {
         f.reset();
+        ExecuteModal = ExecuteModalParDefaut;
         termine();
     }
 

@@ -532,9 +532,42 @@ private slots:
     {
         TCarrefour *a = noeud(100, 100);
         clic(QPointF(100, 100), Qt::RightButton);
+        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
         QVERIFY(f->objetCourant == nullptr);
         QCOMPARE(f->etat, eNone);
         QCOMPARE(liste(), (QList<TObjet *>{a}));
+    }
+
+    void relacheDroiteSurUnFilOuUnCadre()
+    {
+        TCarrefour *a = noeud(100, 100);
+        TCarrefour *b = noeud(200, 100);
+        fil(a, 1, b, 1);
+        auto *c = ajoute(new TFrame());
+        c->Debut = TPointF(300, 200);
+        c->Fin = TPointF(400, 300);
+        peint();
+        clic(QPointF(150, 100), Qt::RightButton);
+        clic(QPointF(400, 300), Qt::RightButton);
+        QVERIFY(dialogues.isEmpty());
+        QVERIFY(f->objetCourant == nullptr);
+        QCOMPARE(PileUndo->count(), 0);
+    }
+
+    void pressionDroiteAvecUneSelection()
+    {
+        noeud(100, 100);
+        resistance(300, 100);
+        clic(QPointF(100, 100));
+        // The press opens the selected junction's dialog wherever it is; its release
+        // opens no second one.
+        clic(QPointF(300, 100), Qt::RightButton);
+        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
+        QVERIFY(f->objetCourant == nullptr);
+        QCOMPARE(f->etat, eNone);
+        // With nothing selected, the release opens the dialog of what is under it.
+        clic(QPointF(300, 100), Qt::RightButton);
+        QCOMPARE(dialogues, (QStringList{"CarrefourDlg", "DipoleDlg"}));
     }
 
     void relacheDroiteDansLeVideDeLOutilLien()
@@ -546,6 +579,7 @@ private slots:
         QCOMPARE(f->etat, eLienFin);
         bouge(QPointF(300, 300));
         relacheSeule(QPointF(300, 300), Qt::RightButton);
+        QVERIFY(dialogues.isEmpty());
         QCOMPARE(f->etat, eLienFin);
         QVERIFY(f->objetCourant == nullptr);
         QVERIFY(f->lienCourant != nullptr);
@@ -561,6 +595,7 @@ private slots:
         clic(QPointF(100, 100));
         QVERIFY(f->lienCourant != nullptr);
         relacheSeule(QPointF(200, 100), Qt::RightButton);
+        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
         // The half-drawn wire is freed, not left hanging.
         QVERIFY(f->lienCourant == nullptr);
         QVERIFY(f->objetCourant == nullptr);
@@ -594,6 +629,7 @@ private slots:
             QCOMPARE(ListeObjets->count(), 2);
             QCOMPARE(attente->Point(), TPointF(400, 200));
         } else {
+            QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
             QCOMPARE(f->etat, eNone);
             QVERIFY(f->objetCourant == nullptr);
             QCOMPARE(ListeObjets->count(), 1);
@@ -604,6 +640,7 @@ private slots:
     {
         TCarrefour *a = noeud(100, 100);
         QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, fen(QPointF(100, 100)));
+        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
         QVERIFY(f->objetCourant == nullptr);
         QCOMPARE(f->etat, eNone);
         QCOMPARE(a->Point(), TPointF(100, 100));
@@ -614,6 +651,7 @@ private slots:
     {
         TCarrefour *a = noeud(100, 100);
         QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, fen(QPointF(300, 300)));
+        QVERIFY(dialogues.isEmpty());
         QCOMPARE(f->etat, eNone);
         QCOMPARE(a->Point(), TPointF(100, 100));
     }
@@ -643,6 +681,7 @@ private slots:
         QCOMPARE(f->objetCourant, a);
         QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, fen(QPointF(112, 100)));
         // The wire is made by the two presses, then the double click edits the junction.
+        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
         QCOMPARE(ListeObjets->count(), 2);
         QCOMPARE(f->etat, eNone);
         QVERIFY(f->lienCourant == nullptr);
@@ -654,7 +693,8 @@ private slots:
         TCarrefour *a = noeud(100, 100);
         clic(QPointF(100, 100));
         clic(QPointF(300, 300), Qt::MiddleButton);
-        // Neither a drag nor a pan: only the selected element's dialog is asked for.
+        // Neither a drag nor a pan: the selected element's dialog.
+        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
         QCOMPARE(f->etat, eNone);
         QCOMPARE(a->Point(), TPointF(100, 100));
     }

@@ -52,6 +52,8 @@ private slots:
         QVERIFY(f->fichierModifie);
         relache(QPointF(47, 31), Qt::MouseButton(bouton));
         QCOMPARE(f->etat, eNone);
+        // A right press places, and its release then edits what lies under it: the new element.
+        QCOMPARE(dialogues.size(), bouton == Qt::RightButton ? 1 : 0);
         // Undoing the addition takes it out and frees it.
         defait();
         QVERIFY(liste().isEmpty());
