@@ -223,6 +223,46 @@ public:
     TDialogueFichier SaveDialog;
     TLang Lang;
 
+    // ---- Files, recent files, examples; edit, LaTeX, print and help commands
+    // (voltau_fichiers.cpp, voltau_commandes.cpp).
+    void NewClick();
+    void OpenClick();
+    void CloseMenuClick();
+    void SaveItemClick();
+    // The recent-file item and the example item standing for entry `Tag`.
+    void N2Click(int Tag);
+    void MenuItem14Click(int Tag);
+    // Replaces the diagram by the file's content; false (reported, nothing changed) when
+    // the file cannot be read.
+    bool OuvreFichier(const QString &nom);
+    void AjouteMRU(const QString &nom);
+    void SupprimeMRU(const QString &nom);
+
+    void UndoItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
+    void EditionItemClick();
+    void PrintMenuClick();
+    void PreambuleClick();
+    void SchemaClick();
+    void PreambTikzMenuClick();
+    void SchemaTikzMenuClick();
+    void PreambuleIECMenuClick();
+    void schemaIECMenuClick();
+    void Aide2Click();
+    void Apropos1Click();
+    void AidepdfItemClick();
+
+private:
+    // The save prompt of New and Open; false when the command must stop.
+    bool DemandeSauvegarde(bool toujoursDialogue);
+    // Clears the diagram and what refers to it, and leaves an untitled, unmodified
+    // diagram: New, Close and loading.
+    void EffaceSchema();
+    void FixeTitre(const QString &nomFichier);
+    void BrancheFichiers();
+    void BrancheCommandes();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
 

@@ -220,17 +220,3 @@ void TvoltaMainForm::closeEvent(QCloseEvent *e)
         e->accept();
     });
 }
-
-bool TvoltaMainForm::SaveAsItemClick()
-{
-    const QString nom = Plateforme.FichierAEnregistrer(this, SaveDialog);
-    if (nom.isEmpty())
-        return false;
-    return EnregistreFichier(nom);
-}
-
-bool TvoltaMainForm::EnregistreFichier(const QString &)
-{
-    // Diagram files are written by the file commands; until then nothing is saved.
-    return false;
-}

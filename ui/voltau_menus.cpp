@@ -94,6 +94,8 @@ void TvoltaMainForm::CreeMenus()
     connect(ExitMenu, &QAction::triggered, this, [this] { Protege([this] { Quitter1Click(); }); });
     connect(FrenchMenu, &QAction::triggered, this, [this] { Protege([this] { FrenchMenuClick(); }); });
     connect(EnglishMenu, &QAction::triggered, this, [this] { Protege([this] { EnglishMenuClick(); }); });
+    BrancheFichiers();
+    BrancheCommandes();
 }
 
 void TvoltaMainForm::TraduitMenus()

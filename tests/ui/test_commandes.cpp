@@ -1,0 +1,435 @@
+// The Edition, Latex and Help menus and printing: undo, copy and paste, the clipboard
+// commands, the printout and the help document.
+#include "voltau_fixture.h"
+
+#include "carrefour.h"
+#include "dipole.h"
+#include "frame.h"
+#include "lien.h"
+#include "monopole.h"
+#include "quadripole.h"
+#include "tension.h"
+#include "texte.h"
+#include "tripole.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// An element that never stops asking for CircuiTikZ path pieces.
+class TSansFin : public TObjetEssai {
+public:
+    TSansFin() : TObjetEssai(QStringLiteral("S")) {}
+    bool Atracer() const override { return true; }
+    QString TexteCircuitikz(int) override { return QStringLiteral("(0,0) -- (1,0)"); }
+};
+
+template <class T>
+T *Pose(T *o, float x, float y)
+{
+    o->FPointF = TPointF(x, y);
+    ListeObjets->Add(o);
+    return o;
+}
+
+// The colour of a pixel of a page rendered by Ghostscript.
+QImage RenduPdf(const QString &pdf, const QString &png)
+{
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (gs.isEmpty())
+        return QImage();
+    QProcess p;
+    p.start(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                 QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r72"), QStringLiteral("-sOutputFile=") + png, pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QImage();
+    return QImage(png);
+}
+
+// Colours as rendered from the PDF, give or take a few units.
+bool Voisine(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
+}
+
+} // namespace
+
+class TestCommandes : public QObject, public BaseTestVoltau {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        prepare();
+        ecritIni("[Fichier]\nLangue=fr\n");
+    }
+    void cleanup()
+    {
+        CopiePressePapiers = nullptr;
+        OuvreurDocuments = QStringLiteral("xdg-open");
+        termine();
+    }
+
+    void copierColler()
+    {
+        TvoltaMainForm f;
+        TDipole *d = Pose(new TDipole(dC), 120, 200);
+        d->Fnom = QStringLiteral("C_1");
+        d->tension = QStringLiteral("u");
+        d->variable = true;
+        d->Fangle = 2;
+        f.objetCourant = d;
+        f.CopyItem->trigger();
+        QVERIFY(f.ObjetCopie != nullptr);
+        QVERIFY(f.PasteItem->isEnabled());
+        QVERIFY(!f.fichierModifie);
+        // The copy keeps the position the element had when it was copied.
+        d->FPointF = TPointF(400, 400);
+        const int enregistrements = PileUndo->count();
+        f.PasteItem->trigger();
+        QCOMPARE(ListeObjets->count(), 2);
+        auto *c = dynamic_cast<TDipole *>((*ListeObjets)[1]);
+        QVERIFY(c && c != d);
+        QCOMPARE(c->Point(), TPointF(160, 160));
+        QCOMPARE(c->Modele, dC);
+        QCOMPARE(c->Fnom, QStringLiteral("C_1"));
+        QCOMPARE(c->tension, QStringLiteral("u"));
+        QVERIFY(c->variable);
+        QCOMPARE(c->Fangle, 2);
+        QVERIFY(f.objetCourant == nullptr);
+        QVERIFY(f.ObjetCopie == nullptr);
+        QCOMPARE(f.etat, eNone);
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(PileUndo->count(), enregistrements);
+        // One copy is pasted once.
+        f.MajMenus();
+        QVERIFY(!f.PasteItem->isEnabled());
+        f.PasteItemClick();
+        QCOMPARE(ListeObjets->count(), 2);
+    }
+
+    void collageDepuisUnPointCliqueAuMemeEndroit()
+    {
+        // The paste moves the copy even when it was last clicked where it lands.
+        TvoltaMainForm f;
+        TDipole *d = Pose(new TDipole(dR), -40, 40);
+        f.objetCourant = d;
+        f.CopyItemClick();
+        f.PasteItemClick();
+        QCOMPARE((*ListeObjets)[1]->Point(), TPointF(0, 0));
+    }
+
+    void copieSelonLeGenre_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("ground") << int(Un_monopole) << "TMonopole";
+        QTest::newRow("dipole") << int(Un_dipole) << "TDipole";
+        QTest::newRow("tripole") << int(Un_tripole) << "TTripole";
+        QTest::newRow("quadripole") << int(Un_quadripole) << "TQuadripole";
+        QTest::newRow("text") << int(Un_texte) << "TTexte";
+        QTest::newRow("wire") << int(Un_lien) << "";
+        QTest::newRow("junction") << int(Un_Carrefour) << "";
+        QTest::newRow("voltage arrow") << int(Une_tension) << "";
+        QTest::newRow("frame") << int(Un_frame) << "";
+    }
+
+    void copieSelonLeGenre()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, classe);
+        TvoltaMainForm f;
+        TDipole *a = Pose(new TDipole(dR), 40, 40);
+        TDipole *b = Pose(new TDipole(dR), 200, 40);
+        TObjet *o = nullptr;
+        switch (genre) {
+        case Un_monopole: o = new TMonopole; break;
+        case Un_dipole: o = new TDipole(dL); break;
+        case Un_tripole: o = new TTripole(tnpn); break;
+        case Un_quadripole: o = new TQuadripole(qOptoC); break;
+        case Un_texte: o = new TTexte(QStringLiteral("x^2")); break;
+        case Un_Carrefour: o = new TCarrefour; break;
+        case Un_frame: o = new TFrame; break;
+        case Un_lien: {
+            auto *l = new Tlien;
+            l->Debut = a, l->BorneDebut = 2, l->Fin = b, l->BorneFin = 1;
+            o = l;
+            break;
+        }
+        case Une_tension: {
+            auto *t = new TTension;
+            t->Debut = a, t->BorneDebut = 1, t->Fin = b, t->BorneFin = 2;
+            o = t;
+            break;
+        }
+        }
+        Pose(o, 120, 120);
+        o->Fnom = QStringLiteral("nom");
+        // An earlier copy is replaced, or dropped when nothing can be copied.
+        f.ObjetCopie = TDipole::CreateSimple();
+        f.objetCourant = o;
+        f.CopyItemClick();
+        if (classe.isEmpty()) {
+            QVERIFY(f.ObjetCopie == nullptr);
+            QVERIFY(!f.PasteItem->isEnabled());
+            return;
+        }
+        QVERIFY(f.ObjetCopie != nullptr);
+        QCOMPARE(f.ObjetCopie->NomClasse(), classe);
+        QCOMPARE(f.ObjetCopie->genreObjet(), o->genreObjet());
+        QCOMPARE(f.ObjetCopie->Fnom, QStringLiteral("nom"));
+        QCOMPARE(f.ObjetCopie->Point(), TPointF(120, 120));
+        QVERIFY(f.PasteItem->isEnabled());
+        if (auto *t = dynamic_cast<TTripole *>(f.ObjetCopie))
+            QCOMPARE(t->Modele, tnpn);
+        if (auto *q = dynamic_cast<TQuadripole *>(f.ObjetCopie))
+            QCOMPARE(q->Modele, qOptoC);
+    }
+
+    void copieDUneMasse()
+    {
+        // Made by the constructor that reads the ground defaults, then given the copied
+        // ground's own fields.
+        ecritIni("[Masse]\nModele=2\nconnectingdot=1\n[Monopole]\nModele=1\n");
+        TvoltaMainForm f;
+        auto *m = Pose(new TMonopole, 80, 80);
+        m->ModeleM = mChassis;
+        m->Modele = mMasse;
+        m->connectingDot = false;
+        f.objetCourant = m;
+        f.CopyItemClick();
+        auto *c = dynamic_cast<TMonopole *>(f.ObjetCopie);
+        QVERIFY(c);
+        QCOMPARE(c->ModeleM, mChassis);
+        QCOMPARE(c->Modele, mMasse);
+        QVERIFY(!c->connectingDot);
+    }
+
+    void annuler()
+    {
+        TvoltaMainForm f;
+        auto *a = Pose(new TDipole(dR), 40, 40);
+        PileUndo->push(new Tsauvegarde(a, uAdd));
+        f.objetCourant = a;
+        f.oldObjet = a;
+        f.UndoItem->trigger();
+        QCOMPARE(ListeObjets->count(), 0);
+        QCOMPARE(PileUndo->count(), 0);
+        QVERIFY(f.objetCourant == nullptr && f.oldObjet == nullptr);
+        QVERIFY(f.fichierModifie);
+        // An empty stack: nothing happens.
+        f.fichierModifie = false;
+        f.UndoItemClick();
+        QVERIFY(!f.fichierModifie);
+    }
+
+    void annulerApresCollage()
+    {
+        TvoltaMainForm f;
+        auto *a = Pose(new TDipole(dR), 40, 40);
+        auto *b = Pose(new TDipole(dC), 200, 40);
+        PileUndo->push(new Tsauvegarde(b, uAdd));
+        f.objetCourant = a;
+        f.CopyItemClick();
+        f.PasteItemClick();
+        QCOMPARE(ListeObjets->count(), 3);
+        TObjet *colle = (*ListeObjets)[2];
+        // Undo takes back the edit recorded before the paste; the pasted element stays.
+        f.UndoItemClick();
+        QCOMPARE(ListeObjets->count(), 2);
+        QCOMPARE((*ListeObjets)[0], static_cast<TObjet *>(a));
+        QCOMPARE((*ListeObjets)[1], colle);
+    }
+
+    void rienHorsDuRepos_data()
+    {
+        QTest::addColumn<int>("etat");
+        QTest::newRow("dragging") << int(eDeplace);
+        QTest::newRow("panning") << int(eDecale);
+        QTest::newRow("wire tool") << int(eLienDebut);
+        QTest::newRow("drawing a frame") << int(eFrameFin);
+    }
+
+    void rienHorsDuRepos()
+    {
+        QFETCH(int, etat);
+        TvoltaMainForm f;
+        auto *a = Pose(new TDipole(dR), 40, 40);
+        PileUndo->push(new Tsauvegarde(a, uAdd));
+        f.objetCourant = a;
+        f.ObjetCopie = TDipole::CreateSimple();
+        TObjet *copie = f.ObjetCopie;
+        f.etat = Tetat(etat);
+        f.UndoItemClick();
+        f.CopyItemClick();
+        f.PasteItemClick();
+        QCOMPARE(ListeObjets->count(), 1);
+        QCOMPARE(PileUndo->count(), 1);
+        QCOMPARE(f.ObjetCopie, copie);
+        QCOMPARE(f.objetCourant, static_cast<TObjet *>(a));
+        QVERIFY(!f.fichierModifie);
+        // The menu opened in that state offers none of them.
+        emit f.EditionItem->aboutToShow();
+        QVERIFY(!f.UndoItem->isEnabled() && !f.CopyItem->isEnabled() && !f.PasteItem->isEnabled());
+        f.etat = eNone;
+    }
+
+    void ouvertureDuMenuEdition()
+    {
+        TvoltaMainForm f;
+        auto *a = Pose(new TDipole(dR), 40, 40);
+        f.MajMenus();
+        emit f.EditionItem->aboutToShow();
+        QVERIFY(!f.UndoItem->isEnabled() && !f.CopyItem->isEnabled() && !f.PasteItem->isEnabled());
+        PileUndo->push(new Tsauvegarde(a, uAdd));
+        f.objetCourant = a;
+        emit f.EditionItem->aboutToShow();
+        QVERIFY(f.UndoItem->isEnabled() && f.CopyItem->isEnabled() && !f.PasteItem->isEnabled());
+        f.CopyItemClick();
+        f.objetCourant = nullptr;
+        emit f.EditionItem->aboutToShow();
+        QVERIFY(f.UndoItem->isEnabled() && !f.CopyItem->isEnabled() && f.PasteItem->isEnabled());
+    }
+
+    void commandesLatex_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("debut");
+        QTest::addColumn<int>("moteurApres");
+        QTest::newRow("pst-circ preamble") << "PreambPstMenu" << "\\usepackage" << int(mTikz);
+        QTest::newRow("pst-circ picture") << "SchemaPstMenu" << "%" << int(mPst);
+        QTest::newRow("CircuiTikZ preamble") << "PreambTikzMenu" << "\\usepackage" << int(mTikz);
+        QTest::newRow("CircuiTikZ picture") << "SchemaTikzMenu" << "\\begin{tikzpicture}" << int(mTikz);
+        QTest::newRow("IEC preamble") << "PreambuleIECMenu" << "\\usepackage" << int(mIEC);
+        QTest::newRow("IEC picture") << "schemaIECMenu" << "\\begin{tikzpicture}[circuit ee IEC]" << int(mIEC);
+    }
+
+    void commandesLatex()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, debut);
+        QFETCH(int, moteurApres);
+        QStringList copies;
+        CopiePressePapiers = [&](const QString &t) { copies << t; };
+        TvoltaMainForm f;
+        auto *a = Pose(new TCarrefour, 40, 40);
+        auto *b = Pose(new TDipole(dR), 120, 40);
+        auto *l = new Tlien;
+        l->Debut = a, l->BorneDebut = 1, l->Fin = b, l->BorneFin = 1;
+        ListeObjets->Add(l);
+        moteur = mTikz;
+        auto *action = f.findChild<QAction *>(item);
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(copies[0].startsWith(debut), qPrintable(copies[0]));
+        QCOMPARE(int(moteur), moteurApres);
+        QVERIFY(rep.messages.isEmpty());
+    }
+
+    void erreurDeLEcrivain()
+    {
+        // A writer that gives up is shown in a message; nothing goes to the clipboard.
+        QStringList copies;
+        CopiePressePapiers = [&](const QString &t) { copies << t; };
+        TvoltaMainForm f;
+        Pose(new TSansFin, 40, 40);
+        f.SchemaTikzMenu->trigger();
+        QTRY_COMPARE(rep.messages.size(), 1);
+        QVERIFY(copies.isEmpty());
+    }
+
+    void impression_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "coeff=0.708333373069763";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "coeff=0,708333373069763";
+    }
+
+    void impression()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, message);
+        QLocale::setDefault(locale);
+        const QString pdf = dossier->filePath(QStringLiteral("page.pdf"));
+        Plateforme.Imprimante = [pdf]() -> std::unique_ptr<QPagedPaintDevice> {
+            auto w = std::make_unique<QPdfWriter>(pdf);
+            w->setResolution(72);
+            w->setPageSize(QPageSize(QPageSize::A4));
+            w->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+            return w;
+        };
+        TvoltaMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.PaintBox->size(), QSize(890, 356));
+        auto *noir = Pose(new TObjetEssai(QStringLiteral("N")), 400, 200);
+        noir->carre = true;
+        auto *rouge = Pose(new TObjetEssai(QStringLiteral("R")), 600, 300);
+        rouge->carre = true;
+        f.objetCourant = rouge;
+        f.PaintBox->repaint(); // two elements: printing enabled
+        QVERIFY(f.PrintMenu->isEnabled());
+        f.PrintMenu->trigger();
+        QCOMPARE(rep.messages, QStringList{message});
+        QVERIFY(CanvasDessin == nullptr);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        const QImage page = RenduPdf(pdf, dossier->filePath(QStringLiteral("page.png")));
+        if (page.isNull())
+            QSKIP("Ghostscript is needed to look at the printed page");
+        QCOMPARE(page.size(), QSize(595, 842));
+        // Scaled by 0.7083: the drawing at the top left, the current element in red, the
+        // rest of the sheet blank below 356 × 0.7083 ≈ 252.
+        QVERIFY2(Voisine(page.pixelColor(283, 142), Qt::black), qPrintable(page.pixelColor(283, 142).name()));
+        QVERIFY2(Voisine(page.pixelColor(425, 212), Qt::red), qPrintable(page.pixelColor(425, 212).name()));
+        QVERIFY2(Voisine(page.pixelColor(300, 300), Qt::white), qPrintable(page.pixelColor(300, 300).name()));
+        QVERIFY2(Voisine(page.pixelColor(300, 800), Qt::white), qPrintable(page.pixelColor(300, 800).name()));
+    }
+
+    void imprimanteEnPanne()
+    {
+        Plateforme.Imprimante = [this]() -> std::unique_ptr<QPagedPaintDevice> {
+            return std::make_unique<QPdfWriter>(dossier->filePath(QStringLiteral("absent/page.pdf")));
+        };
+        TvoltaMainForm f;
+        f.PrintMenu->trigger();
+        QCOMPARE(rep.messages.size(), 1);
+        QVERIFY(rep.messages[0].startsWith(QStringLiteral("coeff=")));
+        QTRY_COMPARE(rep.messages.size(), 2);
+    }
+
+    void documentDAide()
+    {
+        // The path reaches the opener as one argument, whatever it holds.
+        const QString script = dossier->filePath(QStringLiteral("ouvre.sh"));
+        {
+            QFile s(script);
+            QVERIFY(s.open(QIODevice::WriteOnly));
+            s.write("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/vu\"\n");
+        }
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        OuvreurDocuments = script;
+        FichierAidePdf = dossier->filePath(QStringLiteral("aide \"de\" l'été; ls.pdf"));
+        TvoltaMainForm f;
+        f.AidepdfItem->trigger();
+        QFile vu(dossier->filePath(QStringLiteral("vu")));
+        QVERIFY(vu.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(vu.readAll()), QStringLiteral("1|") + FichierAidePdf);
+        QVERIFY(rep.messages.isEmpty());
+        // A missing opener is not reported.
+        OuvreurDocuments = dossier->filePath(QStringLiteral("absent"));
+        f.AidepdfItem->trigger();
+        QTest::qWait(20);
+        QVERIFY(rep.messages.isEmpty());
+    }
+};
+
+VOLTAU_TEST_MAIN(TestCommandes)
+#include "test_commandes.moc"

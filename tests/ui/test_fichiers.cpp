@@ -1,0 +1,897 @@
+// Diagram files: saving and loading every kind of element, malformed files, the New, Open,
+// Close and Save commands with their prompts, the recent files and the examples.
+#include "voltau_fixture.h"
+
+#include "carrefour.h"
+#include "dipole.h"
+#include "ecrivains.h"
+#include "frame.h"
+#include "inifile.h"
+#include "lien.h"
+#include "monopole.h"
+#include "quadripole.h"
+#include "tension.h"
+#include "texte.h"
+#include "tripole.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QDir>
+#include <QMenu>
+#include <functional>
+
+namespace {
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+QByteArray Lit(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void Ecrit(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(chemin));
+    f.write(contenu);
+}
+
+template <class T>
+T *Pose(T *o, float x, float y, int angle = 0)
+{
+    o->FPointF = TPointF(x, y);
+    o->Fangle = angle;
+    ListeObjets->Add(o);
+    return o;
+}
+
+TDipole *Dipole(gDipole m, float x, float y, int angle = 0, const QString &nom = QString())
+{
+    auto *d = Pose(new TDipole(m), x, y, angle);
+    if (!nom.isEmpty())
+        d->Fnom = nom;
+    return d;
+}
+
+TCarrefour *Noeud(float x, float y, const QString &nom = QString())
+{
+    auto *n = Pose(new TCarrefour, x, y);
+    n->Fnom = nom;
+    return n;
+}
+
+TMonopole *Masse(float x, float y, gMasse m = mTerre)
+{
+    auto *o = Pose(new TMonopole, x, y);
+    o->ModeleM = m;
+    return o;
+}
+
+Tlien *Fil(TObjet *debut, int bd, TObjet *fin, int bf)
+{
+    auto *l = new Tlien;
+    l->Debut = debut;
+    l->BorneDebut = bd;
+    l->Fin = fin;
+    l->BorneFin = bf;
+    ListeObjets->Add(l);
+    return l;
+}
+
+TTension *Fleche(TObjet *debut, int bd, TObjet *fin, int bf, const QString &nom)
+{
+    auto *t = new TTension;
+    t->Debut = debut;
+    t->BorneDebut = bd;
+    t->Fin = fin;
+    t->BorneFin = bf;
+    t->Fnom = nom;
+    ListeObjets->Add(t);
+    return t;
+}
+
+TTexte *Texte(const QString &texte, float x, float y) { return Pose(new TTexte(texte), x, y); }
+
+TFrame *Cadre(TPointF a, TPointF b)
+{
+    auto *f = new TFrame;
+    f->Debut = a;
+    f->Fin = b;
+    ListeObjets->Add(f);
+    return f;
+}
+
+// One element of every kind, with options away from their defaults, wires on wires and
+// a frame with corners off the grid.
+void SchemaComplet()
+{
+    TDipole *r = Dipole(dR, 120, 120, 0, QStringLiteral("R_1"));
+    r->tension = QStringLiteral("U_R");
+    r->courant = QStringLiteral("i");
+    r->variable = true;
+    r->zigzag = true;
+    r->inverseCourant = true;
+    TDipole *c = Dipole(dFilter, 240, 120, 2, QStringLiteral("F"));
+    c->filtre = pBande;
+    c->inverseTension = true;
+    c->LabelOffset = 3;
+    TCarrefour *n = Noeud(200, 200, QStringLiteral("A"));
+    n->Fconnected = false;
+    n->Fangle = 5;
+    TMonopole *m = Masse(120, 240, mTriangle);
+    m->connectingDot = false;
+    Tlien *l1 = Fil(r, 2, c, 1);
+    Fil(c, 2, n, 1);
+    TTension *v = Fleche(r, 1, n, 1, QStringLiteral("U_{AB}"));
+    v->LabelOffset = -2;
+    Texte(QStringLiteral("Filtre \"à\" = 1;2"), 300, 40);
+    Cadre(TPointF(13.5f, 27), TPointF(101, 95.25f));
+    Fil(m, 1, r, 1);
+    Fil(l1, 2, m, 1);
+    TTripole *t = Pose(new TTripole(tnpn), 400, 200, 1);
+    t->Fnom = QStringLiteral("T_1");
+    t->ModeleTransistor = tMos;
+    t->SortieEnHaut = true;
+    t->withDiode = true;
+    TQuadripole *q = Pose(new TQuadripole(qGyrator), 560, 200, 4);
+    q->noyau = true;
+    q->ideal = true;
+    Fil(t, 3, q, 1);
+    Fleche(q, 4, r, 1, QStringLiteral("U"));
+}
+
+QStringList Genres()
+{
+    QStringList l;
+    for (TObjet *o : *ListeObjets)
+        l << QString(QLatin1Char(LettreGenre[o->genreObjet()]));
+    return l;
+}
+
+// Paints and exports whatever is loaded: a loaded diagram must never make them fail.
+void Exploite(TvoltaMainForm &f)
+{
+    TCanvasEnregistreur c;
+    f.DessineSchema(c, 890, 466);
+    QString presse;
+    CopiePressePapiers = [&](const QString &t) { presse = t; };
+    EcritPst();
+    QVERIFY(presse.contains(QStringLiteral("\\end{pspicture}")));
+    EcritCircuitikz();
+    QVERIFY(presse.contains(QStringLiteral("\\end{tikzpicture}")));
+    EcritIEC();
+    QVERIFY(presse.contains(QStringLiteral("\\end{tikzpicture}")));
+    CopiePressePapiers = nullptr;
+}
+
+// ---- The examples shipped with the program, built here and saved by the program itself.
+struct Exemple {
+    const char *fichier;
+    const char *texte;
+    std::function<void()> construit;
+};
+
+std::vector<Exemple> Exemples()
+{
+    return {
+        {"filtre_rc.pst", "Filtre RC",
+         [] {
+             TCarrefour *e = Noeud(80, 80, QStringLiteral("E"));
+             e->Fconnected = false;
+             TCarrefour *e0 = Noeud(80, 240);
+             e0->Fconnected = false;
+             TDipole *r = Dipole(dR, 200, 80, 0, QStringLiteral("R"));
+             TCarrefour *s = Noeud(320, 80);
+             TDipole *c = Dipole(dC, 320, 160, 6, QStringLiteral("C"));
+             TMonopole *g = Masse(200, 240);
+             TCarrefour *m = Noeud(320, 240);
+             TCarrefour *so = Noeud(440, 80, QStringLiteral("S"));
+             so->Fconnected = false;
+             TCarrefour *so0 = Noeud(440, 240);
+             so0->Fconnected = false;
+             Fil(e, 1, r, 1);
+             Fil(r, 2, s, 1);
+             Fil(s, 1, so, 1);
+             Fil(s, 1, c, 1);
+             Fil(c, 2, m, 1);
+             Fil(e0, 1, g, 1);
+             Fil(g, 1, m, 1);
+             Fil(m, 1, so0, 1);
+             Fleche(e0, 1, e, 1, QStringLiteral("v_e"));
+             Fleche(so0, 1, so, 1, QStringLiteral("v_s"));
+             Texte(QStringLiteral("\\mbox{Filtre passe-bas}"), 260, 320);
+         }},
+        {"pont_diviseur.pst", "Pont diviseur",
+         [] {
+             TCarrefour *h = Noeud(80, 80);
+             TCarrefour *a = Noeud(240, 80);
+             TCarrefour *s = Noeud(240, 200, QStringLiteral("S"));
+             s->Fangle = 0;
+             TCarrefour *b = Noeud(240, 320);
+             TCarrefour *g0 = Noeud(80, 320);
+             TDipole *e = Dipole(dGT, 80, 200, 2, QStringLiteral("E"));
+             TDipole *r1 = Dipole(dR, 240, 140, 6, QStringLiteral("R_1"));
+             TDipole *r2 = Dipole(dR, 240, 260, 6, QStringLiteral("R_2"));
+             r2->tension = QStringLiteral("U_2");
+             TMonopole *g = Masse(160, 340);
+             Fil(g0, 1, e, 1);
+             Fil(e, 2, h, 1);
+             Fil(h, 1, a, 1);
+             Fil(a, 1, r1, 1);
+             Fil(r1, 2, s, 1);
+             Fil(s, 1, r2, 1);
+             Fil(r2, 2, b, 1);
+             Fil(b, 1, g0, 1);
+             Fil(g, 1, g0, 1);
+         }},
+        {"diode_del.pst", "Diode et DEL",
+         [] {
+             TCarrefour *a = Noeud(80, 80);
+             TCarrefour *b = Noeud(400, 80);
+             TCarrefour *c = Noeud(400, 240);
+             TCarrefour *d = Noeud(80, 240);
+             TDipole *bat = Dipole(dBat, 80, 160, 2, QStringLiteral("9V"));
+             TDipole *k = Dipole(dSwitch, 160, 80, 0, QStringLiteral("K"));
+             TDipole *r = Dipole(dR, 240, 80, 0, QStringLiteral("R"));
+             TDipole *di = Dipole(dDiode, 320, 80, 0, QStringLiteral("D"));
+             TDipole *led = Dipole(dLed, 400, 160, 6, QStringLiteral("DEL"));
+             led->courant = QStringLiteral("i");
+             Fil(d, 1, bat, 1);
+             Fil(bat, 2, a, 1);
+             Fil(a, 1, k, 1);
+             Fil(k, 2, r, 1);
+             Fil(r, 2, di, 1);
+             Fil(di, 2, b, 1);
+             Fil(b, 1, led, 1);
+             Fil(led, 2, c, 1);
+             Fil(c, 1, d, 1);
+             Masse(80, 260);
+             Fil((*ListeObjets)[ListeObjets->count() - 1], 1, d, 1);
+         }},
+        {"rlc.pst", "Circuit RLC série",
+         [] {
+             TCarrefour *a = Noeud(80, 80);
+             TCarrefour *b = Noeud(480, 80);
+             TCarrefour *c = Noeud(480, 240);
+             TCarrefour *d = Noeud(80, 240);
+             TDipole *g = Dipole(dGTac, 80, 160, 2, QStringLiteral("e(t)"));
+             TDipole *am = Dipole(dAm, 160, 80, 0, QStringLiteral("A"));
+             TDipole *r = Dipole(dR, 240, 80, 0, QStringLiteral("R"));
+             TDipole *l = Dipole(dL, 320, 80, 0, QStringLiteral("L"));
+             TDipole *cc = Dipole(dC, 400, 80, 0, QStringLiteral("C"));
+             cc->tension = QStringLiteral("u_C");
+             TDipole *v = Dipole(dVm, 480, 160, 6, QStringLiteral("V"));
+             Fil(d, 1, g, 1);
+             Fil(g, 2, a, 1);
+             Fil(a, 1, am, 1);
+             Fil(am, 2, r, 1);
+             Fil(r, 2, l, 1);
+             Fil(l, 2, cc, 1);
+             Fil(cc, 2, b, 1);
+             Fil(b, 1, v, 1);
+             Fil(v, 2, c, 1);
+             Fil(c, 1, d, 1);
+             Cadre(TPointF(190, 40), TPointF(450, 140));
+             Texte(QStringLiteral("\\mbox{dipôle RLC}"), 320, 20);
+         }},
+        {"ampli_inverseur.pst", "Amplificateur inverseur",
+         [] {
+             TCarrefour *e = Noeud(80, 140, QStringLiteral("E"));
+             e->Fconnected = false;
+             TCarrefour *e0 = Noeud(80, 240);
+             e0->Fconnected = false;
+             TTripole *ao = Pose(new TTripole(AO), 320, 160);
+             ao->Fnom = QStringLiteral("AO");
+             ao->inversion = true; // "-" on top
+             TDipole *r1 = Dipole(dR, 160, 140, 0, QStringLiteral("R_1"));
+             TCarrefour *n1 = Noeud(240, 140);
+             TCarrefour *n2 = Noeud(240, 80);
+             TDipole *r2 = Dipole(dR, 320, 80, 0, QStringLiteral("R_2"));
+             TCarrefour *n3 = Noeud(400, 80);
+             TCarrefour *n4 = Noeud(400, 160);
+             TCarrefour *so = Noeud(480, 160, QStringLiteral("S"));
+             so->Fconnected = false;
+             TCarrefour *so0 = Noeud(480, 240);
+             so0->Fconnected = false;
+             TMonopole *g = Masse(280, 240);
+             Fil(e, 1, r1, 1);
+             Fil(r1, 2, n1, 1);
+             Fil(n1, 1, ao, 1);
+             Fil(n1, 1, n2, 1);
+             Fil(n2, 1, r2, 1);
+             Fil(r2, 2, n3, 1);
+             Fil(n3, 1, n4, 1);
+             Fil(ao, 3, n4, 1);
+             Fil(n4, 1, so, 1);
+             Fil(ao, 2, g, 1);
+             Fil(e0, 1, g, 1);
+             Fil(g, 1, so0, 1);
+             Fleche(e0, 1, e, 1, QStringLiteral("v_e"));
+             Fleche(so0, 1, so, 1, QStringLiteral("v_s"));
+         }},
+        {"transformateur.pst", "Transformateur",
+         [] {
+             TCarrefour *a = Noeud(80, 120);
+             TCarrefour *b = Noeud(80, 200);
+             TDipole *g = Dipole(dGTac, 80, 160, 2, QStringLiteral("e"));
+             TQuadripole *q = Pose(new TQuadripole(qTransfo), 240, 160);
+             q->Fnom = QStringLiteral("T");
+             q->noyau = true;
+             TCarrefour *c = Noeud(400, 120);
+             TCarrefour *d = Noeud(400, 200);
+             TDipole *l = Dipole(dLampe, 400, 160, 6, QStringLiteral("L"));
+             Fil(b, 1, g, 1);
+             Fil(g, 2, a, 1);
+             Fil(a, 1, q, 1);
+             Fil(b, 1, q, 2);
+             Fil(q, 3, c, 1);
+             Fil(q, 4, d, 1);
+             Fil(c, 1, l, 1);
+             Fil(l, 2, d, 1);
+         }},
+    };
+}
+
+QString DossierExemplesSources()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../resources/Exemples"));
+}
+
+} // namespace
+
+class TestFichiers : public QObject, public BaseTestVoltau {
+    Q_OBJECT
+
+    QString chemin(const QString &nom) const { return dossier->filePath(nom); }
+
+private slots:
+    void init()
+    {
+        prepare();
+        // The element constructors read their defaults from a settings file that exists.
+        ecritIni("[Fichier]\nLangue=fr\n");
+    }
+    void cleanup() { termine(); }
+
+    void allerRetourDeChaqueGenre_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("point") << QLocale::c();
+        QTest::newRow("virgule") << QLocale(QLocale::French, QLocale::France);
+    }
+
+    void allerRetourDeChaqueGenre()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        TvoltaMainForm f;
+        SchemaComplet();
+        const int n = ListeObjets->count();
+        QVERIFY(f.EnregistreFichier(chemin(QStringLiteral("tous.pst"))));
+        const QByteArray premier = Lit(chemin(QStringLiteral("tous.pst")));
+        QVERIFY(premier.startsWith(Bom));
+        TMemIniFile ini(chemin(QStringLiteral("tous.pst")));
+        QCOMPARE(ini.ReadSections(), QStringList({"D0", "D1", "N2", "M3", "L4", "L5", "V6", "A7", "F8", "L9", "L10", "T11", "Q12",
+                                                 "L13", "V14"}));
+
+        f.NewClick();
+        QCOMPARE(ListeObjets->count(), 0);
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("tous.pst"))));
+        QCOMPARE(ListeObjets->count(), n);
+        QCOMPARE(Genres().join(QString()), QStringLiteral("DDNMLLVAFLLTQLV"));
+        // The ends are the elements read at those positions.
+        auto *dernier = dynamic_cast<Tlien *>((*ListeObjets)[10]);
+        QVERIFY(dernier);
+        QCOMPARE(dernier->Debut, (*ListeObjets)[4]);
+        QCOMPARE(dernier->Fin, (*ListeObjets)[3]);
+
+        QVERIFY(f.EnregistreFichier(chemin(QStringLiteral("encore.pst"))));
+        QCOMPARE(Lit(chemin(QStringLiteral("encore.pst"))), premier);
+        Exploite(f);
+    }
+
+    void extensionPst_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("ecrit");
+        QTest::newRow("a.txt") << "a.txt" << "a.pst";
+        QTest::newRow("a") << "a" << "a.pst";
+        QTest::newRow("a.b.c") << "a.b.c" << "a.b.pst";
+        QTest::newRow("a.pst") << "a.pst" << "a.pst";
+        QTest::newRow("dot in the folder only") << "d.ossier/a" << "d.ossier/a.pst";
+    }
+
+    void extensionPst()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, ecrit);
+        QVERIFY(QDir(dossier->path()).mkpath(QStringLiteral("d.ossier")));
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        f.fichierModifie = true;
+        QVERIFY(f.EnregistreFichier(chemin(nom)));
+        QVERIFY(QFile::exists(chemin(ecrit)));
+        QCOMPARE(f.NomFichier, chemin(ecrit));
+        QVERIFY(!f.fichierModifie);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw [%1]").arg(QFileInfo(ecrit).fileName()));
+        QCOMPARE(f.MruList, QStringList{chemin(ecrit)});
+        QVERIFY(f.MRU0->isVisible());
+        QCOMPARE(f.MRU0->text(), QFileInfo(ecrit).fileName());
+    }
+
+    void anciennesSectionsEffacees()
+    {
+        Ecrit(chemin(QStringLiteral("vieux.pst")),
+              "cle=avant\n[D0]\nX=0\n[D1]\n[D2]\n[Reglage]\nx=1\n[L3]\n[A4]\nnom=t\n");
+        TvoltaMainForm f;
+        TDipole *a = Dipole(dR, 40, 40);
+        TDipole *b = Dipole(dC, 200, 40);
+        Fil(a, 2, b, 1);
+        QVERIFY(f.EnregistreFichier(chemin(QStringLiteral("vieux.pst"))));
+        TMemIniFile ini(chemin(QStringLiteral("vieux.pst")));
+        QCOMPARE(ini.ReadSections(), QStringList({"D0", "D1", "L2"}));
+        QVERIFY(!Lit(chemin(QStringLiteral("vieux.pst"))).contains("avant"));
+    }
+
+    void encodageUtf16Conserve()
+    {
+        QString texte = QStringLiteral("[A0]\nnom=é\n");
+        QByteArray utf16("\xFF\xFE");
+        utf16.append(reinterpret_cast<const char *>(texte.utf16()), texte.size() * 2);
+        Ecrit(chemin(QStringLiteral("u.pst")), utf16);
+        TvoltaMainForm f;
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("u.pst"))));
+        QCOMPARE(ListeObjets->count(), 1);
+        QCOMPARE((*ListeObjets)[0]->Fnom, QStringLiteral("é"));
+        QVERIFY(f.EnregistreFichier(chemin(QStringLiteral("u.pst"))));
+        QVERIFY(Lit(chemin(QStringLiteral("u.pst"))).startsWith("\xFF\xFE[\0A\0"));
+    }
+
+    void fichierMalforme_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("genres");
+
+        QTest::newRow("wire before its ends") << QByteArray("[L0]\nOD=1\nOF=2\nD=2\nF=1\n[D1]\nX=0\n[D2]\nX=100\n")
+                                              << "DD";
+        QTest::newRow("unknown letter, lower case, name alone")
+            << QByteArray("[X3]\nX=1\n[d0]\nX=5\n[D]\nX=40\n") << "D";
+        QTest::newRow("terminal that its end does not have")
+            << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=3\nF=1\n") << "DD";
+        QTest::newRow("terminal 0") << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=0\nF=1\n") << "DD";
+        QTest::newRow("negative end index") << QByteArray("[D0]\n[L1]\nOD=-1\nOF=0\nD=1\nF=1\n") << "D";
+        QTest::newRow("end index not a number") << QByteArray("[D0]\n[D1]\n[L2]\nOD=x\nOF=1\nD=2\nF=1\n")
+                                                << "DDL";
+        QTest::newRow("end on itself") << QByteArray("[D0]\n[L1]\nOD=1\nOF=0\nD=1\nF=1\n") << "D";
+        QTest::newRow("arrow with an end index too high") << QByteArray("[N0]\n[V1]\nOD=0\nOF=5\nD=1\nF=1\n")
+                                                          << "N";
+        QTest::newRow("arrow without keys") << QByteArray("[N0]\n[V1]\n") << "N";
+        QTest::newRow("elements after a dropped wire move up")
+            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=1\nD=2\nF=1\n") << "DDL";
+        QTest::newRow("wire on a wire") << QByteArray("[D0]\n[D1]\nX=200\n[L2]\nOD=0\nOF=1\nD=2\nF=1\n[N3]\nX=100\n"
+                                                      "Y=100\n[L4]\nOD=2\nOF=3\nD=1\nF=1\n")
+                                        << "DDLNL";
+        QTest::newRow("no section") << QByteArray("juste du texte\nX=1\n") << "";
+        QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D";
+        QTest::newRow("not text") << QByteArray("\x00\x01\x02\xC3\x28\n\x80\x81[\xFF]\n", 12) << "";
+        QTest::newRow("values out of range")
+            << QByteArray("[D0]\nX=1e300\nY=-1e300\nA=99999999999\nModele=300\nfiltre=-4\n[N1]\nX=nan\nA=-7\n"
+                          "[M2]\nModele=77\nModeleM=-3\n[F3]\nXD=inf\nYF=1e40\n[V4]\nOD=0\nOF=1\nD=2\nF=1\n"
+                          "[L5]\nOD=0\nOF=1\nD=2\nF=1\n")
+            << "DNMFVL";
+        QTest::newRow("tripole and quadripole out of range")
+            << QByteArray("[T0]\nModele=99\ntransistor=-2\nDG=7\nA=13\n[Q1]\nModele=-1\nA=-9\n"
+                          "[L2]\nOD=0\nOF=1\nD=3\nF=4\n[L3]\nOD=0\nOF=1\nD=4\nF=4\n")
+            << "TQL";
+        QTest::newRow("same section twice") << QByteArray("[D0]\nX=40\n[N1]\n[D0]\nY=80\n") << "DN";
+    }
+
+    void fichierMalforme()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, genres);
+        Ecrit(chemin(QStringLiteral("mal.pst")), contenu);
+        TvoltaMainForm f;
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("mal.pst"))));
+        QCOMPARE(Genres().join(QString()), genres);
+        QVERIFY(rep.messages.isEmpty());
+        QCOMPARE(f.NomFichier, chemin(QStringLiteral("mal.pst")));
+        for (TObjet *o : *ListeObjets) {
+            TObjet *debut = nullptr, *fin = nullptr;
+            if (auto *l = dynamic_cast<Tlien *>(o))
+                debut = l->Debut, fin = l->Fin;
+            if (auto *t = dynamic_cast<TTension *>(o))
+                debut = t->Debut, fin = t->Fin;
+            if (debut || fin) {
+                // Only to elements standing before it.
+                QVERIFY(ListeObjets->IndexOf(debut) >= 0 && ListeObjets->IndexOf(debut) < ListeObjets->IndexOf(o));
+                QVERIFY(ListeObjets->IndexOf(fin) >= 0 && ListeObjets->IndexOf(fin) < ListeObjets->IndexOf(o));
+            }
+        }
+        Exploite(f);
+    }
+
+    void fichierIllisible()
+    {
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        f.NomFichier = QStringLiteral("/x/avant.pst");
+        f.fichierModifie = true;
+        f.setWindowTitle(QStringLiteral("Voltadraw [avant.pst]"));
+        // A folder cannot be read as a file.
+        QVERIFY(!f.OuvreFichier(dossier->path()));
+        QCOMPARE(rep.messages.size(), 1);
+        QVERIFY(rep.messages[0].contains(dossier->path()));
+        QCOMPARE(ListeObjets->count(), 1);
+        QCOMPARE(f.NomFichier, QStringLiteral("/x/avant.pst"));
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw [avant.pst]"));
+        QVERIFY(f.MruList.isEmpty());
+    }
+
+    void ecritureImpossible()
+    {
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dR, 120, 40);
+        f.AjouteMRU(QStringLiteral("/x/ancien.pst"));
+        f.NomFichier = QStringLiteral("/x/ancien.pst");
+        f.fichierModifie = true;
+        const QString bloque = chemin(QStringLiteral("bloque"));
+        Ecrit(bloque, "x");
+        QVERIFY(!f.EnregistreFichier(bloque + QStringLiteral("/a.pst")));
+        QCOMPARE(rep.messages.size(), 1);
+        QVERIFY(rep.messages[0].contains(bloque + QStringLiteral("/a.pst")));
+        QCOMPARE(f.NomFichier, QStringLiteral("/x/ancien.pst"));
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw"));
+        QCOMPARE(f.MruList, QStringList{"/x/ancien.pst"});
+
+        // Closing: Yes, then a save that fails, keeps the window and the diagram.
+        rep.reponse = TReponse::Oui;
+        rep.fichierChoisi = bloque + QStringLiteral("/b.pst");
+        f.show();
+        QVERIFY(!f.close());
+        QVERIFY(f.isVisible());
+        QCOMPARE(ListeObjets->count(), 2);
+        rep.reponse = TReponse::Non;
+        QVERIFY(f.close());
+    }
+
+    void enregistrerSousPuisEnregistrer()
+    {
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        f.fichierModifie = true;
+        // Untitled: Save goes through the dialog; cancelled, nothing is written.
+        f.SaveMenu->trigger();
+        QCOMPARE(rep.dialoguesEnregistrement, 1);
+        QVERIFY(f.fichierModifie);
+        rep.fichierChoisi = chemin(QStringLiteral("s.pst"));
+        f.SaveAsMenu->trigger();
+        QCOMPARE(rep.dialoguesEnregistrement, 2);
+        QCOMPARE(f.NomFichier, chemin(QStringLiteral("s.pst")));
+        QVERIFY(!f.fichierModifie);
+        // Named: Save writes there without a dialog.
+        Dipole(dL, 200, 40);
+        f.fichierModifie = true;
+        f.SaveMenu->trigger();
+        QCOMPARE(rep.dialoguesEnregistrement, 2);
+        QVERIFY(!f.fichierModifie);
+        QCOMPARE(TMemIniFile(chemin(QStringLiteral("s.pst"))).ReadSections(), QStringList({"D0", "D1", "D2"}));
+    }
+
+    void nouveau_data()
+    {
+        QTest::addColumn<bool>("modifie");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("nomme");
+        QTest::addColumn<QString>("choisi");
+        QTest::addColumn<bool>("efface");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("dialogues");
+        QTest::addColumn<QString>("ecrit");
+
+        const int oui = int(TReponse::Oui), non = int(TReponse::Non), annuler = int(TReponse::Annuler);
+        QTest::newRow("not modified: nothing asked") << false << oui << true << "" << true << 0 << 0 << "";
+        QTest::newRow("Cancel changes nothing") << true << annuler << true << "" << false << 1 << 0 << "";
+        QTest::newRow("No clears") << true << non << true << "" << true << 1 << 0 << "";
+        QTest::newRow("Yes, named: saved there without a dialog")
+            << true << oui << true << "" << true << 1 << 0 << "nom.pst";
+        QTest::newRow("Yes, untitled: the dialog, then cleared")
+            << true << oui << false << "choisi.pst" << true << 1 << 1 << "choisi.pst";
+        QTest::newRow("Yes, untitled, dialog cancelled: cleared all the same")
+            << true << oui << false << "" << true << 1 << 1 << "";
+        QTest::newRow("Yes, the save fails: nothing cleared")
+            << true << oui << false << "bloque/x.pst" << false << 1 << 1 << "";
+    }
+
+    void nouveau()
+    {
+        QFETCH(bool, modifie);
+        QFETCH(int, reponse);
+        QFETCH(bool, nomme);
+        QFETCH(QString, choisi);
+        QFETCH(bool, efface);
+        QFETCH(int, questions);
+        QFETCH(int, dialogues);
+        QFETCH(QString, ecrit);
+        Ecrit(chemin(QStringLiteral("bloque")), "x");
+        rep.reponse = TReponse(reponse);
+        rep.fichierChoisi = choisi.isEmpty() ? QString() : chemin(choisi);
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        PileUndo->push(new Tsauvegarde((*ListeObjets)[0], uAdd));
+        f.ObjetCopie = TDipole::CreateSimple();
+        if (nomme) {
+            f.NomFichier = chemin(QStringLiteral("nom.pst"));
+            f.setWindowTitle(QStringLiteral("Voltadraw [nom.pst]"));
+        }
+        f.fichierModifie = modifie;
+        f.NewMenu->trigger();
+        QCOMPARE(rep.questions.size(), questions);
+        QCOMPARE(rep.dialoguesEnregistrement, dialogues);
+        if (!ecrit.isEmpty())
+            QCOMPARE(TMemIniFile(chemin(ecrit)).ReadSections(), QStringList({"D0", "D1"}));
+        if (efface) {
+            QCOMPARE(ListeObjets->count(), 0);
+            QCOMPARE(PileUndo->count(), 0);
+            QVERIFY(f.ObjetCopie == nullptr);
+            QCOMPARE(f.NomFichier, QString());
+            QVERIFY(!f.fichierModifie);
+            QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw"));
+            QVERIFY(!f.EditionItem->menuAction()->isEnabled());
+        } else {
+            QCOMPARE(ListeObjets->count(), 2);
+            QCOMPARE(PileUndo->count(), 1);
+            QVERIFY(f.ObjetCopie != nullptr);
+            QVERIFY(f.fichierModifie);
+            QCOMPARE(f.NomFichier, nomme ? chemin(QStringLiteral("nom.pst")) : QString());
+        }
+    }
+
+    void ouvrir_data()
+    {
+        QTest::addColumn<bool>("modifie");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<QString>("aOuvrir");
+        QTest::addColumn<int>("dialoguesOuverture");
+        QTest::addColumn<int>("dialoguesEnregistrement");
+        QTest::addColumn<bool>("ouvert");
+
+        const int oui = int(TReponse::Oui), non = int(TReponse::Non), annuler = int(TReponse::Annuler);
+        QTest::newRow("Cancel stops before the open dialog") << true << annuler << "b.pst" << 0 << 0 << false;
+        QTest::newRow("Yes: always the save dialog") << true << oui << "b.pst" << 1 << 1 << true;
+        QTest::newRow("No: opens") << true << non << "b.pst" << 1 << 0 << true;
+        QTest::newRow("not modified: no question") << false << oui << "b.pst" << 1 << 0 << true;
+        QTest::newRow("open dialog cancelled") << false << oui << "" << 1 << 0 << false;
+    }
+
+    void ouvrir()
+    {
+        QFETCH(bool, modifie);
+        QFETCH(int, reponse);
+        QFETCH(QString, aOuvrir);
+        QFETCH(int, dialoguesOuverture);
+        QFETCH(int, dialoguesEnregistrement);
+        QFETCH(bool, ouvert);
+        Ecrit(chemin(QStringLiteral("b.pst")), "[N0]\nX=40\n[N1]\n[N2]\n");
+        int ouvertures = 0;
+        TDialogueFichier vu;
+        Plateforme.FichierAOuvrir = [&](QWidget *, const TDialogueFichier &d) {
+            ++ouvertures;
+            vu = d;
+            return aOuvrir.isEmpty() ? QString() : chemin(aOuvrir);
+        };
+        rep.reponse = TReponse(reponse);
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        f.NomFichier = chemin(QStringLiteral("a.pst"));
+        f.fichierModifie = modifie;
+        f.OpenMenu->trigger();
+        QCOMPARE(ouvertures, dialoguesOuverture);
+        QCOMPARE(rep.dialoguesEnregistrement, dialoguesEnregistrement);
+        if (ouvertures) {
+            QCOMPARE(vu.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
+            QCOMPARE(vu.DossierInitial, RepDocuments);
+        }
+        QCOMPARE(ListeObjets->count(), ouvert ? 3 : 1);
+        QCOMPARE(f.NomFichier, chemin(ouvert ? QStringLiteral("b.pst") : QStringLiteral("a.pst")));
+        QCOMPARE(f.windowTitle(), ouvert ? QStringLiteral("Voltadraw [b.pst]") : QStringLiteral("Voltadraw"));
+        QCOMPARE(f.fichierModifie, ouvert ? false : modifie);
+    }
+
+    void fermer()
+    {
+        rep.reponse = TReponse::Annuler;
+        TvoltaMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Dipole(dR, 40, 40);
+        f.NomFichier = chemin(QStringLiteral("a.pst"));
+        f.setWindowTitle(QStringLiteral("Voltadraw [a.pst]"));
+        f.fichierModifie = true;
+        f.CloseMenu->trigger();
+        QVERIFY(rep.questions.isEmpty());
+        QCOMPARE(ListeObjets->count(), 0);
+        QCOMPARE(f.NomFichier, QString());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw"));
+        QVERIFY(!f.fichierModifie);
+        QVERIFY(f.windowState() & Qt::WindowMinimized);
+    }
+
+    void enAttenteLiberesAuNettoyage()
+    {
+        // A gesture under way when the diagram goes: its element is freed (the sanitizer
+        // sees a leak), nothing refers to freed elements, the state is back at rest.
+        TvoltaMainForm f;
+        TDipole *d = Dipole(dR, 40, 40);
+        auto *l = new Tlien;
+        l->Debut = d;
+        l->BorneDebut = 1;
+        f.lienCourant = l;
+        f.objetCourant = d;
+        f.oldObjet = d;
+        f.etat = eLienFin;
+        TvoltaMainForm::FixeEnfonce(f.LienBtn, true);
+        FixeTexte(f.AideLabel, QStringLiteral("lien"));
+        f.NewClick();
+        QCOMPARE(f.etat, eNone);
+        QVERIFY(!f.lienCourant && !f.objetCourant && !f.oldObjet);
+        QVERIFY(!TvoltaMainForm::Enfonce(f.LienBtn));
+        QCOMPARE(f.AideLabel->text(), QString());
+
+        Ecrit(chemin(QStringLiteral("c.pst")), "[D0]\n");
+        f.objetCourant = new TDipole(dC);
+        f.etat = eAjoute;
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("c.pst"))));
+        QCOMPARE(f.etat, eNone);
+        QVERIFY(!f.objetCourant);
+        QCOMPARE(ListeObjets->count(), 1);
+    }
+
+    void fichiersRecents()
+    {
+        QStringList fichiers;
+        for (const char *n : {"un.pst", "deux.pst", "trois.pst", "quatre.pst", "cinq.pst"}) {
+            fichiers << chemin(QString::fromLatin1(n));
+            Ecrit(fichiers.last(), "[D0]\n");
+        }
+        TvoltaMainForm f;
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(f.OuvreFichier(fichiers[i]));
+        QCOMPARE(f.MruList, QStringList({fichiers[3], fichiers[2], fichiers[1], fichiers[0]}));
+        // The third moves to the head; the others keep their order.
+        f.MRU2->trigger();
+        QCOMPARE(f.MruList, QStringList({fichiers[1], fichiers[3], fichiers[2], fichiers[0]}));
+        QCOMPARE(f.NomFichier, fichiers[1]);
+        QCOMPARE(f.MRU0->text(), QStringLiteral("deux.pst"));
+        // Four entries: a new save drops the oldest.
+        QVERIFY(f.EnregistreFichier(fichiers[4]));
+        QCOMPARE(f.MruList, QStringList({fichiers[4], fichiers[1], fichiers[3], fichiers[2]}));
+        // The same path in other letter case replaces its entry.
+        f.AjouteMRU(fichiers[3].toUpper());
+        QCOMPARE(f.MruList, QStringList({fichiers[3].toUpper(), fichiers[4], fichiers[1], fichiers[2]}));
+        f.SupprimeMRU(fichiers[2].toLower());
+        QCOMPARE(f.MruList.size(), 3);
+        f.AjouteMRU(QString());
+        QCOMPARE(f.MruList.size(), 3);
+    }
+
+    void fichierRecentSansQuestion()
+    {
+        Ecrit(chemin(QStringLiteral("r.pst")), "[D0]\n[D1]\n");
+        rep.reponse = TReponse::Annuler;
+        TvoltaMainForm f;
+        f.AjouteMRU(chemin(QStringLiteral("r.pst")));
+        f.fichierModifie = true;
+        f.MRU0->trigger();
+        QVERIFY(rep.questions.isEmpty());
+        QCOMPARE(ListeObjets->count(), 2);
+        QVERIFY(!f.fichierModifie);
+    }
+
+    void fichierRecentIntrouvable_data()
+    {
+        QTest::addColumn<QString>("langueIni");
+        QTest::addColumn<int>("entrees");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("French, the last of four") << "fr" << 4 << "e3.pst non trouvé";
+        QTest::newRow("English, the last of four") << "en" << 4 << "e3.pst not found";
+        QTest::newRow("the only entry") << "fr" << 1 << "e0.pst non trouvé";
+    }
+
+    void fichierRecentIntrouvable()
+    {
+        QFETCH(QString, langueIni);
+        QFETCH(int, entrees);
+        QFETCH(QString, message);
+        ecritIni("[Fichier]\nLangue=" + langueIni.toUtf8() + "\n");
+        TvoltaMainForm f;
+        for (int i = entrees - 1; i >= 0; --i)
+            f.AjouteMRU(chemin(QStringLiteral("e%1.pst").arg(i)));
+        Dipole(dR, 40, 40);
+        f.MRUitem[entrees - 1]->trigger();
+        QCOMPARE(rep.messages, QStringList{message});
+        QCOMPARE(f.MruList.size(), entrees - 1);
+        QCOMPARE(f.MRUseparator->isVisible(), entrees > 1);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.MRUitem[i]->isVisible(), i < entrees - 1);
+        QCOMPARE(ListeObjets->count(), 1);
+    }
+
+    void exemplesDuMenu()
+    {
+        QVERIFY(QDir().mkpath(RepExemples + QStringLiteral("sous")));
+        Ecrit(RepExemples + QStringLiteral("Exemples.ini"), "[2]\nNom=sous/b.pst\n\n[0]\nNom=a.pst\nTexte=Filtre\n");
+        Ecrit(RepExemples + QStringLiteral("sous/b.pst"), "[N0]\n[N1]\n");
+        rep.reponse = TReponse::Annuler;
+        TvoltaMainForm f;
+        f.fichierModifie = true;
+        f.ItemsExemples[2]->trigger();
+        QVERIFY(rep.questions.isEmpty());
+        QCOMPARE(ListeObjets->count(), 2);
+        QCOMPARE(f.NomFichier, RepExemples + QStringLiteral("sous/b.pst"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw [b.pst]"));
+        QCOMPARE(f.MruList, QStringList{RepExemples + QStringLiteral("sous/b.pst")});
+        // A missing example opens as an empty diagram and becomes the current file.
+        f.ItemsExemples[0]->trigger();
+        QCOMPARE(ListeObjets->count(), 0);
+        QCOMPARE(f.NomFichier, RepExemples + QStringLiteral("a.pst"));
+        QVERIFY(rep.messages.isEmpty());
+        // Items without an example do nothing.
+        f.MenuItem14Click(1);
+        f.MenuItem14Click(11);
+        f.MenuItem14Click(-1);
+        QCOMPARE(f.NomFichier, RepExemples + QStringLiteral("a.pst"));
+    }
+
+    void exemplesLivres()
+    {
+        // Each example is what the program writes for the diagram built here, and loads
+        // back without losing an element. VOLTA_GENERE_EXEMPLES=<folder> writes them anew.
+        const QString genere = qEnvironmentVariable("VOLTA_GENERE_EXEMPLES");
+        const QString sources = DossierExemplesSources();
+        const std::vector<Exemple> exemples = Exemples();
+        TMemIniFile liste(genere.isEmpty() ? sources + QStringLiteral("/Exemples.ini")
+                                           : genere + QStringLiteral("/Exemples.ini"));
+        for (size_t i = 0; i < exemples.size(); ++i) {
+            const Exemple &e = exemples[i];
+            EffaceObjets();
+            TvoltaMainForm f;
+            e.construit();
+            const int n = ListeObjets->count();
+            const QString fichier = QString::fromUtf8(e.fichier);
+            QVERIFY(f.EnregistreFichier(chemin(fichier)));
+            const QByteArray attendu = Lit(chemin(fichier));
+            if (!genere.isEmpty()) {
+                Ecrit(genere + QLatin1Char('/') + fichier, attendu);
+                liste.WriteString(QString::number(i), QStringLiteral("Nom"), fichier);
+                liste.WriteString(QString::number(i), QStringLiteral("Texte"), QString::fromUtf8(e.texte));
+                continue;
+            }
+            QCOMPARE(liste.ReadString(QString::number(i), QStringLiteral("Nom"), QString()), fichier);
+            QCOMPARE(liste.ReadString(QString::number(i), QStringLiteral("Texte"), QString()),
+                     QString::fromUtf8(e.texte));
+            const QString livre = sources + QLatin1Char('/') + fichier;
+            QCOMPARE(Lit(livre), attendu);
+            f.NewClick();
+            QVERIFY(f.OuvreFichier(livre));
+            QCOMPARE(ListeObjets->count(), n);
+            Exploite(f);
+        }
+        if (!genere.isEmpty())
+            QVERIFY(liste.UpdateFile());
+        else
+            QCOMPARE(liste.ReadSections().size(), int(exemples.size()));
+    }
+};
+
+VOLTAU_TEST_MAIN(TestFichiers)
+#include "test_fichiers.moc"

@@ -1,0 +1,278 @@
+// Diagram files: New, Open, Close, Save, Save as, the recent files and the examples.
+#include "voltau.h"
+
+#include "carrefour.h"
+#include "dependants.h"
+#include "dipole.h"
+#include "frame.h"
+#include "inifile.h"
+#include "lien.h"
+#include "monopole.h"
+#include "noeuds.h"
+#include "objet.h"
+#include "quadripole.h"
+#include "tension.h"
+#include "texte.h"
+#include "textes.h"
+#include "tripole.h"
+#include "voltau_form.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+QString EchecLecture(const QString &chemin)
+{
+    return (langue == en ? QStringLiteral("The file %1 could not be read; the diagram is left as it is.")
+                         : QStringLiteral("Le fichier %1 n'a pas pu être lu ; le schéma reste tel quel."))
+        .arg(chemin);
+}
+
+QString EchecEcriture(const QString &chemin, const QString &raison)
+{
+    return (langue == en ? QStringLiteral("The file %1 could not be written: %2")
+                         : QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2"))
+        .arg(chemin, raison);
+}
+
+QString SansDossier(const QString &chemin) { return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// The extension of the last path component becomes ".pst".
+QString AvecExtensionPst(const QString &nom)
+{
+    const int slash = static_cast<int>(nom.lastIndexOf(QLatin1Char('/')));
+    const int point = static_cast<int>(nom.lastIndexOf(QLatin1Char('.')));
+    return (point > slash ? nom.left(point) : nom) + QStringLiteral(".pst");
+}
+
+// The element a section stands for, by the first letter of its name; nil for none.
+std::unique_ptr<TObjet> NouvelElement(const QString &section)
+{
+    if (section.isEmpty())
+        return nullptr;
+    switch (section.at(0).unicode()) {
+    case 'A':
+        return std::make_unique<TTexte>();
+    case 'D':
+        return std::unique_ptr<TObjet>(TDipole::CreateSimple());
+    case 'F':
+        return std::make_unique<TFrame>();
+    case 'L':
+        return std::make_unique<Tlien>();
+    case 'M':
+        return std::make_unique<TMonopole>();
+    case 'N':
+        return std::make_unique<TCarrefour>();
+    case 'Q':
+        return std::unique_ptr<TObjet>(TQuadripole::CreateSimple());
+    case 'T':
+        return std::unique_ptr<TObjet>(TTripole::CreateSimple());
+    case 'V':
+        return std::make_unique<TTension>();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void TvoltaMainForm::BrancheFichiers()
+{
+    const auto lie = [this](QAction *a, void (TvoltaMainForm::*gestionnaire)()) {
+        connect(a, &QAction::triggered, this, [this, gestionnaire] { Protege([&] { (this->*gestionnaire)(); }); });
+    };
+    lie(NewMenu, &TvoltaMainForm::NewClick);
+    lie(OpenMenu, &TvoltaMainForm::OpenClick);
+    lie(CloseMenu, &TvoltaMainForm::CloseMenuClick);
+    lie(SaveMenu, &TvoltaMainForm::SaveItemClick);
+    connect(SaveAsMenu, &QAction::triggered, this, [this] { Protege([this] { SaveAsItemClick(); }); });
+    for (QAction *a : {MRU0, MRU1, MRU2, MRU3})
+        connect(a, &QAction::triggered, this, [this, a] { Protege([&] { N2Click(a->data().toInt()); }); });
+    for (QAction *a : ItemsExemples)
+        connect(a, &QAction::triggered, this, [this, a] { Protege([&] { MenuItem14Click(a->data().toInt()); }); });
+}
+
+void TvoltaMainForm::FixeTitre(const QString &nomFichier)
+{
+    const QString base = FormeVoltau::Texte("voltaMainForm");
+    setWindowTitle(nomFichier.isEmpty() ? base : base + QStringLiteral(" [") + SansDossier(nomFichier) + QLatin1Char(']'));
+}
+
+bool TvoltaMainForm::DemandeSauvegarde(bool toujoursDialogue)
+{
+    if (!fichierModifie)
+        return true;
+    switch (Plateforme.Question(this, Texte(SauverFichierStr))) {
+    case TReponse::Annuler:
+        return false;
+    case TReponse::Oui: {
+        const QString chemin = !toujoursDialogue && !NomFichier.isEmpty()
+                                   ? NomFichier
+                                   : Plateforme.FichierAEnregistrer(this, SaveDialog);
+        // A cancelled save dialog lets the command go on; a write that failed stops it,
+        // so that the diagram the user wanted to keep is still there.
+        return chemin.isEmpty() || EnregistreFichier(chemin);
+    }
+    default:
+        return true;
+    }
+}
+
+void TvoltaMainForm::EffaceSchema()
+{
+    // Whatever refers to the elements goes before they are freed: a gesture under way,
+    // its pending element, the selection and the copy buffer.
+    const bool outilActif = etat != eNone;
+    LibereEnAttente();
+    // Back at rest, as at the end of any gesture.
+    RelacheBoutons();
+    if (outilActif)
+        FixeTexte(AideLabel, QString());
+    if (BidonBtn)
+        BidonBtn->setFocus();
+    // TODO(edition): hide the Circle, Line and Rectangle overlays as every return to eNone does.
+    EffaceObjets();
+    FixeTitre(QString());
+    NomFichier.clear();
+    fichierModifie = false;
+    EditionItem->menuAction()->setEnabled(false);
+    PaintBox->update();
+}
+
+void TvoltaMainForm::NewClick()
+{
+    if (!DemandeSauvegarde(false))
+        return;
+    EffaceSchema();
+}
+
+void TvoltaMainForm::OpenClick()
+{
+    if (!DemandeSauvegarde(true))
+        return;
+    const QString chemin = Plateforme.FichierAOuvrir(this, OpenDialog);
+    if (!chemin.isEmpty())
+        OuvreFichier(chemin);
+}
+
+void TvoltaMainForm::CloseMenuClick()
+{
+    EffaceSchema();
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TvoltaMainForm::SaveItemClick()
+{
+    if (!NomFichier.isEmpty())
+        EnregistreFichier(NomFichier);
+    else
+        SaveAsItemClick();
+}
+
+bool TvoltaMainForm::SaveAsItemClick()
+{
+    const QString nom = Plateforme.FichierAEnregistrer(this, SaveDialog);
+    if (nom.isEmpty())
+        return false;
+    return EnregistreFichier(nom);
+}
+
+bool TvoltaMainForm::EnregistreFichier(const QString &nom)
+{
+    const QString chemin = AvecExtensionPst(nom);
+    // Read only for its encoding: a file read as UTF-16 is written back so.
+    TMemIniFile f(chemin);
+    for (const QString &s : f.ReadSections())
+        f.EraseSection(s);
+    for (int i = 0; i < ListeObjets->count(); ++i)
+        (*ListeObjets)[i]->EcritFichier(f, i);
+    QString raison;
+    if (!f.UpdateFile(&raison)) {
+        // Nothing changes as if it had been saved: name, title, flag and recent files stay.
+        Plateforme.Message(this, EchecEcriture(chemin, raison));
+        return false;
+    }
+    NomFichier = chemin;
+    fichierModifie = false;
+    FixeTitre(NomFichier);
+    AjouteMRU(NomFichier);
+    return true;
+}
+
+bool TvoltaMainForm::OuvreFichier(const QString &nom)
+{
+    // Read first: a file that cannot be read leaves the diagram as it was.
+    TMemIniFile f(nom);
+    if (!f.LectureReussie()) {
+        Plateforme.Message(this, EchecLecture(nom));
+        return false;
+    }
+    EffaceSchema();
+    for (const QString &section : f.ReadSections()) {
+        std::unique_ptr<TObjet> o = NouvelElement(section);
+        if (!o)
+            continue;
+        try {
+            o->LitFichier(f, section);
+        } catch (const std::exception &) {
+            // A section that cannot be read is dropped like one naming no element.
+            continue;
+        }
+        // A wire or a voltage arrow whose ends are not among the elements read so far.
+        if (!ExtremitesValides(*o))
+            continue;
+        ListeObjets->Add(o.release());
+    }
+    NomFichier = nom;
+    fichierModifie = false;
+    FixeTitre(nom);
+    AjouteMRU(nom);
+    PaintBox->update();
+    return true;
+}
+
+void TvoltaMainForm::AjouteMRU(const QString &nom)
+{
+    if (nom.isEmpty())
+        return;
+    SupprimeMRU(nom);
+    while (MruList.count() >= 4)
+        MruList.removeLast();
+    MruList.insert(0, nom);
+    MajMRU();
+}
+
+void TvoltaMainForm::SupprimeMRU(const QString &nom)
+{
+    const QLocale locale;
+    const QString cle = locale.toUpper(nom);
+    for (int i = static_cast<int>(MruList.count()) - 1; i >= 0; --i)
+        if (locale.toUpper(MruList[i]) == cle)
+            MruList.removeAt(i);
+}
+
+void TvoltaMainForm::N2Click(int Tag)
+{
+    if (Tag < 0 || Tag >= MruList.count())
+        return;
+    const QString chemin = MruList[Tag];
+    if (QFileInfo::exists(chemin)) {
+        OuvreFichier(chemin);
+        return;
+    }
+    SupprimeMRU(chemin);
+    Plateforme.Message(this, SansDossier(chemin) + Texte(NonTrouveStr));
+    MajMRU();
+}
+
+void TvoltaMainForm::MenuItem14Click(int Tag)
+{
+    if (Tag < 0 || Tag >= ExemplesList.count() || ExemplesList[Tag].isEmpty())
+        return;
+    OuvreFichier(RepExemples + ExemplesList[Tag]);
+}
