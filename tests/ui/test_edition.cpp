@@ -367,6 +367,39 @@ private slots:
         peint();
     }
 
+    void suppressionPuisDefaireParLeMenu()
+    {
+        TCarrefour *j1 = noeud(100, 100);
+        TDipole *r = resistance(200, 100);
+        Tlien *w = fil(j1, 1, r, 1);
+        peint();
+        clic(QPointF(200, 100));
+        touche(Qt::Key_Delete);
+        QCOMPARE(liste(), QList<TObjet *>{j1});
+        f->fichierModifie = false;
+        f->UndoItemClick();
+        QCOMPARE(liste(), (QList<TObjet *>{j1, r, w}));
+        QVERIFY(f->fichierModifie);
+        peint();
+    }
+
+    void nouveauPendantUnGeste()
+    {
+        noeud(100, 100);
+        peint();
+        f->etat = eTensionDebut;
+        bouge(QPointF(101, 100));
+        clic(QPointF(100, 100));
+        QVERIFY(f->Line->isVisible());
+        f->NewClick();
+        // The half-drawn arrow is freed with the diagram, and its band goes.
+        QVERIFY(f->tensionCourante == nullptr);
+        QVERIFY(!f->Line->isVisible());
+        QVERIFY(!f->Circle->isVisible());
+        QCOMPARE(f->etat, eNone);
+        QCOMPARE(ListeObjets->count(), 0);
+    }
+
     void suppressionDUnNoeudATroisFils()
     {
         TDipole *r1 = resistance(100, 200);
