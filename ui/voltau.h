@@ -14,7 +14,9 @@
 class QAction;
 class QImage;
 class QLabel;
+class QKeyEvent;
 class QMenu;
+class QMouseEvent;
 class QPagedPaintDevice;
 class QPushButton;
 class QSize;
@@ -96,6 +98,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // Mouse events go to the window's editing handlers.
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
 
 private:
     TvoltaMainForm *fenetre_;
@@ -308,4 +316,72 @@ private:
     // Starts a creation tool; false when the text prompt was cancelled (nothing changed).
     bool ChoisitObjet(TgenreObjet genre, int modele);
     void SetBoutonCourant(QPushButton *Sender);
+
+    // ==== Editing: mouse and keys on the drawing area; placing elements and drawing
+    // wires, voltage arrows and frames.
+public:
+    // Drawing-area handlers; X, Y are drawing-area coordinates.
+    void PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+    void PaintBoxMouseMove(Qt::KeyboardModifiers Shift, float X, float Y);
+    void PaintBoxMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+    // The second press of a double click, at (X, Y), after its press handler.
+    void PaintBoxDblClick(float X, float Y);
+    void PaintBoxMouseLeave();
+    // Key is a Qt::Key; the key is never consumed.
+    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    // An overlay's press, at its local point, passed on to the drawing area.
+    void CircleMouseDown(QWidget *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+
+    // Hit test: selects the nearest element strictly within 20 pixels, or none.
+    void ChercheObjet(float X, float Y);
+    // Shifts the whole drawing by (dx, dy) snapped to 10 pixels, the shift made going to
+    // `fait`; false, and nothing done, when the drawing would leave the drawing area.
+    bool DecaleDessin(float dx, float dy, TPointF *fait = nullptr);
+    // Deletes `objetCourant` with every wire and voltage arrow hanging on it.
+    void SupprimeObjet();
+    // Escape: drops whatever gesture is under way and returns to eNone.
+    void Annule();
+    // Frees the element that a creation state holds outside the diagram: the waiting
+    // element of eAjoute, the unfinished wire, voltage arrow or frame.
+    void AbandonneGeste();
+
+    void PoseObjet(float X, float Y);
+    void DebutLien(float X, float Y);
+    void FinLien(float X, float Y);
+    void DebutTension(float X, float Y);
+    void FinTension(float X, float Y);
+    void DebutCadre(float X, float Y);
+    void FinCadre(float X, float Y);
+    void ChercheBorne(float X, float Y);
+    void ChercheNoeudTension(float X, float Y);
+    void ChercheNoeudCadre(float X, float Y);
+    void CreeNoeud(float X, float Y);
+    void SauveAjout(TObjet *o);
+
+    // The overlays of the drawing area (TCalque, voltau_edition.h): the marker on the
+    // terminal or node found, and the rubber bands of a voltage arrow and a frame.
+    QWidget *Circle = nullptr;
+    QWidget *Rectangle = nullptr;
+    QWidget *Line = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void CreeCalques();
+    TObjet *ObjetSous(float X, float Y, float &d) const;
+    void SurvolObjet(float X, float Y);
+    void DeplaceObjet(float X, float Y);
+    void DecaleSouris(float X, float Y);
+    // Shifts the drawing by the mouse's travel since (oldX, oldY), axis by axis.
+    void SuitSouris(float X, float Y);
+    // Takes the keyboard focus away from the tool buttons.
+    void DonneFocusBidon();
+    void AideEtat();
+    void AideObjet(const TObjet *o);
+    void CacheCalques();
+    // Edits the element under (X, Y) after a right release or a double click.
+    void EditeObjetSous(float X, float Y);
+    // The right release that follows a press which already opened a dialog.
+    bool relacheDroiteIgnoree_ = false;
 };

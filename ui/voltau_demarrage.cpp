@@ -62,6 +62,7 @@ void TvoltaMainForm::CreeComposants()
     }
     PaintBox = new TPaintBox(this, centre);
     PaintBox->setObjectName(QStringLiteral("PaintBox"));
+    CreeCalques();
     pile->addWidget(PaintBox, 1);
     setCentralWidget(centre);
 

@@ -135,7 +135,7 @@ void TvoltaMainForm::EffaceSchema()
         FixeTexte(AideLabel, QString());
     if (BidonBtn)
         BidonBtn->setFocus();
-    // TODO(edition): hide the Circle, Line and Rectangle overlays as every return to eNone does.
+    CacheCalques();
     EffaceObjets();
     FixeTitre(QString());
     NomFichier.clear();

@@ -379,7 +379,7 @@ bool TvoltaMainForm::ChoisitObjet(TgenreObjet genre, int modele)
         break;
     }
     objetCourant = nullptr;
-    // TODO(edition): hide the overlays Circle, Rectangle and Line.
+    CacheCalques();
 
     switch (genre) {
     case Un_lien:

@@ -1,0 +1,481 @@
+// The editing state machine of the main window: presses, moves, releases and keys on the
+// drawing area; selecting, dragging, rotating, panning, editing, deleting and cancelling.
+#include "voltau.h"
+#include "voltau_edition.h"
+
+#include "dependants.h"
+#include "frame.h"
+#include "noeuds.h"
+#include "objet.h"
+#include "textes.h"
+#include "undo.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr float RayonSelection = 20;
+// A drag released further than this from its press is recorded for undo.
+constexpr float SeuilAnnulable = 20;
+// The mouse travel that makes a pan step.
+constexpr float SeuilDecalage = 20;
+
+// What a drag can change: the position, and a frame's corners.
+struct Place {
+    TPointF p, debut, fin;
+    bool operator==(const Place &o) const { return p == o.p && debut == o.debut && fin == o.fin; }
+};
+
+Place PlaceDe(const TObjet *o)
+{
+    Place r{o->Point(), TPointF(), TPointF()};
+    if (const auto *f = dynamic_cast<const TFrame *>(o)) {
+        r.debut = f->Debut;
+        r.fin = f->Fin;
+    }
+    return r;
+}
+
+float Distance(TPointF a, float x, float y)
+{
+    return static_cast<float>(std::hypot(static_cast<double>(x) - a.x, static_cast<double>(y) - a.y));
+}
+
+} // namespace
+
+// ---- Events of the drawing area.
+
+void TPaintBox::mousePressEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position();
+    Protege([&] {
+        fenetre_->PaintBoxMouseDown(e->button(), e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+    });
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position();
+    Protege([&] { fenetre_->PaintBoxMouseMove(e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y())); });
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position();
+    Protege([&] {
+        fenetre_->PaintBoxMouseUp(e->button(), e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+    });
+}
+
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // The second press of a double click is a press too; the double click comes after it.
+    const QPointF p = e->position();
+    const float x = static_cast<float>(p.x()), y = static_cast<float>(p.y());
+    Protege([&] { fenetre_->PaintBoxMouseDown(e->button(), e->modifiers(), x, y); });
+    if (e->button() == Qt::LeftButton)
+        Protege([&] { fenetre_->PaintBoxDblClick(x, y); });
+}
+
+void TPaintBox::leaveEvent(QEvent *) { Protege([this] { fenetre_->PaintBoxMouseLeave(); }); }
+
+void TvoltaMainForm::keyPressEvent(QKeyEvent *e)
+{
+    Protege([&] { FormKeyDown(e->key(), e->modifiers()); });
+    QMainWindow::keyPressEvent(e);
+}
+
+// ---- Status bar, buttons and focus.
+
+void TvoltaMainForm::AideEtat() { FixeTexte(AideLabel, TexteAide(etat)); }
+
+void TvoltaMainForm::AideObjet(const TObjet *o) { FixeTexte(AideLabel, o->NomClasse() + AideDeplacement()); }
+
+void TvoltaMainForm::DonneFocusBidon()
+{
+    // Keys must reach the window's handler, not a tool button.
+    BidonBtn->setFocus(Qt::OtherFocusReason);
+}
+
+void TvoltaMainForm::CacheCalques()
+{
+    Circle->hide();
+    Rectangle->hide();
+    Line->hide();
+}
+
+// ---- Hit tests.
+
+TObjet *TvoltaMainForm::ObjetSous(float X, float Y, float &d) const
+{
+    d = RayonSelection;
+    TObjet *trouve = nullptr;
+    for (TObjet *o : *ListeObjets) {
+        const float p = o->Proche(X, Y);
+        if (p < d) {
+            trouve = o;
+            d = p;
+        }
+    }
+    return trouve;
+}
+
+void TvoltaMainForm::ChercheObjet(float X, float Y)
+{
+    float d;
+    TObjet *trouve = ObjetSous(X, Y, d);
+    oldObjet = objetCourant;
+    if (trouve) {
+        objetCourant = trouve;
+        AideObjet(trouve);
+        PaintBox->update();
+    } else {
+        objetCourant = nullptr;
+    }
+}
+
+void TvoltaMainForm::SurvolObjet(float X, float Y)
+{
+    float d;
+    if (const TObjet *o = ObjetSous(X, Y, d)) {
+        AideObjet(o);
+        PaintBox->setCursor(Qt::PointingHandCursor);
+    } else {
+        PaintBox->setCursor(Qt::ArrowCursor);
+    }
+}
+
+// ---- Mouse.
+
+void TvoltaMainForm::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
+{
+    relacheDroiteIgnoree_ = false;
+    PaintBox->setCursor(Qt::ArrowCursor);
+    switch (etat) {
+    case eNone:
+        if (Button == Qt::LeftButton) {
+            ChercheObjet(X, Y);
+            if (objetCourant && Shift.testFlag(Qt::ControlModifier)) {
+                objetCourant->Rotate();
+                fichierModifie = true;
+                PaintBox->setCursor(Qt::PointingHandCursor);
+            } else if (objetCourant) {
+                objetCourant->SavePosition(X, Y);
+                etat = eDeplace;
+                PaintBox->setCursor(Qt::PointingHandCursor);
+            } else {
+                PaintBox->setCursor(Qt::SizeAllCursor);
+                etat = eDecale;
+                oldX = Xinit = X;
+                oldY = Yinit = Y;
+            }
+        } else if (objetCourant) {
+            // The dialog takes the release of this press: it must not open a second one.
+            relacheDroiteIgnoree_ = Button == Qt::RightButton;
+            ModifieObjet();
+        }
+        break;
+    case eDeplace:
+        // A second button ends the drag where it is.
+        etat = eNone;
+        break;
+    case eLienDebut:
+        DebutLien(X, Y);
+        break;
+    case eLienFin:
+        FinLien(X, Y);
+        break;
+    case eAjoute:
+        PoseObjet(X, Y);
+        break;
+    case eTensionDebut:
+        DebutTension(X, Y);
+        break;
+    case eTensionFin:
+        FinTension(X, Y);
+        break;
+    case eFrameDebut:
+        DebutCadre(X, Y);
+        break;
+    case eFrameFin:
+        FinCadre(X, Y);
+        break;
+    case eDecale:
+    case eConfiguration:
+        break;
+    }
+    if (etat == eDeplace || etat == eDecale)
+        EditionItem->menuAction()->setEnabled(false);
+    else
+        PaintBox->update();
+    AideEtat();
+    if (etat == eNone) {
+        RelacheBoutons();
+        DonneFocusBidon();
+    }
+}
+
+void TvoltaMainForm::PaintBoxMouseMove(Qt::KeyboardModifiers, float X, float Y)
+{
+    switch (etat) {
+    case eNone:
+        SurvolObjet(X, Y);
+        break;
+    case eDeplace:
+        DeplaceObjet(X, Y);
+        break;
+    case eLienDebut:
+    case eLienFin:
+        ChercheBorne(X, Y);
+        break;
+    case eDecale:
+        DecaleSouris(X, Y);
+        break;
+    case eTensionDebut:
+    case eTensionFin:
+        ChercheNoeudTension(X, Y);
+        break;
+    case eFrameDebut:
+    case eFrameFin:
+        ChercheNoeudCadre(X, Y);
+        break;
+    case eAjoute:
+    case eConfiguration:
+        break;
+    }
+}
+
+void TvoltaMainForm::DeplaceObjet(float X, float Y)
+{
+    if (objetCourant) {
+        const Place avant = PlaceDe(objetCourant);
+        objetCourant->SetPosition(X, Y);
+        if (!(PlaceDe(objetCourant) == avant))
+            fichierModifie = true;
+    }
+    PaintBox->update();
+    PaintBox->setCursor(Qt::PointingHandCursor);
+}
+
+void TvoltaMainForm::PaintBoxMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, float X, float Y)
+{
+    if (Button == Qt::RightButton) {
+        if (relacheDroiteIgnoree_) {
+            relacheDroiteIgnoree_ = false;
+            return;
+        }
+        EditeObjetSous(X, Y);
+        return;
+    }
+    switch (etat) {
+    case eDeplace:
+        if (objetCourant) {
+            if (Distance(objetCourant->PointClick(), X, Y) > SeuilAnnulable)
+                PileUndo->push(new Tsauvegarde(objetCourant, uMove));
+            const Place avant = PlaceDe(objetCourant);
+            objetCourant->SetPosition(X, Y);
+            if (!(PlaceDe(objetCourant) == avant))
+                fichierModifie = true;
+        }
+        etat = eNone;
+        FixeTexte(AideLabel, QString());
+        PaintBox->update();
+        break;
+    case eDecale:
+        SuitSouris(X, Y);
+        etat = eNone;
+        FixeTexte(AideLabel, QString());
+        objetCourant = nullptr;
+        PaintBox->update();
+        break;
+    default:
+        break;
+    }
+    PaintBox->setCursor(objetCourant ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    CacheCalques();
+}
+
+void TvoltaMainForm::PaintBoxDblClick(float X, float Y) { EditeObjetSous(X, Y); }
+
+void TvoltaMainForm::PaintBoxMouseLeave() {}
+
+void TvoltaMainForm::EditeObjetSous(float X, float Y)
+{
+    float d;
+    if (!ObjetSous(X, Y, d)) {
+        // Only a selection is dropped: a waiting element still waits.
+        if (etat != eAjoute) {
+            oldObjet = objetCourant;
+            objetCourant = nullptr;
+        }
+        return;
+    }
+    // The gesture under way is given up for the edit.
+    AbandonneGeste();
+    ChercheObjet(X, Y);
+    ModifieObjet();
+    objetCourant = nullptr;
+    etat = eNone;
+    // The marker and bands of a gesture given up would stay on screen otherwise.
+    CacheCalques();
+    PaintBox->update();
+    AideEtat();
+    RelacheBoutons();
+}
+
+// ---- Panning.
+
+bool TvoltaMainForm::DecaleDessin(float dx, float dy, TPointF *fait)
+{
+    if (fait)
+        *fait = TPointF();
+    // Wires and voltage arrows follow their ends: only the others bound the drawing.
+    float minX = 2000, minY = 2000, maxX = 0, maxY = 0;
+    for (const TObjet *o : *ListeObjets)
+        if (!o->Flottant()) {
+            o->VerifMinMaxX(minX, maxX);
+            o->VerifMinMaxY(minY, maxY);
+        }
+    const float W = static_cast<float>(PaintBox->width());
+    const float H = static_cast<float>(PaintBox->height());
+    if ((dx < 0 && -2 * dx > minX) || (dx > 0 && maxX > W - 2 * dx) || (dy < 0 && -2 * dy > minY) ||
+        (dy > 0 && maxY > H - 2 * dy))
+        return false;
+    dx = ArrondiGrille(dx, 10);
+    dy = ArrondiGrille(dy, 10);
+    for (TObjet *o : *ListeObjets)
+        o->Offset(dx, dy);
+    if (dx != 0 || dy != 0)
+        fichierModifie = true;
+    if (fait)
+        *fait = TPointF(dx, dy);
+    PaintBox->update();
+    return true;
+}
+
+void TvoltaMainForm::SuitSouris(float X, float Y)
+{
+    // Axis by axis, so that a drawing held at one edge still follows along the other.
+    // The travel of a refused shift is dropped: the drawing stays at the edge.
+    TPointF fait;
+    if (X != oldX) {
+        if (DecaleDessin(X - oldX, 0, &fait))
+            oldX += fait.x;
+        else
+            oldX = X;
+    }
+    if (Y != oldY) {
+        if (DecaleDessin(0, Y - oldY, &fait))
+            oldY += fait.y;
+        else
+            oldY = Y;
+    }
+}
+
+void TvoltaMainForm::DecaleSouris(float X, float Y)
+{
+    if (std::fabs(X - oldX) + std::fabs(Y - oldY) > SeuilDecalage)
+        SuitSouris(X, Y);
+}
+
+// ---- Keys.
+
+void TvoltaMainForm::FormKeyDown(int Key, Qt::KeyboardModifiers)
+{
+    switch (Key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (objetCourant)
+            SupprimeObjet();
+        break;
+    case Qt::Key_Escape:
+        Annule();
+        break;
+    case Qt::Key_F2:
+        LienItemClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void TvoltaMainForm::AbandonneGeste()
+{
+    // Only what is outside the diagram belongs to the window.
+    auto libere = [this](TObjet *&o) {
+        if (o && ListeObjets->IndexOf(o) < 0) {
+            if (oldObjet == o)
+                oldObjet = nullptr;
+            delete o;
+        }
+        o = nullptr;
+    };
+    if (etat == eAjoute && objetCourant && ListeObjets->IndexOf(objetCourant) < 0)
+        libere(objetCourant);
+    libere(lienCourant);
+    libere(tensionCourante);
+    libere(frameCourant);
+}
+
+void TvoltaMainForm::SupprimeObjet()
+{
+    TObjet *cible = objetCourant;
+    if (!cible)
+        return;
+    const bool dansListe = ListeObjets->IndexOf(cible) >= 0;
+    // A half-drawn element goes too; a waiting element is simply freed, and its record
+    // holds nothing.
+    AbandonneGeste();
+    auto record = std::make_unique<Tsauvegarde>(dansListe ? cible : nullptr, uDelete);
+    if (dansListe) {
+        // Every wire and arrow hanging on it, through other wires too, leaves with it; in
+        // list order, so that an undo puts them back in that order, ends before wires.
+        std::vector<TObjet *> partants = Dependants({cible});
+        partants.push_back(cible);
+        std::vector<TObjet *> ordre;
+        for (TObjet *o : *ListeObjets)
+            if (std::find(partants.begin(), partants.end(), o) != partants.end())
+                ordre.push_back(o);
+        for (TObjet *o : ordre) {
+            record->AddObjetDetruit(o);
+            ListeObjets->Remove(o);
+        }
+        fichierModifie = true;
+    }
+    objetCourant = nullptr;
+    oldObjet = nullptr;
+    PileUndo->push(record.release());
+    etat = eNone;
+    CacheCalques();
+    FixeTexte(AideLabel, QString());
+    RelacheBoutons();
+    DonneFocusBidon();
+    PaintBox->update();
+}
+
+void TvoltaMainForm::Annule()
+{
+    const bool attente = etat == eAjoute && objetCourant;
+    AbandonneGeste();
+    if (attente) {
+        objetCourant = nullptr;
+        CopyItem->setEnabled(false);
+    }
+    etat = eNone;
+    EditionItem->menuAction()->setEnabled(objetCourant != nullptr);
+    RelacheBoutons();
+    DonneFocusBidon();
+    FixeTexte(AideLabel, QString());
+    // Neither the element given up nor the bands of a gesture may stay on screen.
+    CacheCalques();
+    PaintBox->update();
+}
