@@ -148,6 +148,18 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
     return r;
 }
 
+// A TeX or PostScript error is the document's fault; anything else (a run that timed out
+// on a loaded machine, a tool that could not start) is tried once more before it counts.
+ResultatLatex CompileDocumentSur(DialecteLatex d, const QString &texte)
+{
+    ResultatLatex r = CompileDocument(d, texte);
+    const bool erreurDocument = r.journal.startsWith(QLatin1Char('!')) || r.journal.contains(QLatin1String("\n!")) ||
+                                r.journal.contains(QLatin1String("PostScript error"));
+    if (!r.ok && !erreurDocument)
+        r = CompileDocument(d, texte);
+    return r;
+}
+
 QString Numerote(const QString &texte)
 {
     QStringList lignes = texte.split(QLatin1Char('\n'));
@@ -177,12 +189,12 @@ private:
 
 ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images)
 {
-    ResultatLatex r = CompileDocument(d, Document(preambule, images));
+    ResultatLatex r = CompileDocumentSur(d, Document(preambule, images));
     if (r.ok || images.size() < 2)
         return r;
     QString fautes;
     for (int i = 0; i < images.size(); ++i) {
-        const ResultatLatex seul = CompileDocument(d, Document(preambule, {images[i]}));
+        const ResultatLatex seul = CompileDocumentSur(d, Document(preambule, {images[i]}));
         if (!seul.ok)
             fautes += QStringLiteral("picture %1 of %2 does not compile:\n").arg(i + 1).arg(images.size()) +
                       Numerote(images[i]) + QStringLiteral("\n--- error:\n") + seul.journal + QLatin1Char('\n');
