@@ -355,6 +355,7 @@ public:
     void ChercheBorne(float X, float Y);
     void ChercheNoeudTension(float X, float Y);
     void ChercheNoeudCadre(float X, float Y);
+    bool MarqueRecherche(float X, float Y, bool parNoeud);
     void CreeNoeud(float X, float Y);
     void SauveAjout(TObjet *o);
 

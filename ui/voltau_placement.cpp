@@ -279,36 +279,38 @@ static void Cherche(TObjet *&trouve, int32_t &borne, float X, float Y, F questio
     }
 }
 
-void TvoltaMainForm::ChercheBorne(float X, float Y)
+// Finds the nearest terminal (or node) under the mouse and shows the marker on it.
+// True when the element under the marker changed, so that it is redrawn in red.
+bool TvoltaMainForm::MarqueRecherche(float X, float Y, bool parNoeud)
 {
     TObjet *avant = objetCourant;
     PaintBox->setCursor(Qt::ArrowCursor);
-    Cherche(objetCourant, borneCourante, X, Y,
-            [](const TObjet *o, float x, float y, float &d) { return o->BorneProche(x, y, d); });
+    if (parNoeud)
+        Cherche(objetCourant, borneCourante, X, Y,
+                [](const TObjet *o, float x, float y, float &d) { return o->NoeudProche(x, y, d); });
+    else
+        Cherche(objetCourant, borneCourante, X, Y,
+                [](const TObjet *o, float x, float y, float &d) { return o->BorneProche(x, y, d); });
     Circle->setVisible(objetCourant != nullptr);
     if (objetCourant) {
-        const TPointF p = objetCourant->getBorne(borneCourante);
+        const TPointF p = parNoeud ? objetCourant->getNoeud(borneCourante)->FPointF
+                                   : objetCourant->getBorne(borneCourante);
         Calque(Circle)->FixeCoin(p.x - 3, p.y - 3);
         Circle->raise();
         PaintBox->setCursor(Qt::PointingHandCursor);
     }
-    if (objetCourant != avant)
+    return objetCourant != avant;
+}
+
+void TvoltaMainForm::ChercheBorne(float X, float Y)
+{
+    if (MarqueRecherche(X, Y, false))
         PaintBox->update(); // the element found is drawn in red
 }
 
 void TvoltaMainForm::ChercheNoeudTension(float X, float Y)
 {
-    TObjet *avant = objetCourant;
-    PaintBox->setCursor(Qt::ArrowCursor);
-    Cherche(objetCourant, borneCourante, X, Y,
-            [](const TObjet *o, float x, float y, float &d) { return o->NoeudProche(x, y, d); });
-    Circle->setVisible(objetCourant != nullptr);
-    if (objetCourant) {
-        const TPointF p = objetCourant->getNoeud(borneCourante)->FPointF;
-        Calque(Circle)->FixeCoin(p.x - 3, p.y - 3);
-        Circle->raise();
-        PaintBox->setCursor(Qt::PointingHandCursor);
-    }
+    const bool change = MarqueRecherche(X, Y, true);
     if (etat == eTensionFin) {
         // The band grows from its box's corner; crossing it moves the corner to the mouse.
         QRectF b = Calque(Line)->Boite();
@@ -326,27 +328,17 @@ void TvoltaMainForm::ChercheNoeudTension(float X, float Y)
         }
         Calque(Line)->FixeBoite(b);
     }
-    if (objetCourant != avant)
+    if (change)
         PaintBox->update();
 }
 
 void TvoltaMainForm::ChercheNoeudCadre(float X, float Y)
 {
-    TObjet *avant = objetCourant;
-    PaintBox->setCursor(Qt::ArrowCursor);
-    Cherche(objetCourant, borneCourante, X, Y,
-            [](const TObjet *o, float x, float y, float &d) { return o->NoeudProche(x, y, d); });
-    Circle->setVisible(objetCourant != nullptr);
-    if (objetCourant) {
-        const TPointF p = objetCourant->getNoeud(borneCourante)->FPointF;
-        Calque(Circle)->FixeCoin(p.x - 3, p.y - 3);
-        Circle->raise();
-        PaintBox->setCursor(Qt::PointingHandCursor);
-    }
+    const bool change = MarqueRecherche(X, Y, true);
     if (etat == eFrameFin) {
         const QRectF b = Calque(Rectangle)->Boite();
         Calque(Rectangle)->FixeTaille(X - static_cast<float>(b.left()), Y - static_cast<float>(b.top()));
     }
-    if (objetCourant != avant)
+    if (change)
         PaintBox->update();
 }
