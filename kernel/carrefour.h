@@ -11,9 +11,6 @@ inline const QString PositionTikz[8] = {QStringLiteral("right"),      QStringLit
                                         QStringLiteral("left"),       QStringLiteral("below left"),
                                         QStringLiteral("below"),      QStringLiteral("below right")};
 
-// An angle in steps of 45 degrees brought into 0 to 7 (angles read from files may lie outside).
-inline int32_t AngleModulo8(int32_t angle) { return ((angle % 8) + 8) % 8; }
-
 class TCarrefour : public TObjet {
 public:
     TCarrefour();

@@ -63,11 +63,11 @@ void TFrame::EcritFichier(TMemIniFile &F, int index)
     F.WriteFloat(S, cleYF, Fin.y);
 }
 
-// A corner value; one that does not fit a coordinate counts as unreadable.
+// A corner value; one beyond a plausible canvas counts as unreadable.
 static float LitCoin(const TMemIniFile &F, const QString &S, const QString &cle, float defaut)
 {
     const double v = F.ReadFloat(S, cle, defaut);
-    return std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : defaut;
+    return std::fabs(v) <= CoordonneeMax ? static_cast<float>(v) : defaut;
 }
 
 void TFrame::LitFichier(TMemIniFile &F, const QString &S)

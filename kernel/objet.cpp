@@ -101,14 +101,22 @@ QString TObjet::TexteIEC(int)
 
 void TObjet::ChercheNoeuds() { FaTracer = true; }
 
-void TObjet::LitFichier(TMemIniFile &F, const QString &S)
+// A coordinate read from a file; beyond a plausible canvas (or not a float at all) it is
+// unreadable, so that no element is placed at infinity.
+static bool LitCoordonnee(const TMemIniFile &F, const QString &S, const QString &cle, float &x)
 {
     double v;
-    if (LitFlottant(F.ReadString(S, QStringLiteral("X"), QString()), v))
-        FPointF.x = static_cast<float>(v);
+    if (!LitFlottant(F.ReadString(S, cle, QString()), v) || std::fabs(v) > CoordonneeMax)
+        return false;
+    x = static_cast<float>(v);
+    return true;
+}
+
+void TObjet::LitFichier(TMemIniFile &F, const QString &S)
+{
+    LitCoordonnee(F, S, QStringLiteral("X"), FPointF.x);
     FPointF.x = Arrondi20(FPointF.x);
-    if (LitFlottant(F.ReadString(S, QStringLiteral("Y"), QString()), v))
-        FPointF.y = static_cast<float>(v);
+    LitCoordonnee(F, S, QStringLiteral("Y"), FPointF.y);
     FPointF.y = Arrondi20(FPointF.y);
     Fangle = F.ReadInteger(S, QStringLiteral("A"), Fangle);
     Fnom = F.ReadString(S, QStringLiteral("nom"), Fnom);

@@ -87,6 +87,12 @@ protected:
     int32_t &slotNoeud(indexBornes i);
 };
 
+// Coordinates read from files beyond this many pixels are unreadable.
+constexpr double CoordonneeMax = 1e7;
+
+// An orientation read from a file may be any integer; it acts modulo 8.
+inline int32_t AngleModulo8(int32_t angle) { return ((angle % 8) + 8) % 8; }
+
 // Nearest multiple of 20, a half going to the even multiple.
 float Arrondi20(float v);
 // Nearest multiple of a grid step, a half going to the even multiple.

@@ -130,7 +130,7 @@ void TTripole::EcritLatex()
     const QString options = OptionsPst();
     if (!options.isEmpty())
         texte += options + QLatin1Char(']');
-    const QString a = QString::number(45 * Fangle);
+    const QString a = QString::number(45 * AngleModulo8(Fangle)); // a stored angle may be any integer
 
     if (Modele == tSwitch) {
         // The nodes are placed inside the turned frame, so they take their unturned offsets.
@@ -236,7 +236,7 @@ QString TTripole::DessineCircuitikz()
         return QString();
     case tSwitch: {
         options = QLatin1String(NomSpdt[(DroiteGauche >= aDroite && DroiteGauche <= aCentre) ? DroiteGauche : aDroite]);
-        const int a = Fangle + 2 < 8 ? 45 * (Fangle + 2) : 45 * (Fangle - 6);
+        const int a = 45 * AngleModulo8(AngleModulo8(Fangle) + 2);
         if (a != 0)
             options += QStringLiteral(",rotate=") + QString::number(a);
         const double r = a * std::acos(-1.0) / 180;

@@ -175,6 +175,13 @@ TEST_F(Objet, HeaderRoundTripAndSnapping)
     EXPECT_EQ(s.Point(), TPointF(20, 60)); // 12,5 reads as 12.5; unreadable y keeps its value
     EXPECT_EQ(s.Fangle, 5);
     EXPECT_EQ(s.Fnom, "x");
+
+    // Coordinates beyond any canvas would put the element at infinity: unreadable.
+    f.SetTexte("[D0]\nX=1e300\nY=-2e7\n");
+    TObjetTest t;
+    t.FPointF = TPointF(40, 60);
+    t.LitFichier(f, "D0");
+    EXPECT_EQ(t.Point(), TPointF(40, 60));
 }
 
 TEST_F(Objet, AssignCopiesAllButDragPoints)

@@ -383,3 +383,28 @@ TEST_F(TripoleLatex, GateTypes)
         EXPECT_EQ(lignePst(t), QStringLiteral("\\logic[%1](3,-3){G}").arg(types[m - tAND]));
     }
 }
+
+TEST_F(TripoleLatex, AnyStoredAngleActsModulo8)
+{
+    // Angles read from a file may be any integer: no overflow, and the same picture as
+    // the angle they stand for.
+    QString texte;
+    CopiePressePapiers = [&texte](const QString &t) { texte = t; };
+    auto image = [&texte](int m, int32_t angle) {
+        EffaceObjets();
+        auto *t = new TTripole(static_cast<gTripole>(m));
+        t->FPointF = TPointF(200, 200);
+        t->Fangle = angle;
+        ListeObjets->Add(t);
+        EcritPst();
+        QString s = texte;
+        EcritCircuitikz();
+        return s + texte;
+    };
+    for (int m = 0; m < NbModelesTripole; ++m) {
+        EXPECT_EQ(image(m, INT32_MAX), image(m, 7)) << m;
+        EXPECT_EQ(image(m, -1), image(m, 7)) << m;
+        EXPECT_EQ(image(m, 10), image(m, 2)) << m;
+    }
+    CopiePressePapiers = nullptr;
+}
