@@ -3,7 +3,11 @@
 // neither crash nor reach undefined behaviour (the sanitizer build halts on it).
 #include "voltau_fixture.h"
 
+#include "dialogue_options.h"
 #include "ecrivains.h"
+
+#include <QAction>
+#include <QPushButton>
 
 #include <QtTest>
 #include <random>
@@ -59,6 +63,63 @@ private slots:
             EcritIEC();
             f.grab();
         }
+        CopiePressePapiers = nullptr;
+    }
+
+    // Random clicks, drags, keys, tools, dialogs and commands: no crash, no leak, no
+    // pointer to a freed element (the sanitizer build checks all three).
+    void gestesAleatoires()
+    {
+        std::mt19937 alea(1312);
+        auto hasard = [&alea](int n) { return static_cast<int>(alea() % static_cast<unsigned>(n)); };
+        CopiePressePapiers = [](const QString &) {};
+        const QString fichier = dossier->filePath(QStringLiteral("gestes.pst"));
+        rep.fichierChoisi = fichier;
+        Plateforme.FichierAOuvrir = [fichier](QWidget *, const TDialogueFichier &) { return fichier; };
+        Plateforme.Saisie = [&hasard](QWidget *, const QString &, const QString &, QString &v) {
+            v = QStringLiteral("V=1");
+            return hasard(3) != 0;
+        };
+        const auto ancienModal = ExecuteModal;
+        ExecuteModal = [&hasard](QDialog &) { return hasard(2) ? QDialog::Accepted : QDialog::Rejected; };
+        {
+            TvoltaMainForm f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            const QList<QPushButton *> boutons = f.findChildren<QPushButton *>();
+            const QList<QAction *> commandes = {f.NewMenu, f.OpenMenu, f.CloseMenu, f.SaveMenu, f.SaveAsMenu,
+                                               f.UndoItem, f.CopyItem, f.PasteItem, f.SchemaTikzMenu,
+                                               f.SchemaPstMenu, f.FrenchMenu, f.EnglishMenu};
+            QWidget *zone = f.PaintBox;
+            for (int i = 0; i < 1500; ++i) {
+                const QPoint p(hasard(40) * 10 + hasard(3), hasard(30) * 10 + hasard(3));
+                const Qt::KeyboardModifiers mod = hasard(6) == 0 ? Qt::ControlModifier : Qt::NoModifier;
+                const int geste = hasard(100);
+                if (geste < 15) {
+                    QPushButton *b = boutons[hasard(boutons.size())];
+                    if (b->isVisible())
+                        b->click();
+                } else if (geste < 45) {
+                    QTest::mouseClick(zone, hasard(8) == 0 ? Qt::RightButton : Qt::LeftButton, mod, p);
+                } else if (geste < 55) {
+                    QTest::mousePress(zone, Qt::LeftButton, mod, p);
+                } else if (geste < 65) {
+                    QTest::mouseRelease(zone, Qt::LeftButton, mod, p);
+                } else if (geste < 78) {
+                    QTest::mouseMove(zone, p);
+                } else if (geste < 82) {
+                    QTest::mouseDClick(zone, Qt::LeftButton, mod, p);
+                } else if (geste < 92) {
+                    static const Qt::Key touches[] = {Qt::Key_Escape, Qt::Key_Delete, Qt::Key_F2, Qt::Key_Backspace};
+                    QTest::keyClick(&f, touches[hasard(4)]);
+                } else {
+                    commandes[hasard(commandes.size())]->trigger();
+                }
+                if (i % 50 == 0)
+                    f.grab();
+            }
+        }
+        ExecuteModal = ancienModal;
         CopiePressePapiers = nullptr;
     }
 };
