@@ -13,7 +13,7 @@ struct TRectF {
     TRectF(TPointF a, TPointF b) : left(a.x), top(a.y), right(b.x), bottom(b.y) {}
 };
 
-enum class TStyleTrait { Plein, Tirets, Points, TiretPoint };
+enum class TStyleTrait { Plein, Tirets };
 enum class TAlignement { Debut, Centre, Fin };
 
 // State (stroke, fill, font) is plain data that the shapes read when they draw.

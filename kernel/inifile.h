@@ -19,7 +19,6 @@ public:
     explicit TMemIniFile(const QString &chemin);
     TMemIniFile(const QString &chemin, const QByteArray &contenu);
 
-    const QString &FileName() const { return chemin_; }
     // False when the file existed but could not be read.
     bool LectureReussie() const { return lectureReussie_; }
 
@@ -51,7 +50,6 @@ public:
     // Stores the whole content at once, replacing the file. False (with a message) on failure.
     bool UpdateFile(QString *erreur = nullptr) const;
 
-    Encodage encodage() const { return encodage_; }
 
 private:
     struct Cle {

@@ -38,8 +38,6 @@ void TCanvasQPainter::prepareTrait(float opacite)
     switch (StyleTrait) {
     case TStyleTrait::Plein: pen.setStyle(Qt::SolidLine); break;
     case TStyleTrait::Tirets: pen.setDashPattern({3, 1}); break; // 3 on, 1 off, in pen widths
-    case TStyleTrait::Points: pen.setStyle(Qt::DotLine); break;
-    case TStyleTrait::TiretPoint: pen.setStyle(Qt::DashDotLine); break;
     }
     p_->setPen(pen);
 }

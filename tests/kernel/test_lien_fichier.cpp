@@ -3,20 +3,13 @@
 #include "dependants.h"
 #include "lien.h"
 #include "lien_bouts.h"
+#include "relie.h"
 #include "tension.h"
 
 using LienFichier = NoyauTest;
 
 static TBout *Composant() { return new TBout({}, {{{-40, 0}, oHoriz}, {{40, 0}, oHoriz}}); }
 
-template <class T>
-static T *Relie(TObjet *debut, int bd, TObjet *fin, int bf)
-{
-    auto *o = new T;
-    o->Debut = debut, o->BorneDebut = bd, o->Fin = fin, o->BorneFin = bf;
-    ListeObjets->Add(o);
-    return o;
-}
 
 TEST_F(LienFichier, SectionEcriteEtRelue)
 {

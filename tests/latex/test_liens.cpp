@@ -3,6 +3,7 @@
 #include "dipole.h"
 #include "latex_fixture.h"
 #include "lien.h"
+#include "relie.h"
 #include "tension.h"
 
 #include <QRegularExpression>
@@ -32,21 +33,13 @@ TCarrefour *Jonction(TPointF p, bool connecte = true)
     return j;
 }
 
-Tlien *Fil(TObjet *debut, int bd, TObjet *fin, int bf)
-{
-    auto *l = new Tlien;
-    l->Debut = debut, l->BorneDebut = bd, l->Fin = fin, l->BorneFin = bf;
-    ListeObjets->Add(l);
-    return l;
-}
+Tlien *Fil(TObjet *debut, int bd, TObjet *fin, int bf) { return Relie<Tlien>(debut, bd, fin, bf); }
 
 TTension *Fleche(TObjet *debut, int bd, TObjet *fin, int bf, const QString &nom = QStringLiteral("V"))
 {
-    auto *t = new TTension;
-    t->Debut = debut, t->BorneDebut = bd, t->Fin = fin, t->BorneFin = bf;
+    auto *t = Relie<TTension>(debut, bd, fin, bf);
     t->Fnom = nom;
     t->LabelOffset = 4;
-    ListeObjets->Add(t);
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "dipole.h"
 #include "frame.h"
 #include "lien.h"
+#include "relie.h"
 #include "tension.h"
 #include "textes.h"
 #include "undo.h"
@@ -102,24 +103,8 @@ protected:
         r->FPointF = TPointF(x, y);
         return ajoute(r);
     }
-    Tlien *fil(TObjet *a, int ba, TObjet *b, int bb)
-    {
-        auto *l = new Tlien();
-        l->Debut = a;
-        l->BorneDebut = ba;
-        l->Fin = b;
-        l->BorneFin = bb;
-        return ajoute(l);
-    }
-    TTension *fleche(TObjet *a, int ba, TObjet *b, int bb)
-    {
-        auto *t = new TTension();
-        t->Debut = a;
-        t->BorneDebut = ba;
-        t->Fin = b;
-        t->BorneFin = bb;
-        return ajoute(t);
-    }
+    Tlien *fil(TObjet *a, int ba, TObjet *b, int bb) { return Relie<Tlien>(a, ba, b, bb); }
+    TTension *fleche(TObjet *a, int ba, TObjet *b, int bb) { return Relie<TTension>(a, ba, b, bb); }
 
     QList<TObjet *> liste() const
     {

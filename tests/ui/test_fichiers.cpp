@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "inifile.h"
 #include "lien.h"
+#include "relie.h"
 #include "monopole.h"
 #include "quadripole.h"
 #include "tension.h"
@@ -70,26 +71,12 @@ TMonopole *Masse(float x, float y, gMasse m = mTerre)
     return o;
 }
 
-Tlien *Fil(TObjet *debut, int bd, TObjet *fin, int bf)
-{
-    auto *l = new Tlien;
-    l->Debut = debut;
-    l->BorneDebut = bd;
-    l->Fin = fin;
-    l->BorneFin = bf;
-    ListeObjets->Add(l);
-    return l;
-}
+Tlien *Fil(TObjet *debut, int bd, TObjet *fin, int bf) { return Relie<Tlien>(debut, bd, fin, bf); }
 
 TTension *Fleche(TObjet *debut, int bd, TObjet *fin, int bf, const QString &nom)
 {
-    auto *t = new TTension;
-    t->Debut = debut;
-    t->BorneDebut = bd;
-    t->Fin = fin;
-    t->BorneFin = bf;
+    auto *t = Relie<TTension>(debut, bd, fin, bf);
     t->Fnom = nom;
-    ListeObjets->Add(t);
     return t;
 }
 
