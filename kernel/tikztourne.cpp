@@ -42,3 +42,8 @@ QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, co
     return texteNoeud + QStringLiteral("-- ") + t + QStringLiteral(" -- ($") + t + QStringLiteral("!(") + ancre +
            QStringLiteral(")!") + PointLatex(u) + QStringLiteral("$) -- (") + ancre + QLatin1Char(')');
 }
+
+QString BorneEnBiais(const TObjet &e, indexBornes i)
+{
+    return AngleModulo8(e.Fangle) % 2 == 1 ? PointLatex(e.getBorne(i)) : QString();
+}

@@ -20,3 +20,7 @@ QString EtiquetteDroite(const QString &etiquette, int a, bool miroir);
 // of the unturned element (first along the element's own x axis, then across) turned with it.
 // Unturned: "node-| (anchor)".
 QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, const QString &ancre);
+
+// Terminal i's point when the element lies askew (odd angles), where a straight wire along a
+// canvas axis cannot reach its pin; empty otherwise.
+QString BorneEnBiais(const TObjet &e, indexBornes i);

@@ -246,19 +246,23 @@ void Verifie(const QList<Variante> &variantes, const QString &preambule)
                 ASSERT_NE(m, mesures.end()) << nom << ": no position for " << s.coords[c].toStdString();
                 points << m->second;
             }
-            // The pin is the end of the piece that names the element's anchor, the wire's node the other.
+            // The pin is the end of the piece that names the element's anchor; the wire comes from
+            // the first terminal node met going back from it (the path may go on beyond).
             const bool ancreAuDebut = s.coords.first().startsWith(QLatin1Char('(') + im.nomTikz + QLatin1Char('.'));
-            const Pt broche = ancreAuDebut ? points.first() : points.last();
-            const Pt depart = ancreAuDebut ? points.last() : points.first();
-            int j = 0;
-            for (int i = 1; i < im.bornes.size(); ++i)
-                if (Norme(depart - im.noeuds[i]) < 0.01)
-                    j = i;
-            ASSERT_NE(j, 0) << nom << ": a piece starts at no terminal's node\n" << im.texte.toStdString();
-            servies.insert(j);
             QVector<Pt> trace = Polyligne(s, points);
             if (ancreAuDebut)
                 std::reverse(trace.begin(), trace.end());
+            const Pt broche = trace.last();
+            int j = 0;
+            for (int q = trace.size() - 2; q >= 0 && j == 0; --q)
+                for (int i = 1; i < im.bornes.size(); ++i)
+                    if (Norme(trace[q] - im.noeuds[i]) < 0.01) {
+                        j = i;
+                        trace.remove(0, q);
+                        break;
+                    }
+            ASSERT_NE(j, 0) << nom << ": a piece starts at no terminal's node\n" << im.texte.toStdString();
+            servies.insert(j);
             // The shape's own lead may hold the terminal: up to 2.5 mm on past its pin.
             for (int q = trace.size() - 1; q > 0; --q) {
                 const Pt u = trace[q] - trace[q - 1];
@@ -318,4 +322,16 @@ TEST_F(Tournes, TripolesAtEveryAngle)
         Tripole(QStringLiteral("nor"), tNOR),
     };
     Verifie(variantes, PreambuleDiagramme(DialecteLatex::Tikz));
+}
+
+TEST_F(Tournes, NotGateAtEveryAngle)
+{
+    const Variante porte = {QStringLiteral("not gate"),
+                            []() {
+                                TDipole *d = TDipole::CreateSimple();
+                                d->Modele = dNot;
+                                return d;
+                            },
+                            [](TObjet *e) { return e->Point(); }};
+    Verifie({porte}, PreambuleDiagramme(DialecteLatex::Tikz));
 }
