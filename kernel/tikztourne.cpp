@@ -47,3 +47,18 @@ QString BorneEnBiais(const TObjet &e, indexBornes i)
 {
     return AngleModulo8(e.Fangle) % 2 == 1 ? PointLatex(e.getBorne(i)) : QString();
 }
+
+QString LeadTourneRetour(const TObjet &e, indexBornes i, const QString &ancre)
+{
+    const int k = AngleModulo8(e.Fangle);
+    const QString a = QLatin1Char('(') + ancre + QLatin1Char(')');
+    if (k == 0 || k == 4)
+        return a + QStringLiteral(" |-");
+    if (k == 2 || k == 6)
+        return a + QStringLiteral(" -|");
+    const TPointF b = e.getBorne(i);
+    const TPointF u = TPointF(b.x + e.PointRel(40, 0).x - e.FPointF.x, b.y + e.PointRel(40, 0).y - e.FPointF.y);
+    const QString t = PointLatex(b);
+    return a + QStringLiteral(" -- ($") + t + QLatin1Char('!') + a + QLatin1Char('!') + PointLatex(u) +
+           QStringLiteral("$) -- ") + t + QStringLiteral(" --");
+}

@@ -24,3 +24,7 @@ QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, co
 // Terminal i's point when the element lies askew (odd angles), where a straight wire along a
 // canvas axis cannot reach its pin; empty otherwise.
 QString BorneEnBiais(const TObjet &e, indexBornes i);
+
+// The way back from a pin to a wire's node, the node's text to follow: the mirror of LeadTourne.
+// Unturned: "(anchor) |-".
+QString LeadTourneRetour(const TObjet &e, indexBornes i, const QString &ancre);

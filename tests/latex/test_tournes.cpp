@@ -335,3 +335,18 @@ TEST_F(Tournes, NotGateAtEveryAngle)
                             [](TObjet *e) { return e->Point(); }};
     Verifie({porte}, PreambuleDiagramme(DialecteLatex::Tikz));
 }
+
+TEST_F(Tournes, QuadripolesAtEveryAngle)
+{
+    QList<Variante> variantes;
+    for (int m = 0; m < NbModelesQuadripole; ++m)
+        variantes.append({QStringLiteral("quadripole %1").arg(m),
+                          [m]() {
+                              TQuadripole *q = TQuadripole::CreateSimple();
+                              q->Modele = gQuadripole(m);
+                              q->Fnom = QStringLiteral("Q");
+                              return q;
+                          },
+                          [](TObjet *e) { return e->Point(); }});
+    Verifie(variantes, PreambuleDiagramme(DialecteLatex::Tikz));
+}
