@@ -54,8 +54,11 @@ QString TTripole::OptionsPst()
     case tpnp: {
         if (Modele == tpnp)
             AjouteOption(o, QStringLiteral("transistortype=PNP"));
-        // The base's distance along the element's own axis, so that a turned transistor keeps its shape.
-        const double dx = static_cast<double>(DansRepere(getNoeud(2)->FPointF).x) - DansRepere(getNoeud(1)->FPointF).x;
+        // The base's distance along the element's own axis, so that a turned transistor keeps its shape;
+        // askew, the symbol is given its own terminals.
+        const bool biais = EnBiais(*this);
+        const double dx = static_cast<double>(DansRepere(biais ? getBorne(2) : getNoeud(2)->FPointF).x) -
+                          DansRepere(biais ? getBorne(1) : getNoeud(1)->FPointF).x;
         AjouteOption(o, QStringLiteral("basesep=") + DecimalCourt(dx / 40 - 0.5));
         switch (transistor()) {
         case tFet: AjouteOption(o, QStringLiteral("transistortype=FET")); break;
@@ -137,8 +140,10 @@ void TTripole::EcritLatex()
         // The nodes are placed inside the turned frame, so they take their unturned offsets.
         QString noeuds = QStringLiteral("\\pnodes");
         static const char *const lettres[3] = {"A", "B", "C"};
+        // Askew, the wires' nodes lie off the switch's axes: its own terminals are taken, then wired.
+        const bool biais = EnBiais(*this);
         for (int k = 1; k <= 3; ++k) {
-            const TPointF d = DansRepere(getNoeud(k)->FPointF);
+            const TPointF d = DansRepere(biais ? getBorne(k) : getNoeud(k)->FPointF);
             noeuds += QLatin1Char('(') + CoordLatex(d.x) + QLatin1Char(',') + CoordLatex(-d.y) + QStringLiteral("){") +
                       QLatin1String(lettres[k - 1]) + QLatin1Char('}');
         }
@@ -146,6 +151,10 @@ void TTripole::EcritLatex()
         texte = QStringLiteral("\\rput{") + a + QLatin1Char('}') + PointLatex(FPointF) + QLatin1Char('{') + texte +
                 QLatin1Char('}');
         LignesLatex << texte;
+        for (int k = 1; biais && k <= 3; ++k)
+            if (getBorne(k).x != getNoeud(k)->FPointF.x || getBorne(k).y != getNoeud(k)->FPointF.y)
+                LignesLatex << QStringLiteral("\\wire(") + QLatin1String(lettres[k - 1]) + QStringLiteral(")(") +
+                                   getNoeud(k)->Fnom + QLatin1Char(')');
         return;
     }
 
@@ -169,12 +178,18 @@ void TTripole::EcritLatex()
 
     if (Modele == tCirculator)
         texte += SortieEnHaut ? QStringLiteral("{180}") : QStringLiteral("{0}"); // the macro's own turn
+    const bool biais = EnBiais(*this);
     for (int k = 1; k <= 3; ++k)
-        texte += QLatin1Char('(') + getNoeud(k)->Fnom + QLatin1Char(')');
+        texte += QLatin1Char('(') + (biais ? NomBornePst(*this, k) : getNoeud(k)->Fnom) + QLatin1Char(')');
     if (Modele == tpotar || Modele == tMixer || Modele == tCirculator)
         texte += QLatin1Char('{') + Fnom + QLatin1Char('}');
     if (Modele == tMixer || Modele == tCirculator)
         texte += QStringLiteral("{}"); // their second group holds the circle's own options
+    if (biais) {
+        LignesLatex << SymboleEnBiais(*this, texte);
+        FilsEnBiais(*this);
+        return;
+    }
     if (Fangle != 0)
         texte = QStringLiteral("\\rput{") + a + QStringLiteral("}{") + texte + QLatin1Char('}');
     LignesLatex << texte;
