@@ -101,7 +101,8 @@ QString TTripole::OptionsPst()
 QString TTripole::PrefixePorte()
 {
     // \logic names its pins after its label; the label must not be empty and its pins must not
-    // take the name of a node that some other terminal uses.
+    // take the name of a node that some other terminal uses, nor of the gate's own node when the
+    // wire put it elsewhere than on the pin (a wire's corner is named after the terminal).
     const QString base = stemNoeud(true);
     QString p = base;
     for (int n = 1;; ++n) {
@@ -109,7 +110,8 @@ QString TTripole::PrefixePorte()
         for (int i = 1; i < ListeNoeuds->count() && !pris; ++i) {
             TNoeud *noeud = (*ListeNoeuds)[i];
             for (int k = 1; k <= 3 && !pris; ++k)
-                if (noeud->Fnom == p + QLatin1String(SuffixePorte[k - 1]) && noeud != getNoeud(k))
+                if (noeud->Fnom == p + QLatin1String(SuffixePorte[k - 1]) &&
+                    (noeud != getNoeud(k) || noeud->FPointF.x != getBorne(k).x || noeud->FPointF.y != getBorne(k).y))
                     pris = true;
             if (noeud->Fnom == QLatin1String("temp") + p + QLatin1Char('1') ||
                 noeud->Fnom == QLatin1String("temp") + p + QLatin1Char('2'))
@@ -160,16 +162,28 @@ void TTripole::EcritLatex()
 
     if (EstPorteLogique()) {
         const QString prefixe = PrefixePorte();
+        // \logic prints its pins' prefix as the label: a prefix other than the label's text is
+        // hidden, and the label written where \logic puts it (half its 1.5 width, 0.1 up).
+        const QString base = stemNoeud(true);
+        const bool etiquetteAPart = prefixe != base && !Fnom.isEmpty();
+        if (etiquetteAPart)
+            texte.insert(texte.size() - 1, QStringLiteral(",logicLabelstyle="));
+        const QString etiquette = QStringLiteral("{\\small ") + base + QLatin1Char('}');
         // A turned gate is drawn at its corner inside the turned frame, not at a turned coordinate.
-        if (Fangle == 0)
+        if (Fangle == 0) {
             texte += PointLatex(FPointF) + QLatin1Char('{') + prefixe + QLatin1Char('}');
-        else
+            if (etiquetteAPart)
+                texte += QStringLiteral("\\rput[b]") + PointLatex(TPointF(FPointF.x + 30, FPointF.y - 4)) + etiquette;
+        } else {
             texte = QStringLiteral("\\rput{") + a + QLatin1Char('}') + PointLatex(FPointF) + QLatin1Char('{') + texte +
-                    QStringLiteral("(0,0){") + prefixe + QStringLiteral("}}");
+                    QStringLiteral("(0,0){") + prefixe + QLatin1Char('}') +
+                    (etiquetteAPart ? QStringLiteral("\\rput[b](0.75,0.1)") + etiquette : QString()) + QLatin1Char('}');
+        }
         LignesLatex << texte;
         for (int k = 1; k <= 3; ++k) {
             const QString nom = getNoeud(k)->Fnom;
-            if (nom != getCodeBorne(k))
+            const TPointF n = getNoeud(k)->FPointF, b = getBorne(k);
+            if (nom != getCodeBorne(k) || n.x != b.x || n.y != b.y)
                 LignesLatex << QStringLiteral("\\wire(") + nom + QStringLiteral(")(") + prefixe +
                                    QLatin1String(SuffixePorte[k - 1]) + QLatin1Char(')');
         }

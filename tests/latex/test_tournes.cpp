@@ -481,3 +481,67 @@ TEST_F(Tournes, PstQuadripolesAtEveryAngle)
     }
     VerifiePst(variantes, macros, centres);
 }
+
+namespace {
+
+// Every node the picture declares must still be where it was declared when the picture ends:
+// a symbol that names its own points after a declared node moves that node, and the wires
+// drawn to it after that go astray.
+void VerifieNoeudsPst(const QList<Variante> &variantes)
+{
+    static const QRegularExpression declaration(QStringLiteral("^\\\\pnode \\(([-0-9.]+),([-0-9.]+)\\) \\{([^}]+)\\}$"),
+                                                QRegularExpression::MultilineOption);
+    QStringList textes, noms;
+    QList<QList<QPair<QString, Pt>>> attendus;
+    for (const Variante &v : variantes)
+        for (int angle = 0; angle < 8; ++angle) {
+            EffaceObjets();
+            moteur = mPst;
+            InitNoeuds();
+            TObjet *e = v.cree();
+            e->FPointF = TPointF(200, 200);
+            e->Fangle = angle;
+            ListeObjets->Add(e);
+            Relie(e, v.centre(e));
+            QString texte = ImageDiagramme(DialecteLatex::Pst);
+            QString sondes;
+            QList<QPair<QString, Pt>> noeuds;
+            for (auto it = declaration.globalMatch(texte); it.hasNext();) {
+                const auto m = it.next();
+                sondes += QStringLiteral("\\pscustom{\\code{\\psGetNodeCenter{%1} (VOLTA %2 %3 ) print %1.x 20 string "
+                                         "cvs print ( ) print %1.y 20 string cvs print (\\string\\n) print flush}}\n")
+                              .arg(m.captured(3))
+                              .arg(textes.size())
+                              .arg(noeuds.size());
+                noeuds.append({m.captured(3), Pt{m.captured(1).toDouble(), m.captured(2).toDouble()}});
+            }
+            texte.replace(QLatin1String("\\end{pspicture}"), sondes + QLatin1String("\\end{pspicture}"));
+            textes << texte;
+            noms << QStringLiteral("%1 angle %2").arg(v.nom).arg(angle);
+            attendus << noeuds;
+        }
+    const ResultatLatex r = CompileLatex(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), textes);
+    ASSERT_TRUE(Compile(r));
+    static const QRegularExpression sonde(QStringLiteral("VOLTA (\\d+) (\\d+) (\\S+) (\\S+)"));
+    std::map<std::pair<int, int>, Pt> mesures;
+    for (auto it = sonde.globalMatch(r.log); it.hasNext();) {
+        const auto m = it.next();
+        mesures[{m.captured(1).toInt(), m.captured(2).toInt()}] = Pt{m.captured(3).toDouble(), m.captured(4).toDouble()};
+    }
+    for (int p = 0; p < textes.size(); ++p)
+        for (int n = 0; n < attendus[p].size(); ++n) {
+            const auto m = mesures.find({p, n});
+            ASSERT_NE(m, mesures.end()) << noms[p].toStdString() << ": not measured";
+            EXPECT_LT(Norme(m->second - attendus[p][n].second), 0.02)
+                << noms[p].toStdString() << ": node " << attendus[p][n].first.toStdString() << " moved\n"
+                << textes[p].toStdString();
+        }
+}
+
+} // namespace
+
+TEST_F(Tournes, PstGatesLeaveTheWiresNodesInPlace)
+{
+    VerifieNoeudsPst({Tripole(QStringLiteral("and"), tAND), Tripole(QStringLiteral("nand"), tNAND),
+                      Tripole(QStringLiteral("xor unlabelled"), tXOR, [](TTripole &t) { t.Fnom.clear(); })});
+}
