@@ -545,3 +545,62 @@ TEST_F(Tournes, PstGatesLeaveTheWiresNodesInPlace)
     VerifieNoeudsPst({Tripole(QStringLiteral("and"), tAND), Tripole(QStringLiteral("nand"), tNAND),
                       Tripole(QStringLiteral("xor unlabelled"), tXOR, [](TTripole &t) { t.Fnom.clear(); })});
 }
+
+TEST_F(Tournes, PstNotGateIsJoinedToItsWires)
+{
+    // \logicnot declares no node: the picture must give its pins nodes on the screen's terminals
+    // and join each wire's node to its pin.
+    static const QRegularExpression broche(QStringLiteral("\\\\pnode\\([^)]*\\)\\{([^}]*)\\}"));
+    QStringList textes;
+    QList<QVector<Pt>> bornes;
+    QList<QStringList> broches;
+    for (int angle = 0; angle < 8; ++angle) {
+        EffaceObjets();
+        moteur = mPst;
+        InitNoeuds();
+        TDipole *d = TDipole::CreateSimple();
+        d->Modele = dNot;
+        d->FPointF = TPointF(200, 200);
+        d->Fangle = angle;
+        ListeObjets->Add(d);
+        Relie(d, d->Point());
+        QString texte = ImageDiagramme(DialecteLatex::Pst);
+        const QString ligne = texte.split(QLatin1Char('\n')).filter(QStringLiteral("\\logicnot")).value(0);
+        QStringList noms;
+        for (auto it = broche.globalMatch(ligne); it.hasNext();)
+            noms << it.next().captured(1);
+        ASSERT_EQ(noms.size(), 2) << "angle " << angle << ": the gate's pins are not declared\n" << texte.toStdString();
+        for (int i = 1; i <= 2; ++i) {
+            const TPointF t = d->getBorne(i), n = d->getNoeud(i)->FPointF;
+            const QString nom = d->getNoeud(i)->Fnom;
+            const bool joint = (t.x == n.x && t.y == n.y) ||
+                               texte.contains(QStringLiteral("\\wire(%1)(%2)").arg(nom, noms[i - 1])) ||
+                               texte.contains(QStringLiteral("\\wire(%1)(%2)").arg(noms[i - 1], nom));
+            EXPECT_TRUE(joint) << "angle " << angle << ": terminal " << i << "'s wire is not joined to its pin\n"
+                               << texte.toStdString();
+        }
+        QString sondes;
+        for (int i = 0; i < 2; ++i)
+            sondes += QStringLiteral("\\pscustom{\\code{\\psGetNodeCenter{%1} (VOLTA %2 %3 ) print %1.x 20 string "
+                                     "cvs print ( ) print %1.y 20 string cvs print (\\string\\n) print flush}}\n")
+                          .arg(noms[i])
+                          .arg(angle)
+                          .arg(i + 1);
+        texte.replace(QLatin1String("\\end{pspicture}"), sondes + QLatin1String("\\end{pspicture}"));
+        textes << texte;
+        broches << noms;
+        bornes << QVector<Pt>{Pt(), EnCm(d->getBorne(1)), EnCm(d->getBorne(2))};
+    }
+    const ResultatLatex r = CompileLatex(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), textes);
+    ASSERT_TRUE(Compile(r));
+    static const QRegularExpression sonde(QStringLiteral("VOLTA (\\d+) (\\d+) (\\S+) (\\S+)"));
+    int mesurees = 0;
+    for (auto it = sonde.globalMatch(r.log); it.hasNext(); ++mesurees) {
+        const auto m = it.next();
+        const int angle = m.captured(1).toInt(), i = m.captured(2).toInt();
+        const Pt p{m.captured(3).toDouble(), m.captured(4).toDouble()};
+        EXPECT_LT(Norme(p - bornes[angle][i]), 0.03) << "angle " << angle << ": pin " << i << " off its terminal\n"
+                                                    << textes[angle].toStdString();
+    }
+    EXPECT_EQ(mesurees, 16);
+}
