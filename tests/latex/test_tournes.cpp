@@ -650,3 +650,34 @@ TEST_F(Tournes, IecNotGateBetweenTwoJunctions)
         EXPECT_GT(std::min(haut.x - bas.x, haut.y - bas.y), 0.3) << "angle " << angle << ": no gate drawn";
     }
 }
+
+TEST_F(Tournes, GateLabelBesideItsSymbol)
+{
+    // Printed inside the node, the label lay over the gate's symbol; above it, the picture
+    // reaches past the gate's top.
+    EffaceObjets();
+    moteur = mTikz;
+    InitNoeuds();
+    TTripole *t = TTripole::CreateSimple();
+    t->Modele = tNAND;
+    t->Fnom = QStringLiteral("G");
+    t->FPointF = TPointF(200, 200);
+    ListeObjets->Add(t);
+    QString texte = ImageDiagramme(DialecteLatex::Tikz);
+    texte.replace(QLatin1String("\\end{tikzpicture}"),
+                  QStringLiteral("\\path (current bounding box.north); \\pgfgetlastxy{\\vx}{\\vy}\\typeout{VOLTA 0 \\vy}\n"
+                                 "\\path (%1.north); \\pgfgetlastxy{\\vx}{\\vy}\\typeout{VOLTA 1 \\vy}\n"
+                                 "\\end{tikzpicture}")
+                      .arg(t->FnomObjet));
+    const ResultatLatex r = CompileLatex(DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz), {texte});
+    ASSERT_TRUE(Compile(r));
+    static const QRegularExpression sonde(QStringLiteral("^VOLTA (\\d) (\\S+)$"), QRegularExpression::MultilineOption);
+    double y[2] = {0, 0};
+    int n = 0;
+    for (auto it = sonde.globalMatch(r.log); it.hasNext(); ++n) {
+        const auto m = it.next();
+        y[m.captured(1).toInt()] = EnNombre(m.captured(2)) / PtParCm;
+    }
+    ASSERT_EQ(n, 2);
+    EXPECT_GT(y[0] - y[1], 0.2) << texte.toStdString();
+}
