@@ -5,9 +5,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 // ---- value encodings ----
@@ -18,16 +17,18 @@ QString FormatFlottant(double v)
         return QString::number(v);
     if (v == 0)
         return QStringLiteral("0");
-    // Shortest text with at most 15 significant digits.
+    // Shortest text with at most 15 significant digits. Never through the C library's
+    // printf, whose decimal point follows the process's LC_NUMERIC.
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.14e", v);
-    QString mantisse = QString::fromLatin1(tampon);
-    const int e = mantisse.indexOf(QLatin1Char('e'));
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::scientific, 14).ptr;
+    const QString mantisse = QString::fromLatin1(tampon, static_cast<int>(fin - tampon));
+    const int e = static_cast<int>(mantisse.indexOf(QLatin1Char('e')));
     const int exposant = mantisse.mid(e + 1).toInt();
-    mantisse.truncate(e);
-    const bool negatif = mantisse.startsWith(QLatin1Char('-'));
-    QString chiffres = mantisse;
-    chiffres.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const bool negatif = v < 0;
+    QString chiffres;
+    for (int i = 0; i < e; ++i)
+        if (mantisse[i].isDigit())
+            chiffres += mantisse[i];
     while (chiffres.size() > 1 && chiffres.endsWith(QLatin1Char('0')))
         chiffres.chop(1);
 
