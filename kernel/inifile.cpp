@@ -55,7 +55,11 @@ bool LitFlottant(const QString &s, double &v)
     QString t = s.trimmed();
     if (t.isEmpty())
         return false;
-    // Files saved under either kind of locale must open under the other.
+    // Files saved under either kind of locale must open under the other; the reading
+    // locale's own separator (U+066B in Persian or Arabic) is taken as well.
+    const QString propre = QLocale().decimalPoint();
+    if (!propre.isEmpty())
+        t.replace(propre, QStringLiteral("."));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double r = QLocale::c().toDouble(t, &ok);

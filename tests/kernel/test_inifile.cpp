@@ -43,6 +43,23 @@ TEST_F(Ini, FloatReadAcceptsPointOrCommaUnderEitherLocale)
     }
 }
 
+TEST_F(Ini, FloatsReadBackUnderTheLocaleThatWroteThem)
+{
+    // Persian and Arabic write the separator U+066B, neither a point nor a comma.
+    const std::pair<QLocale::Language, QLocale::Country> locales[] = {
+        {QLocale::Persian, QLocale::Iran}, {QLocale::Arabic, QLocale::Egypt},
+        {QLocale::German, QLocale::Germany}, {QLocale::English, QLocale::UnitedStates}};
+    for (auto [l, c] : locales) {
+        locale(l, c);
+        for (double v : {12.5, -30.25, 200.75, 1.5e-7}) {
+            TMemIniFile f("x");
+            f.WriteFloat("F0", "X", v);
+            EXPECT_EQ(TMemIniFile("x", f.Contenu()).ReadFloat("F0", "X", 0), v)
+                << QLocale().name().toStdString() << " " << f.ReadString("F0", "X", "").toStdString();
+        }
+    }
+}
+
 TEST_F(Ini, IntegerAndBooleanForms)
 {
     TMemIniFile f("x", "[s]\ndec=42\nneg=-7\nh1=$1F\nh2=0x1f\nh3=0X1F\nbad=12a\nvide=\nbig=99999999999\n"
