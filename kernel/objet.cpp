@@ -184,7 +184,8 @@ void TObjet::SavePosition(float x, float y)
     FoldPointF = FPointF;
 }
 
-void TObjet::Rotate() { Fangle = (((Fangle + 2) % 8) + 8) % 8; }
+// Reduced first: an angle read from a file may be any 32-bit value.
+void TObjet::Rotate() { Fangle = (AngleModulo8(Fangle) + 2) % 8; }
 
 void TObjet::EcritDefault() {}
 
