@@ -233,18 +233,19 @@ QByteArray TMemIniFile::Contenu() const
 bool TMemIniFile::UpdateFile(QString *erreur) const
 {
     QSaveFile f(chemin_);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
-    const QByteArray octets = Contenu();
-    if (f.write(octets) != octets.size()) {
+    const auto echec = [&] {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();
         return false;
-    }
+    };
+    if (!f.open(QIODevice::WriteOnly))
+        return echec();
+    const QByteArray octets = Contenu();
+    // A small content is still in the buffer after write(); commit() would drop a
+    // failure to write it (a full disk) and replace the file all the same.
+    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
+        return echec();
     if (!f.commit()) {
         if (erreur)
             *erreur = f.errorString();

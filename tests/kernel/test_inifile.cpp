@@ -1,3 +1,4 @@
+#include "disque_plein.h"
 #include "imprime.h"
 #include "inifile.h"
 
@@ -153,6 +154,33 @@ TEST_F(Ini, FilesAreWrittenWholeAndFailuresReported)
     QString erreur;
     EXPECT_FALSE(impossible.UpdateFile(&erreur));
     EXPECT_FALSE(erreur.isEmpty());
+}
+
+TEST_F(Ini, AWriteThatFailsInTheBufferLeavesTheOldFile)
+{
+    // A small content stays in the writer's buffer until the end: the failure comes there.
+    QTemporaryDir d;
+    const QString chemin = d.filePath("a.ini");
+    const QByteArray ancien("[ancien]\nk=1\n");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ancien);
+    }
+    TMemIniFile f(chemin);
+    f.WriteString("S", "k", QString(200, QLatin1Char('x')));
+    QString erreur;
+    {
+        LimiteTailleFichiers limite(ancien.size());
+        EXPECT_FALSE(f.UpdateFile(&erreur));
+        EXPECT_THROW(MetAJourIni(chemin, [](TMemIniFile &g) { g.WriteString("S", "k", QString(200, 'y')); }),
+                     std::runtime_error);
+    }
+    EXPECT_FALSE(erreur.isEmpty());
+    QFile relu(chemin);
+    ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(relu.readAll(), ancien);
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.ini"}); // no temporary left
 }
 
 TEST_F(Ini, FrenchFileOpensUnderEnglishLocale)

@@ -4,6 +4,7 @@
 
 #include "carrefour.h"
 #include "dipole.h"
+#include "disque_plein.h"
 #include "ecrivains.h"
 #include "frame.h"
 #include "inifile.h"
@@ -547,6 +548,52 @@ private slots:
         QCOMPARE(ListeObjets->count(), 2);
         rep.reponse = TReponse::Non;
         QVERIFY(f.close());
+    }
+
+    void disquePlein_data()
+    {
+        QTest::addColumn<bool>("tmpfs");
+        QTest::newRow("file size limit") << false;
+        QTest::newRow("full tmpfs") << true;
+    }
+
+    void disquePlein()
+    {
+        // The diagram and the settings are small enough to stay in the writer's buffer
+        // until the end, where the disk turns out to be full.
+        QFETCH(bool, tmpfs);
+        const QString lieu = tmpfs ? chemin(QStringLiteral("plein")) : dossier->path();
+        PetitTmpfs fs(lieu);
+        if (tmpfs && !fs.monte())
+            QSKIP("a tmpfs can only be mounted by root");
+        const QString fichier = lieu + QStringLiteral("/schema.pst");
+        FichierIni = lieu + QStringLiteral("/voltadraw.ini");
+        const QByteArray ancienSchema("[D0]\nX=40\n"), ancienIni("[Fichier]\nLangue=fr\n");
+        Ecrit(fichier, ancienSchema);
+        Ecrit(FichierIni, ancienIni);
+        TvoltaMainForm f;
+        QVERIFY(f.OuvreFichier(fichier));
+        Dipole(dC, 120, 40);
+        f.fichierModifie = true;
+        f.AjouteMRU(chemin(QStringLiteral("autre.pst")));
+        {
+            std::unique_ptr<LimiteTailleFichiers> limite;
+            if (tmpfs)
+                fs.remplit();
+            else
+                limite = std::make_unique<LimiteTailleFichiers>(ancienSchema.size());
+            QVERIFY(!f.EnregistreFichier(fichier));
+            f.FormClose();
+        }
+        QCOMPARE(rep.messages.size(), 2);
+        QVERIFY(rep.messages[0].contains(fichier));
+        QVERIFY(rep.messages[1].contains(FichierIni));
+        QCOMPARE(Lit(fichier), ancienSchema);
+        QCOMPARE(Lit(FichierIni), ancienIni);
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(f.MruList.first(), chemin(QStringLiteral("autre.pst")));
+        QCOMPARE(QDir(lieu).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("schema")),
+                 QStringList{"schema.pst"}); // no temporary file left behind
     }
 
     void enregistrerSousPuisEnregistrer()
