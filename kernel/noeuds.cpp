@@ -47,6 +47,22 @@ static bool NomPris(const QString &nom)
     return false;
 }
 
+void CalculeNoeudsDessin()
+{
+    // Wires and voltage arrows take their nodes from the elements they join, so those
+    // come first; arrows only copy what their ends hold, so they come before the wires.
+    InitNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Un_lien)
+            o->ChercheNoeuds();
+}
+
 int AjouteNoeud(TPointF P, const QString &Nom)
 {
     for (int i = 1; i < ListeNoeuds->count(); ++i)

@@ -90,6 +90,8 @@ public:
 };
 
 int AjouteNoeud(TPointF P, const QString &Nom);
+// The node reset and the three node searches of every paint.
+void CalculeNoeudsDessin();
 void AjouteTexteNoeudTikz(TNoeud *Noeud, QString &S);
 void AjouteTexteNoeudIEC(TNoeud *Noeud, QString &S);
 int IndexObjet(const TObjet *Objet);
