@@ -215,10 +215,8 @@ bool TvoltaMainForm::SaveAsItemClick()
 bool TvoltaMainForm::EnregistreFichier(const QString &nom)
 {
     const QString chemin = AvecExtensionPst(nom);
-    // Read only for its encoding: a file read as UTF-16 is written back so.
-    TMemIniFile f(chemin);
-    for (const QString &s : f.ReadSections())
-        f.EraseSection(s);
+    // Only the encoding is kept: a file read as UTF-16 is written back so.
+    TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)
         (*ListeObjets)[i]->EcritFichier(f, i);
     QString raison;
