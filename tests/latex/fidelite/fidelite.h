@@ -11,11 +11,12 @@
 #include <functional>
 #include <vector>
 
-// The page is rendered at 4 pixels per millimetre: one page pixel per screen pixel
-// (40 screen pixels make one centimetre of the picture).
+// 40 screen pixels make one centimetre of the picture.
 constexpr float PixelsParMm = 4;
-constexpr float DemiCadre = 200;
-constexpr int Flou = 4; // half side of the square over which ink is averaged when comparing shapes // half side, in screen pixels, of the frame drawn round each case
+// Pages are rendered at twice the screen's resolution.
+constexpr float PixelsPageParMm = 8;
+constexpr float DemiCadre = 200; // half side, in screen pixels, of the frame drawn round each case
+constexpr int Flou = 4;          // half side, in screen pixels, of the square ink is averaged on to compare shapes
 
 struct Segment {
     TPointF a, b;
@@ -35,7 +36,9 @@ struct ElementEcran {
     float umin = 0, umax = 0;     // extent of the symbol in its own frame (u along, v across)
     float vmin = 0, vmax = 0;
     std::vector<BorneEcran> bornes;
-    bool polarise = false;        // compare the way the symbol points (two-terminal symmetric ends)
+    // How the way a two-terminal symbol points is read: not at all, by its shape (a diode's
+    // triangle), or by its plates (a battery's long plate).
+    enum class Sens { Aucun, Forme, Plaques } sens = Sens::Aucun;
     float demiLongueur = 0;       // half the distance between the two terminals
     QImage image;                 // the symbol alone, 1 px per screen px, centred on the frame
     QString nom;
@@ -57,6 +60,7 @@ struct Releve {
         float sens = 0;             // the screen's centroid offset along the axis (sign = way it points)
     };
     std::vector<Fleche> fleches;
+    bool horsSymbole = true; // look for ink away from every symbol and wire
 };
 
 // Ink of a screen canvas recording: every call kept, the terminal markers left out.
@@ -87,13 +91,34 @@ private:
 
 QString NomDialecte(DialecteLatex d);
 
-// Compiles the pictures (one a page) and renders every page; an empty list and the
-// error in `erreur` when TeX or Ghostscript failed.
-std::vector<QImage> RendPages(DialecteLatex d, const QString &preambule, const QStringList &images,
-                              QString &erreur);
+// The rendered pages of one document, read one at a time.
+class Pages {
+public:
+    Pages();
+    ~Pages();
+    Pages(const Pages &) = delete;
+    Pages &operator=(const Pages &) = delete;
+    int count() const { return nombre_; }
+    QImage page(int i) const; // from 0
+    QString erreur;           // why TeX or Ghostscript failed
+    QString dossier() const;
+
+private:
+    friend bool RendPages(DialecteLatex, const QString &, const QStringList &, Pages &);
+    struct Dossier;
+    Dossier *d_;
+    int nombre_ = 0;
+};
+
+// Compiles the pictures (one a page) and renders every page; false, with the reason in
+// pages.erreur, when TeX or Ghostscript failed.
+bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages);
 
 // The faults found on one page; empty when the page draws what the screen shows.
-QStringList Compare(const Releve &r, const QImage &page, const QImage *pageSansFleches);
+// `reference`: the same case at angle 0 and its page, when this one is turned: the symbol
+// must then be that page's symbol turned the same way.
+QStringList Compare(const Releve &r, const QImage &page, const QImage *pageSansFleches,
+                    const Releve *reference = nullptr, const QImage *pageReference = nullptr);
 
 // Draws the current diagram as the editor does (node searches in its order, then every
 // element) and records each wire and the given elements. The frame is centred on `centre`.
@@ -101,6 +126,12 @@ void ReleveEcran(Releve &r, const std::vector<class TObjet *> &elements);
 
 // Writes the current diagram in the dialect and puts the frame in it.
 void EcritImage(Releve &r, DialecteLatex d);
+
+// Which way an arrow points, from the ink a page or the screen has with it and not without it:
+// the column of the arrow's widest part (a head's base) against the middle of its extent,
+// along the element's axis. Only its sign means something, compared between screen and page.
+float SensFleche(const ElementEcran &e, TPointF centre, float pas, const std::function<bool(TPointF)> &fleche,
+                 bool *vide);
 
 // Known faults: the case names listed in the file, comments and blank lines left out.
 QStringList LitListe(const QString &chemin);

@@ -207,23 +207,20 @@ void AjouteFleche(Releve &r, const Cas &c)
 {
     const Releve sans = Construit(c, false);
     const ElementEcran &e = r.elements[0];
-    const ElementEcran &s = sans.elements[0];
-    double su = 0, n = 0, umin = 1e9, umax = -1e9;
-    for (int y = 0; y < e.image.height(); ++y)
-        for (int x = 0; x < e.image.width(); ++x) {
-            if (e.image.pixelColor(x, y).value() >= 128 || s.image.pixelColor(x, y).value() < 128)
-                continue;
-            const TPointF p(x + r.centre.x - DemiCadre, y + r.centre.y - DemiCadre);
-            // The frame of the element, as the page side reads it.
-            const double a = (((e.angle % 8) + 8) % 8) * M_PI / 4;
-            const double u = (p.x - e.position.x) * std::cos(a) - (p.y - e.position.y) * std::sin(a);
-            su += u, n += 1;
-            umin = std::min(umin, u), umax = std::max(umax, u);
-        }
+    const QImage &avec = e.image, &vide = sans.elements[0].image;
+    auto encre = [&](const QImage &img, TPointF p) {
+        const int x = static_cast<int>(std::lround(p.x - r.centre.x + DemiCadre));
+        const int y = static_cast<int>(std::lround(p.y - r.centre.y + DemiCadre));
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.constScanLine(y)[x] < 128;
+    };
     Releve::Fleche f;
     f.genre = Fleches[c.modele].tension ? QStringLiteral("voltage") : QStringLiteral("current");
-    f.sens = n > 0 ? static_cast<float>(su / n - (umin + umax) / 2) : 0;
+    bool rien = false;
+    f.sens = SensFleche(
+        e, r.centre, 1, [&](TPointF p) { return encre(avec, p) && !encre(vide, p); }, &rien);
     r.fleches.push_back(f);
+    r.horsSymbole = false; // each dialect puts the arrow at its own distance from the symbol
+    r.elements[0].sens = ElementEcran::Sens::Aucun; // the symbol's own way is checked without arrows
 }
 
 const QString CheminListe = QStringLiteral(VOLTA_FIDELITE_LISTE);
@@ -256,22 +253,31 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     }
     moteur = Moteur(dialecte);
     const QString preambule = PreambuleDiagramme(dialecte);
-    QString erreur;
-    const std::vector<QImage> pages = RendPages(dialecte, preambule, images, erreur);
-    ASSERT_EQ(static_cast<int>(pages.size()), images.size()) << erreur.toStdString();
+    Pages pages;
+    ASSERT_TRUE(RendPages(dialecte, preambule, images, pages)) << pages.erreur.toStdString();
 
     int attendues = 0;
     QStringList listeSortie;
     for (size_t k = 0; k < cas.size(); ++k) {
         const Releve &r = releves[k];
         QStringList fautes;
-        if (!r.erreur.isEmpty())
+        if (!r.erreur.isEmpty()) {
             fautes << r.erreur;
-        else
-            fautes = Compare(r, pages[k], pageSans[k] >= 0 ? &pages[pageSans[k]] : nullptr);
+        } else {
+            const QImage sans = pageSans[k] >= 0 ? pages.page(pageSans[k]) : QImage();
+            // Tripoles and quadripoles are placed as nodes: each turned one is compared with
+            // its unturned page too.
+            const bool noeud = famille == Famille::Tripole || famille == Famille::Quadripole;
+            const size_t k0 = k - (k % (2 * std::size(Angles))) + (cas[k].elementAvant ? 0 : 1);
+            const QImage ref = noeud && cas[k].angle != 0 && releves[k0].erreur.isEmpty()
+                                   ? pages.page(static_cast<int>(k0))
+                                   : QImage();
+            fautes = Compare(r, pages.page(static_cast<int>(k)), sans.isNull() ? nullptr : &sans,
+                             ref.isNull() ? nullptr : &releves[k0], ref.isNull() ? nullptr : &ref);
+        }
         const bool connu = connus.contains(r.id);
         if (!fautes.isEmpty())
-            listeSortie << r.id;
+            listeSortie << r.id + QStringLiteral(" | ") + fautes.join(QStringLiteral(" | "));
         if (!fautes.isEmpty() && connu) {
             ++attendues;
             continue;
@@ -318,8 +324,9 @@ TEST(FideliteListe, EveryListedCaseExists)
                 tous.insert(c.id());
     const QStringList connus = LitListe(CheminListe);
     for (const QString &id : connus) {
-        if (!id.startsWith(QLatin1String("example ")))
+        if (!id.startsWith(QLatin1String("example "))) {
             EXPECT_TRUE(tous.count(id)) << "no such case: " << id.toStdString();
+        }
     }
     EXPECT_EQ(connus.size(), static_cast<int>(std::set<QString>(connus.begin(), connus.end()).size()))
         << "a case is listed twice";
