@@ -1,13 +1,17 @@
 #include "inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 // ---- value encodings ----
 
@@ -241,6 +245,16 @@ bool TMemIniFile::UpdateFile(QString *erreur) const
     };
     if (!f.open(QIODevice::WriteOnly))
         return echec();
+    // The new file replaces the old one: a file shared through its group keeps that
+    // group, where the user may give it (a refusal only leaves the saver's group).
+    const QFileInfo existant(chemin_);
+    if (existant.exists() && fchown(f.handle(), static_cast<uid_t>(-1), existant.groupId()) != 0 &&
+        errno != EPERM) {
+        if (erreur)
+            *erreur = QString::fromLocal8Bit(std::strerror(errno));
+        f.cancelWriting();
+        return false;
+    }
     const QByteArray octets = Contenu();
     // A small content is still in the buffer after write(); commit() would drop a
     // failure to write it (a full disk) and replace the file all the same.

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QMenu>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -594,6 +595,33 @@ private slots:
         QCOMPARE(f.MruList.first(), chemin(QStringLiteral("autre.pst")));
         QCOMPARE(QDir(lieu).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("schema")),
                  QStringList{"schema.pst"}); // no temporary file left behind
+    }
+
+    void groupeDuFichierConserve()
+    {
+        // A group other than the saver's that the saver may give: any one as root,
+        // otherwise another of the user's own groups.
+        gid_t groupe = getegid();
+        if (geteuid() == 0) {
+            groupe += 4242;
+        } else {
+            gid_t liste[64];
+            const int n = getgroups(64, liste);
+            for (int i = 0; i < n; ++i)
+                if (liste[i] != getegid())
+                    groupe = liste[i];
+        }
+        if (groupe == getegid())
+            QSKIP("the user belongs to no second group");
+        const QString fichier = chemin(QStringLiteral("partage.pst"));
+        Ecrit(fichier, "[D0]\n");
+        QCOMPARE(chown(QFile::encodeName(fichier).constData(), static_cast<uid_t>(-1), groupe), 0);
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        QVERIFY(f.EnregistreFichier(fichier));
+        QCOMPARE(QFileInfo(fichier).groupId(), groupe);
+        QVERIFY(TMemIniFile(fichier).SectionExists(QStringLiteral("D1")));
     }
 
     void enregistrerSousPuisEnregistrer()
