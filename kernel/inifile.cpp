@@ -116,10 +116,12 @@ bool LitEntier(const QString &s, int32_t &v)
 
 TMemIniFile::TMemIniFile(const QString &chemin) : chemin_(chemin)
 {
-    QFile f(chemin);
-    if (!f.exists())
+    const QFileInfo info(chemin);
+    if (!info.exists())
         return;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f(chemin);
+    // A named pipe or a device would block or never end: regular files only.
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
         lectureReussie_ = false;
         return;
     }
@@ -236,6 +238,13 @@ QByteArray TMemIniFile::Contenu() const
 
 bool TMemIniFile::UpdateFile(QString *erreur) const
 {
+    const QFileInfo existant(chemin_);
+    if (existant.exists() && !existant.isFile()) {
+        // Replacing a named pipe or a device by a file is not what the user asked.
+        if (erreur)
+            *erreur = QStringLiteral("not a regular file");
+        return false;
+    }
     QSaveFile f(chemin_);
     const auto echec = [&] {
         if (erreur)
@@ -247,7 +256,6 @@ bool TMemIniFile::UpdateFile(QString *erreur) const
         return echec();
     // The new file replaces the old one: a file shared through its group keeps that
     // group, where the user may give it (a refusal only leaves the saver's group).
-    const QFileInfo existant(chemin_);
     if (existant.exists() && fchown(f.handle(), static_cast<uid_t>(-1), existant.groupId()) != 0 &&
         errno != EPERM) {
         if (erreur)

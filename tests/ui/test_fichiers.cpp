@@ -20,7 +20,12 @@
 #include <QLabel>
 #include <QDir>
 #include <QMenu>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -622,6 +627,37 @@ private slots:
         QVERIFY(f.EnregistreFichier(fichier));
         QCOMPARE(QFileInfo(fichier).groupId(), groupe);
         QVERIFY(TMemIniFile(fichier).SectionExists(QStringLiteral("D1")));
+    }
+
+    void tubeNomme()
+    {
+        const QString tube = chemin(QStringLiteral("tube.pst"));
+        QCOMPARE(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        // Should the program wait on the pipe, writers opened after a while let it go on,
+        // so that the test fails instead of hanging.
+        std::atomic<bool> fini{false};
+        std::thread garde([&] {
+            for (int i = 0; !fini; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (i >= 40)
+                    ::close(::open(QFile::encodeName(tube).constData(), O_RDWR | O_NONBLOCK));
+            }
+        });
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        const bool ouvert = f.OuvreFichier(tube);
+        const int apresOuverture = ListeObjets->count();
+        const bool enregistre = f.EnregistreFichier(tube);
+        fini = true;
+        garde.join();
+        QVERIFY(!ouvert);
+        QCOMPARE(apresOuverture, 2); // the diagram stays
+        QVERIFY(!enregistre);
+        QCOMPARE(rep.messages.size(), 2);
+        QVERIFY(rep.messages[0].contains(tube));
+        QVERIFY(rep.messages[1].contains(tube));
+        QVERIFY(QFileInfo(tube).exists() && !QFileInfo(tube).isFile()); // still the pipe
     }
 
     void enregistrerSousPuisEnregistrer()
