@@ -147,7 +147,7 @@ TMemIniFile::Encodage TMemIniFile::EncodageDe(const QByteArray &debut)
 TMemIniFile::Encodage TMemIniFile::EncodageFichier(const QString &chemin)
 {
     QFile f(chemin);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) // a pipe would block
         return Encodage::Utf8;
     return EncodageDe(f.read(3));
 }

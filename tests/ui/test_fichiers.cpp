@@ -520,12 +520,14 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
         // Should the program wait on the pipe, writers opened after a while let it go on,
         // so that the test fails instead of hanging.
-        std::atomic<bool> fini{false};
+        std::atomic<bool> fini{false}, attendu{false};
         std::thread garde([&] {
             for (int i = 0; !fini; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                if (i >= 40)
+                if (i >= 40 && !fini) {
+                    attendu = true;
                     ::close(::open(QFile::encodeName(tube).constData(), O_RDWR | O_NONBLOCK));
+                }
             }
         });
         TvoltaMainForm f;
@@ -536,6 +538,7 @@ private slots:
         const bool enregistre = f.EnregistreFichier(tube);
         fini = true;
         garde.join();
+        QVERIFY(!attendu);
         QVERIFY(!ouvert);
         QCOMPARE(apresOuverture, 2); // the diagram stays
         QVERIFY(!enregistre);
