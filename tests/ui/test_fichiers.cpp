@@ -250,6 +250,52 @@ private slots:
         QCOMPARE(f.MRU0->text(), QFileInfo(ecrit).fileName());
     }
 
+    void nomDeriveExistant_data()
+    {
+        QTest::addColumn<QString>("ouvert");  // the file opened first, empty for none
+        QTest::addColumn<QString>("choisi");  // the name chosen in Save as, empty for Save
+        QTest::addColumn<bool>("oui");        // the answer to the question, if one comes
+        QTest::addColumn<bool>("question");
+        QTest::newRow("save as filtre.v2, no") << "" << "filtre.v2" << false << true;
+        QTest::newRow("save as filtre.v2, yes") << "" << "filtre.v2" << true << true;
+        QTest::newRow("save after opening filtre.bak, no") << "filtre.bak" << "" << false << true;
+        QTest::newRow("save after opening filtre.bak, yes") << "filtre.bak" << "" << true << true;
+        // The file dialog asked already for the name the user chose.
+        QTest::newRow("save as filtre.pst itself") << "" << "filtre.pst" << false << false;
+    }
+
+    void nomDeriveExistant()
+    {
+        QFETCH(QString, ouvert);
+        QFETCH(QString, choisi);
+        QFETCH(bool, oui);
+        QFETCH(bool, question);
+        const QString cible = chemin(QStringLiteral("filtre.pst"));
+        Ecrit(cible, "[N0]\n");
+        TvoltaMainForm f;
+        if (!ouvert.isEmpty()) {
+            Ecrit(chemin(ouvert), "[D0]\nX=40\n[D1]\nX=120\n");
+            QVERIFY(f.OuvreFichier(chemin(ouvert)));
+        } else {
+            Dipole(dR, 40, 40);
+            Dipole(dC, 120, 40);
+        }
+        f.fichierModifie = true;
+        rep.reponse = oui ? TReponse::Oui : TReponse::Non;
+        rep.fichierChoisi = choisi.isEmpty() ? QString() : chemin(choisi);
+        if (choisi.isEmpty())
+            f.SaveItemClick();
+        else
+            f.SaveAsItemClick();
+        QCOMPARE(rep.questions.size(), question ? 1 : 0);
+        if (question)
+            QVERIFY(rep.questions[0].contains(cible));
+        const bool remplace = oui || !question;
+        QCOMPARE(TMemIniFile(cible).ReadSections(), remplace ? QStringList({"D0", "D1"}) : QStringList{"N0"});
+        QCOMPARE(f.fichierModifie, !remplace);
+        QCOMPARE(f.NomFichier, remplace ? cible : (ouvert.isEmpty() ? QString() : chemin(ouvert)));
+    }
+
     void anciennesSectionsEffacees()
     {
         Ecrit(chemin(QStringLiteral("vieux.pst")),
