@@ -67,6 +67,13 @@ QString EchecEcriture(const QString &chemin, const QString &raison)
         .arg(chemin, raison);
 }
 
+QString RemplacerFichier(const QString &chemin)
+{
+    return (langue == en ? QStringLiteral("The file %1 already exists. Replace it?")
+                         : QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?"))
+        .arg(chemin);
+}
+
 QString SansDossier(const QString &chemin) { return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1); }
 
 // The extension of the last path component becomes ".pst".
@@ -215,6 +222,11 @@ bool TvoltaMainForm::SaveAsItemClick()
 bool TvoltaMainForm::EnregistreFichier(const QString &nom)
 {
     const QString chemin = AvecExtensionPst(nom);
+    // The file dialog only checked the name the user typed or opened: another file that
+    // the ".pst" rule lands on is replaced only when the user says so.
+    if (chemin != nom && QFileInfo::exists(chemin) &&
+        Plateforme.Question(this, RemplacerFichier(chemin)) != TReponse::Oui)
+        return false;
     // Only the encoding is kept: a file read as UTF-16 is written back so.
     TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)

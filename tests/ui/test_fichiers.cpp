@@ -22,6 +22,12 @@
 #include <QLabel>
 #include <QDir>
 #include <QMenu>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -242,6 +248,52 @@ private slots:
         QCOMPARE(f.MruList, QStringList{chemin(ecrit)});
         QVERIFY(f.MRU0->isVisible());
         QCOMPARE(f.MRU0->text(), QFileInfo(ecrit).fileName());
+    }
+
+    void nomDeriveExistant_data()
+    {
+        QTest::addColumn<QString>("ouvert");  // the file opened first, empty for none
+        QTest::addColumn<QString>("choisi");  // the name chosen in Save as, empty for Save
+        QTest::addColumn<bool>("oui");        // the answer to the question, if one comes
+        QTest::addColumn<bool>("question");
+        QTest::newRow("save as filtre.v2, no") << "" << "filtre.v2" << false << true;
+        QTest::newRow("save as filtre.v2, yes") << "" << "filtre.v2" << true << true;
+        QTest::newRow("save after opening filtre.bak, no") << "filtre.bak" << "" << false << true;
+        QTest::newRow("save after opening filtre.bak, yes") << "filtre.bak" << "" << true << true;
+        // The file dialog asked already for the name the user chose.
+        QTest::newRow("save as filtre.pst itself") << "" << "filtre.pst" << false << false;
+    }
+
+    void nomDeriveExistant()
+    {
+        QFETCH(QString, ouvert);
+        QFETCH(QString, choisi);
+        QFETCH(bool, oui);
+        QFETCH(bool, question);
+        const QString cible = chemin(QStringLiteral("filtre.pst"));
+        Ecrit(cible, "[N0]\n");
+        TvoltaMainForm f;
+        if (!ouvert.isEmpty()) {
+            Ecrit(chemin(ouvert), "[D0]\nX=40\n[D1]\nX=120\n");
+            QVERIFY(f.OuvreFichier(chemin(ouvert)));
+        } else {
+            Dipole(dR, 40, 40);
+            Dipole(dC, 120, 40);
+        }
+        f.fichierModifie = true;
+        rep.reponse = oui ? TReponse::Oui : TReponse::Non;
+        rep.fichierChoisi = choisi.isEmpty() ? QString() : chemin(choisi);
+        if (choisi.isEmpty())
+            f.SaveItemClick();
+        else
+            f.SaveAsItemClick();
+        QCOMPARE(rep.questions.size(), question ? 1 : 0);
+        if (question)
+            QVERIFY(rep.questions[0].contains(cible));
+        const bool remplace = oui || !question;
+        QCOMPARE(TMemIniFile(cible).ReadSections(), remplace ? QStringList({"D0", "D1"}) : QStringList{"N0"});
+        QCOMPARE(f.fichierModifie, !remplace);
+        QCOMPARE(f.NomFichier, remplace ? cible : (ouvert.isEmpty() ? QString() : chemin(ouvert)));
     }
 
     void anciennesSectionsEffacees()
@@ -479,6 +531,67 @@ private slots:
         QCOMPARE(f.MruList.first(), chemin(QStringLiteral("autre.pst")));
         QCOMPARE(QDir(lieu).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("schema")),
                  QStringList{"schema.pst"}); // no temporary file left behind
+    }
+
+    void groupeDuFichierConserve()
+    {
+        // A group other than the saver's that the saver may give: any one as root,
+        // otherwise another of the user's own groups.
+        gid_t groupe = getegid();
+        if (geteuid() == 0) {
+            groupe += 4242;
+        } else {
+            gid_t liste[64];
+            const int n = getgroups(64, liste);
+            for (int i = 0; i < n; ++i)
+                if (liste[i] != getegid())
+                    groupe = liste[i];
+        }
+        if (groupe == getegid())
+            QSKIP("the user belongs to no second group");
+        const QString fichier = chemin(QStringLiteral("partage.pst"));
+        Ecrit(fichier, "[D0]\n");
+        QCOMPARE(chown(QFile::encodeName(fichier).constData(), static_cast<uid_t>(-1), groupe), 0);
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        QVERIFY(f.EnregistreFichier(fichier));
+        QCOMPARE(QFileInfo(fichier).groupId(), groupe);
+        QVERIFY(TMemIniFile(fichier).SectionExists(QStringLiteral("D1")));
+    }
+
+    void tubeNomme()
+    {
+        const QString tube = chemin(QStringLiteral("tube.pst"));
+        QCOMPARE(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        // Should the program wait on the pipe, writers opened after a while let it go on,
+        // so that the test fails instead of hanging.
+        std::atomic<bool> fini{false}, attendu{false};
+        std::thread garde([&] {
+            for (int i = 0; !fini; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (i >= 40 && !fini) {
+                    attendu = true;
+                    ::close(::open(QFile::encodeName(tube).constData(), O_RDWR | O_NONBLOCK));
+                }
+            }
+        });
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        const bool ouvert = f.OuvreFichier(tube);
+        const int apresOuverture = ListeObjets->count();
+        const bool enregistre = f.EnregistreFichier(tube);
+        fini = true;
+        garde.join();
+        QVERIFY(!attendu);
+        QVERIFY(!ouvert);
+        QCOMPARE(apresOuverture, 2); // the diagram stays
+        QVERIFY(!enregistre);
+        QCOMPARE(rep.messages.size(), 2);
+        QVERIFY(rep.messages[0].contains(tube));
+        QVERIFY(rep.messages[1].contains(tube));
+        QVERIFY(QFileInfo(tube).exists() && !QFileInfo(tube).isFile()); // still the pipe
     }
 
     void enregistrerSousPuisEnregistrer()
