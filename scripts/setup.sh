@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Voltadraw needs, skipping those already present.
-#   scripts/setup.sh          build and run the editor
-#   scripts/setup.sh --tests  also GoogleTest and the TeX Live set for the LaTeX checks
+#   scripts/setup.sh          build and run the editor, and build its help document (the
+#                             TeX Live set that compiles what the editor exports)
+#   scripts/setup.sh --tests  also GoogleTest and the tools that check the help document
 set -euo pipefail
 
-paquets=(build-essential cmake qt6-base-dev libgl-dev xdg-utils)
+paquets=(build-essential cmake qt6-base-dev libgl-dev xdg-utils
+         texlive-latex-base texlive-latex-recommended texlive-latex-extra
+         texlive-pictures texlive-pstricks texlive-science ghostscript)
 if [[ "${1:-}" == "--tests" ]]; then
-  paquets+=(libgtest-dev googletest
-            texlive-latex-base texlive-latex-recommended texlive-latex-extra
-            texlive-pictures texlive-pstricks texlive-science ghostscript)
+  paquets+=(libgtest-dev googletest poppler-utils)
 fi
 
 manquants=()
