@@ -6,6 +6,7 @@
 
 #include "carrefour.h"
 #include "dipole.h"
+#include "disque_plein.h"
 #include "ecrivains.h"
 #include "frame.h"
 #include "inifile.h"
@@ -295,9 +296,7 @@ private slots:
         QTest::newRow("wire on a wire") << QByteArray("[D0]\n[D1]\nX=200\n[L2]\nOD=0\nOF=1\nD=2\nF=1\n[N3]\nX=100\n"
                                                       "Y=100\n[L4]\nOD=2\nOF=3\nD=1\nF=1\n")
                                         << "DDLNL";
-        QTest::newRow("no section") << QByteArray("juste du texte\nX=1\n") << "";
         QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D";
-        QTest::newRow("not text") << QByteArray("\x00\x01\x02\xC3\x28\n\x80\x81[\xFF]\n", 12) << "";
         QTest::newRow("values out of range")
             << QByteArray("[D0]\nX=1e300\nY=-1e300\nA=99999999999\nModele=300\nfiltre=-4\n[N1]\nX=nan\nA=-7\n"
                           "[M2]\nModele=77\nModeleM=-3\n[F3]\nXD=inf\nYF=1e40\n[V4]\nOD=0\nOF=1\nD=2\nF=1\n"
@@ -333,6 +332,60 @@ private slots:
             }
         }
         Exploite(f);
+    }
+
+    void pasUnSchema_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("ouvert");
+        QByteArray hasard(4096, 0);
+        quint32 x = 12345;
+        for (char &c : hasard) {
+            x = x * 1664525u + 1013904223u;
+            c = static_cast<char>(x >> 24);
+        }
+        QTest::newRow("4 KB of random bytes") << hasard << false;
+        QTest::newRow("text without sections") << QByteArray("juste du texte\nX=1\n") << false;
+        QTest::newRow("not text") << QByteArray("\x00\x01\x02\xC3\x28\n\x80\x81[\xFF]\n", 12) << false;
+        QTest::newRow("sections of no known kind") << QByteArray("[X3]\nX=1\n[d0]\n") << false;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("byte-order mark alone") << Bom << true;
+        QTest::newRow("blank lines") << QByteArray("\n  \r\n\t\n") << true;
+    }
+
+    void pasUnSchema()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, ouvert);
+        const QString garbage = chemin(QStringLiteral("garbage.pst"));
+        Ecrit(garbage, contenu);
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        f.fichierModifie = true;
+        QCOMPARE(f.OuvreFichier(garbage), ouvert);
+        if (ouvert) {
+            // An empty file is an empty diagram.
+            QVERIFY(rep.messages.isEmpty());
+            QCOMPARE(ListeObjets->count(), 0);
+            QCOMPARE(f.NomFichier, garbage);
+            QCOMPARE(f.MruList, QStringList{garbage});
+            return;
+        }
+        QCOMPARE(rep.messages, QStringList{garbage + QStringLiteral(" n'est pas un schéma Voltadraw")});
+        // Nothing cleared, no name taken, no recent file.
+        QCOMPARE(ListeObjets->count(), 1);
+        QVERIFY(f.NomFichier.isEmpty());
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw"));
+        QVERIFY(f.MruList.isEmpty());
+        // Save asks where to save, and the file stays as it was.
+        f.SaveItemClick();
+        QCOMPARE(rep.dialoguesEnregistrement, 1);
+        QCOMPARE(Lit(garbage), contenu);
+
+        langue = en;
+        QVERIFY(!f.OuvreFichier(garbage));
+        QCOMPARE(rep.messages.last(), garbage + QStringLiteral(" is not a Voltadraw diagram"));
     }
 
     void fichierIllisible()
@@ -382,6 +435,52 @@ private slots:
         QVERIFY(f.close());
     }
 
+    void disquePlein_data()
+    {
+        QTest::addColumn<bool>("tmpfs");
+        QTest::newRow("file size limit") << false;
+        QTest::newRow("full tmpfs") << true;
+    }
+
+    void disquePlein()
+    {
+        // The diagram and the settings are small enough to stay in the writer's buffer
+        // until the end, where the disk turns out to be full.
+        QFETCH(bool, tmpfs);
+        const QString lieu = tmpfs ? chemin(QStringLiteral("plein")) : dossier->path();
+        PetitTmpfs fs(lieu);
+        if (tmpfs && !fs.monte())
+            QSKIP("a tmpfs can only be mounted by root");
+        const QString fichier = lieu + QStringLiteral("/schema.pst");
+        FichierIni = lieu + QStringLiteral("/voltadraw.ini");
+        const QByteArray ancienSchema("[D0]\nX=40\n"), ancienIni("[Fichier]\nLangue=fr\n");
+        Ecrit(fichier, ancienSchema);
+        Ecrit(FichierIni, ancienIni);
+        TvoltaMainForm f;
+        QVERIFY(f.OuvreFichier(fichier));
+        Dipole(dC, 120, 40);
+        f.fichierModifie = true;
+        f.AjouteMRU(chemin(QStringLiteral("autre.pst")));
+        {
+            std::unique_ptr<LimiteTailleFichiers> limite;
+            if (tmpfs)
+                fs.remplit();
+            else
+                limite = std::make_unique<LimiteTailleFichiers>(ancienSchema.size());
+            QVERIFY(!f.EnregistreFichier(fichier));
+            f.FormClose();
+        }
+        QCOMPARE(rep.messages.size(), 2);
+        QVERIFY(rep.messages[0].contains(fichier));
+        QVERIFY(rep.messages[1].contains(FichierIni));
+        QCOMPARE(Lit(fichier), ancienSchema);
+        QCOMPARE(Lit(FichierIni), ancienIni);
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(f.MruList.first(), chemin(QStringLiteral("autre.pst")));
+        QCOMPARE(QDir(lieu).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("schema")),
+                 QStringList{"schema.pst"}); // no temporary file left behind
+    }
+
     void enregistrerSousPuisEnregistrer()
     {
         TvoltaMainForm f;
@@ -389,7 +488,7 @@ private slots:
         Dipole(dC, 120, 40);
         f.fichierModifie = true;
         // Untitled: Save goes through the dialog; cancelled, nothing is written.
-        f.SaveMenu->trigger();
+        f.SaveItemClick();
         QCOMPARE(rep.dialoguesEnregistrement, 1);
         QVERIFY(f.fichierModifie);
         rep.fichierChoisi = chemin(QStringLiteral("s.pst"));
