@@ -1,10 +1,10 @@
 // Writes the pictures of the help document: volta_figures <examples folder> <folder>
 // Each example listed in Exemples.ini is opened as the editor opens it and exported in
 // CircuiTikZ and in pst-circ, exactly as the LaTeX menu would put it on the clipboard:
-//   preambule-circuitikz.tex, preambule-pst.tex      the two preambles
-//   <name>-circuitikz.tex, <name>-pst.tex             the pictures of <name>.pst
-//   <name>-pst-cadre.tex   the same pst-circ picture with the corners of its pspicture, which
-//                       the editor leaves out, added as the guide tells its readers to do
+//   preambule-circuitikz.tex, preambule-pst.tex   the two preambles
+//   <name>-circuitikz.tex   the CircuiTikZ picture of <name>.pst
+//   <name>-pst-cadre.tex    its pst-circ picture, with the corners of the pspicture, which the
+//                           editor leaves out, added as the guide tells its readers to do
 //   exemples.tex        one line \Exemple{<name>}{<menu caption>} per example, in menu order
 //   fenetre.eps         the main window with the first example, drawn offscreen
 #include "ecrivains.h"
@@ -42,17 +42,17 @@ QString Commande(void (*commande)())
     return Presse + QLatin1Char('\n');
 }
 
-// A menu caption inside a LaTeX argument.
-QString TexteLatex(QString t)
+// A menu caption inside a LaTeX argument: the characters that LaTeX reads as commands are
+// escaped, or dropped when they have no escape.
+QString TexteLatex(const QString &t)
 {
     QString r;
     for (const QChar c : t) {
+        if (QStringLiteral("~^\\").contains(c))
+            continue;
         if (QStringLiteral("&%$#_{}").contains(c))
             r += QLatin1Char('\\');
-        if (c == QLatin1Char('~') || c == QLatin1Char('^') || c == QLatin1Char('\\'))
-            r += QLatin1Char(' ');
-        else
-            r += c;
+        r += c;
     }
     return r;
 }
@@ -158,16 +158,17 @@ int main(int argc, char **argv)
                 break;
             }
             moteur = mTikz;
-            // One paint first, as on screen, before the pictures are written.
+            // Each picture right after a paint, as the user copies it from the screen.
             const QImage fenetre = f.grab().toImage();
             if (vus == 0 && !EcritEps(fenetre, sortie.filePath(QStringLiteral("fenetre.eps")))) {
                 std::fprintf(stderr, "volta_figures: cannot write fenetre.eps\n");
                 ok = false;
             }
             const QString nom = QFileInfo(fichier).completeBaseName();
+            const QString tikz = Commande(EcritCircuitikz);
+            f.grab();
             const QString pst = Commande(EcritPst);
-            ok = ok && Ecrit(sortie, nom + QStringLiteral("-circuitikz.tex"), Commande(EcritCircuitikz)) &&
-                 Ecrit(sortie, nom + QStringLiteral("-pst.tex"), pst) &&
+            ok = ok && Ecrit(sortie, nom + QStringLiteral("-circuitikz.tex"), tikz) &&
                  Ecrit(sortie, nom + QStringLiteral("-pst-cadre.tex"), AvecCadre(pst));
             table += QStringLiteral("\\Exemple{%1}{%2}\n").arg(nom, TexteLatex(texte));
             ++vus;
