@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Voltadraw needs, skipping those already present.
-#   scripts/setup.sh          build and run the editor
-#   scripts/setup.sh --tests  also GoogleTest, the TeX Live set for the LaTeX checks and the
+#   scripts/setup.sh          build and run the editor, and build its help document (the
+#                             TeX Live set that compiles what the editor exports)
+#   scripts/setup.sh --tests  also GoogleTest, the tools that check the help document and the
 #                             system locales under which the file and LaTeX tests run again
 set -euo pipefail
 
 # Locales whose decimal separator is a comma (fr, de) or neither a point nor a comma (fa).
 locales_essai=(fr_FR de_DE fa_IR)
 
-paquets=(build-essential cmake qt6-base-dev libgl-dev xdg-utils)
+paquets=(build-essential cmake qt6-base-dev libgl-dev xdg-utils
+         texlive-latex-base texlive-latex-recommended texlive-latex-extra
+         texlive-pictures texlive-pstricks texlive-science ghostscript)
 if [[ "${1:-}" == "--tests" ]]; then
-  paquets+=(libgtest-dev googletest
-            texlive-latex-base texlive-latex-recommended texlive-latex-extra
-            texlive-pictures texlive-pstricks texlive-science ghostscript locales)
+  paquets+=(libgtest-dev googletest poppler-utils locales)
 fi
 
 manquants=()

@@ -925,6 +925,7 @@ private slots:
             Exploite(f);
             attendus << e.fichier;
         }
+        QCOMPARE(int(Exemples().size()), 11); // every slot of the menu
         // Nothing else lies in the folder: every file there is one the menu lists.
         attendus.sort();
         QCOMPARE(sources.entryList(QDir::Files, QDir::Name), attendus);
