@@ -154,15 +154,7 @@ void TvoltaMainForm::EffaceSchema()
 {
     // Whatever refers to the elements goes before they are freed: a gesture under way,
     // its pending element, the selection and the copy buffer.
-    const bool outilActif = etat != eNone;
     LibereEnAttente();
-    // Back at rest, as at the end of any gesture.
-    RelacheBoutons();
-    if (outilActif)
-        FixeTexte(AideLabel, QString());
-    if (BidonBtn)
-        BidonBtn->setFocus();
-    CacheCalques();
     EffaceObjets();
     FixeTitre(QString());
     NomFichier.clear();

@@ -778,27 +778,25 @@ private slots:
         // sees a leak), nothing refers to freed elements, the state is back at rest.
         TvoltaMainForm f;
         TDipole *d = Dipole(dR, 40, 40);
-        auto *l = new Tlien;
+        auto l = std::make_unique<Tlien>();
         l->Debut = d;
         l->BorneDebut = 1;
-        f.lienCourant = l;
-        f.objetCourant = d;
-        f.oldObjet = d;
-        f.etat = eLienFin;
+        f.Geste.Commence(eLienFin, std::move(l));
+        f.Geste.Selectionne(d);
+        f.Geste.Selectionne(d);
         TvoltaMainForm::FixeEnfonce(f.LienBtn, true);
         FixeTexte(f.AideLabel, QStringLiteral("lien"));
         f.NewClick();
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.lienCourant && !f.objetCourant && !f.oldObjet);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.lienCourant() && !f.objetCourant() && !f.oldObjet());
         QVERIFY(!TvoltaMainForm::Enfonce(f.LienBtn));
         QCOMPARE(f.AideLabel->text(), QString());
 
         Ecrit(chemin(QStringLiteral("c.pst")), "[D0]\n");
-        f.objetCourant = new TDipole(dC);
-        f.etat = eAjoute;
+        f.Geste.Attend(std::make_unique<TDipole>(dC));
         QVERIFY(f.OuvreFichier(chemin(QStringLiteral("c.pst"))));
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.objetCourant);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.objetCourant());
         QCOMPARE(ListeObjets->count(), 1);
     }
 

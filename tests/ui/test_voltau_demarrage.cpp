@@ -61,9 +61,9 @@ private slots:
             QCOMPARE(langue, fr);
             QCOMPARE(TableActive()->Nom, QStringLiteral("fr"));
             QCOMPARE(f.AideLabel->text(), QString());
-            QCOMPARE(f.etat, eNone);
+            QCOMPARE(f.etat(), eNone);
             QVERIFY(!f.fichierModifie);
-            QVERIFY(f.objetCourant == nullptr && f.lienCourant == nullptr && f.ObjetCopie == nullptr);
+            QVERIFY(f.objetCourant() == nullptr && f.lienCourant() == nullptr && f.ObjetCopie == nullptr);
             QVERIFY(CanvasDessin == nullptr);
             QCOMPARE(f.OpenDialog.DossierInitial, RepDocuments);
             QCOMPARE(f.SaveDialog.DossierInitial, RepDocuments);
@@ -383,8 +383,7 @@ private slots:
     {
         // A waiting element and a copy belong to the window: the sanitizer sees any leak.
         auto *f = new TvoltaMainForm;
-        f->etat = eAjoute;
-        f->objetCourant = new TObjetEssai(QStringLiteral("W"));
+        f->Geste.Attend(std::make_unique<TObjetEssai>(QStringLiteral("W")));
         f->ObjetCopie = new TObjetEssai(QStringLiteral("K"));
         auto *place = new TObjetEssai(QStringLiteral("P"));
         ListeObjets->Add(place);
