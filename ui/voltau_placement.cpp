@@ -31,9 +31,10 @@ TCalque::TCalque(TForme forme, TvoltaMainForm *fenetre, QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
-    // The bands cover large boxes: they must not hide the drawing area's moves and presses.
-    if (forme != Marqueur)
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The mouse goes through to the drawing area, so that the drawing area holds every
+    // press with its release: an overlay hidden by the press it received would otherwise
+    // keep the mouse, and with it the releases of both buttons.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
