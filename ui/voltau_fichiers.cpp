@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
@@ -280,11 +279,8 @@ void TvoltaMainForm::AjouteMRU(const QString &nom)
 
 void TvoltaMainForm::SupprimeMRU(const QString &nom)
 {
-    const QLocale locale;
-    const QString cle = locale.toUpper(nom);
-    for (int i = static_cast<int>(MruList.count()) - 1; i >= 0; --i)
-        if (locale.toUpper(MruList[i]) == cle)
-            MruList.removeAt(i);
+    // Exact: on this file system circuit.pst and Circuit.pst are two files.
+    MruList.removeAll(nom);
 }
 
 void TvoltaMainForm::N2Click(int Tag)

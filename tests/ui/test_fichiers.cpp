@@ -738,7 +738,7 @@ private slots:
         QCOMPARE(rep.dialoguesEnregistrement, dialoguesEnregistrement);
         if (ouvertures) {
             QCOMPARE(vu.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
-            QCOMPARE(vu.DossierInitial, RepDocuments);
+            QCOMPARE(vu.DossierInitial, QDir::homePath()); // no Documents folder here
         }
         QCOMPARE(ListeObjets->count(), ouvert ? 3 : 1);
         QCOMPARE(f.NomFichier, chemin(ouvert ? QStringLiteral("b.pst") : QStringLiteral("a.pst")));
@@ -819,13 +819,22 @@ private slots:
         // Four entries: a new save drops the oldest.
         QVERIFY(f.EnregistreFichier(fichiers[4]));
         QCOMPARE(f.MruList, QStringList({fichiers[4], fichiers[1], fichiers[3], fichiers[2]}));
-        // The same path in other letter case replaces its entry.
-        f.AjouteMRU(fichiers[3].toUpper());
-        QCOMPARE(f.MruList, QStringList({fichiers[3].toUpper(), fichiers[4], fichiers[1], fichiers[2]}));
-        f.SupprimeMRU(fichiers[2].toLower());
+        // The same path replaces its entry.
+        f.AjouteMRU(fichiers[3]);
+        QCOMPARE(f.MruList, QStringList({fichiers[3], fichiers[4], fichiers[1], fichiers[2]}));
+        f.SupprimeMRU(fichiers[2]);
         QCOMPARE(f.MruList.size(), 3);
         f.AjouteMRU(QString());
         QCOMPARE(f.MruList.size(), 3);
+        // Two files whose names differ in letter case only are two files here.
+        const QString petit = chemin(QStringLiteral("circuit.pst")), grand = chemin(QStringLiteral("Circuit.pst"));
+        Ecrit(petit, "[D0]\n");
+        Ecrit(grand, "[N0]\n");
+        QVERIFY(f.OuvreFichier(petit));
+        QVERIFY(f.OuvreFichier(grand));
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
+        f.SupprimeMRU(grand.toUpper());
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
     }
 
     void fichierRecentDemandeAvantDeRemplacer()
