@@ -9,6 +9,7 @@
 #include "voltau_form.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -96,8 +97,10 @@ void TvoltaMainForm::FormCreate()
     Lang.Active(codeLangue);
     langue = codeLangue == QLatin1String("en") ? en : fr;
     TraduitMenus();
-    OpenDialog.DossierInitial = RepDocuments;
-    SaveDialog.DossierInitial = RepDocuments;
+    // Without a Documents folder, the home folder, not wherever the program was started.
+    const QString dossier = QFileInfo(RepDocuments).isDir() ? RepDocuments : QDir::homePath();
+    OpenDialog.DossierInitial = dossier;
+    SaveDialog.DossierInitial = dossier;
     LitExemples();
 }
 

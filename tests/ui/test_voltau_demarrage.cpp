@@ -2,6 +2,7 @@
 #include "voltau_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -65,8 +66,9 @@ private slots:
             QVERIFY(!f.fichierModifie);
             QVERIFY(f.objetCourant() == nullptr && f.lienCourant() == nullptr && f.ObjetCopie == nullptr);
             QVERIFY(CanvasDessin == nullptr);
-            QCOMPARE(f.OpenDialog.DossierInitial, RepDocuments);
-            QCOMPARE(f.SaveDialog.DossierInitial, RepDocuments);
+            // No Documents folder here: the home folder.
+            QCOMPARE(f.OpenDialog.DossierInitial, QDir::homePath());
+            QCOMPARE(f.SaveDialog.DossierInitial, QDir::homePath());
             QCOMPARE(f.SaveDialog.ExtensionParDefaut, QStringLiteral("pst"));
             QVERIFY(!f.ExemplesItem->menuAction()->isVisible());
             QCOMPARE(f.ExemplesList.size(), 11);
@@ -75,6 +77,14 @@ private slots:
             QVERIFY(rep.questions.isEmpty());
         }
         QCOMPARE(litIni(), Bom + "[Fichier]\nMoteur=1\nLangue=fr\n\n[Tension]\nStraight=1\n\n");
+    }
+
+    void dossierDesDialogues()
+    {
+        QVERIFY(QDir().mkpath(RepDocuments));
+        TvoltaMainForm f;
+        QCOMPARE(f.OpenDialog.DossierInitial, RepDocuments);
+        QCOMPARE(f.SaveDialog.DossierInitial, RepDocuments);
     }
 
     void fenetreAffichee()
