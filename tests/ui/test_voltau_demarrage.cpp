@@ -79,6 +79,19 @@ private slots:
         QCOMPARE(litIni(), Bom + "[Fichier]\nMoteur=1\nLangue=fr\n\n[Tension]\nStraight=1\n\n");
     }
 
+    void erreurSurLaFenetre()
+    {
+        // An error that escaped a handler is shown over the main window.
+        QList<QWidget *> parents;
+        Plateforme.Message = [&](QWidget *p, const QString &) { parents << p; };
+        TvoltaMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Protege([] { throw std::runtime_error("echec"); });
+        QTRY_COMPARE(parents.size(), 1);
+        QCOMPARE(parents[0], &f);
+    }
+
     void dossierDesDialogues()
     {
         QVERIFY(QDir().mkpath(RepDocuments));
