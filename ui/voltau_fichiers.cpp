@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
@@ -161,15 +160,7 @@ void TvoltaMainForm::EffaceSchema()
 {
     // Whatever refers to the elements goes before they are freed: a gesture under way,
     // its pending element, the selection and the copy buffer.
-    const bool outilActif = etat != eNone;
     LibereEnAttente();
-    // Back at rest, as at the end of any gesture.
-    RelacheBoutons();
-    if (outilActif)
-        FixeTexte(AideLabel, QString());
-    if (BidonBtn)
-        BidonBtn->setFocus();
-    CacheCalques();
     EffaceObjets();
     FixeTitre(QString());
     NomFichier.clear();
@@ -298,11 +289,8 @@ void TvoltaMainForm::AjouteMRU(const QString &nom)
 
 void TvoltaMainForm::SupprimeMRU(const QString &nom)
 {
-    const QLocale locale;
-    const QString cle = locale.toUpper(nom);
-    for (int i = static_cast<int>(MruList.count()) - 1; i >= 0; --i)
-        if (locale.toUpper(MruList[i]) == cle)
-            MruList.removeAt(i);
+    // Exact: on this file system circuit.pst and Circuit.pst are two files.
+    MruList.removeAll(nom);
 }
 
 void TvoltaMainForm::N2Click(int Tag)

@@ -731,7 +731,7 @@ private slots:
         QCOMPARE(rep.dialoguesEnregistrement, dialoguesEnregistrement);
         if (ouvertures) {
             QCOMPARE(vu.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
-            QCOMPARE(vu.DossierInitial, RepDocuments);
+            QCOMPARE(vu.DossierInitial, QDir::homePath()); // no Documents folder here
         }
         QCOMPARE(ListeObjets->count(), ouvert ? 3 : 1);
         QCOMPARE(f.NomFichier, chemin(ouvert ? QStringLiteral("b.pst") : QStringLiteral("a.pst")));
@@ -771,27 +771,25 @@ private slots:
         // sees a leak), nothing refers to freed elements, the state is back at rest.
         TvoltaMainForm f;
         TDipole *d = Dipole(dR, 40, 40);
-        auto *l = new Tlien;
+        auto l = std::make_unique<Tlien>();
         l->Debut = d;
         l->BorneDebut = 1;
-        f.lienCourant = l;
-        f.objetCourant = d;
-        f.oldObjet = d;
-        f.etat = eLienFin;
+        f.Geste.Commence(eLienFin, std::move(l));
+        f.Geste.Selectionne(d);
+        f.Geste.Selectionne(d);
         TvoltaMainForm::FixeEnfonce(f.LienBtn, true);
         FixeTexte(f.AideLabel, QStringLiteral("lien"));
         f.NewClick();
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.lienCourant && !f.objetCourant && !f.oldObjet);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.lienCourant() && !f.objetCourant() && !f.oldObjet());
         QVERIFY(!TvoltaMainForm::Enfonce(f.LienBtn));
         QCOMPARE(f.AideLabel->text(), QString());
 
         Ecrit(chemin(QStringLiteral("c.pst")), "[D0]\n");
-        f.objetCourant = new TDipole(dC);
-        f.etat = eAjoute;
+        f.Geste.Attend(std::make_unique<TDipole>(dC));
         QVERIFY(f.OuvreFichier(chemin(QStringLiteral("c.pst"))));
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.objetCourant);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.objetCourant());
         QCOMPARE(ListeObjets->count(), 1);
     }
 
@@ -814,13 +812,22 @@ private slots:
         // Four entries: a new save drops the oldest.
         QVERIFY(f.EnregistreFichier(fichiers[4]));
         QCOMPARE(f.MruList, QStringList({fichiers[4], fichiers[1], fichiers[3], fichiers[2]}));
-        // The same path in other letter case replaces its entry.
-        f.AjouteMRU(fichiers[3].toUpper());
-        QCOMPARE(f.MruList, QStringList({fichiers[3].toUpper(), fichiers[4], fichiers[1], fichiers[2]}));
-        f.SupprimeMRU(fichiers[2].toLower());
+        // The same path replaces its entry.
+        f.AjouteMRU(fichiers[3]);
+        QCOMPARE(f.MruList, QStringList({fichiers[3], fichiers[4], fichiers[1], fichiers[2]}));
+        f.SupprimeMRU(fichiers[2]);
         QCOMPARE(f.MruList.size(), 3);
         f.AjouteMRU(QString());
         QCOMPARE(f.MruList.size(), 3);
+        // Two files whose names differ in letter case only are two files here.
+        const QString petit = chemin(QStringLiteral("circuit.pst")), grand = chemin(QStringLiteral("Circuit.pst"));
+        Ecrit(petit, "[D0]\n");
+        Ecrit(grand, "[N0]\n");
+        QVERIFY(f.OuvreFichier(petit));
+        QVERIFY(f.OuvreFichier(grand));
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
+        f.SupprimeMRU(grand.toUpper());
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
     }
 
     void fichierRecentDemandeAvantDeRemplacer()
