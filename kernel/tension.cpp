@@ -108,8 +108,8 @@ void TTension::EcritLatex()
 QString MarqueExtremite(const TNoeud *noeud)
 {
     bool connecte = false;
-    for (TObjet *E : *ListeObjets)
-        if (auto *c = dynamic_cast<const TCarrefour *>(E); c && c->getNoeud(1) == noeud)
+    for (TObjet *E : JonctionsSur(noeud))
+        if (auto *c = dynamic_cast<const TCarrefour *>(E))
             connecte = c->Fconnected; // the last one on the node decides
     return QString::fromLatin1(PointExtremite[connecte ? 1 : 0]);
 }

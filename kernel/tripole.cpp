@@ -248,6 +248,7 @@ void TTripole::DonneNoeud(indexBornes i, bool ecritPnode)
         return;
     const TPointF p = getBorne(i);
     FIndexNoeud[i] = AjouteNoeud(p, getCodeBorne(i));
+    NoteBorne(this, i);
     ++Compteurs[Un_dipole];
     if (ecritPnode)
         getNoeud(i)->EcritLatex();

@@ -93,6 +93,7 @@ void TvoltaMainForm::DessineTout(TCanvas &c, float W, float H)
     c.CouleurRemplissage = CouleurNoire;
 
     CalculeNoeudsDessin();
+    const TPorteeParNoeud parNoeud;
     for (TObjet *o : *ListeObjets)
         o->Affiche(CouleurNoire);
     if (objetCourant)
