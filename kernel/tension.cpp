@@ -22,10 +22,9 @@ TTension::TTension()
     Fnom = QStringLiteral("V");
     Fflottant = true;
     FgenreObjet = Une_tension;
-    if (QFile::exists(FichierIni)) {
-        const TMemIniFile f(FichierIni);
-        LabelOffset = f.ReadInteger(sectionTension, QStringLiteral("labelOffset"), 4);
-        straight = f.ReadBool(sectionTension, QStringLiteral("Straight"), true);
+    if (const auto f = LitReglages()) {
+        LabelOffset = f->ReadInteger(sectionTension, QStringLiteral("labelOffset"), 4);
+        straight = f->ReadBool(sectionTension, QStringLiteral("Straight"), true);
     }
 }
 

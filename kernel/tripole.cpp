@@ -38,9 +38,10 @@ TTripole *TTripole::CreateSimple() { return new TTripole(Simple{}); }
 TTripole::TTripole(gTripole ModeleT) : TTripole(Simple{})
 {
     Modele = ModeleT;
-    if (!QFileInfo::exists(FichierIni))
+    const auto reglages = LitReglages();
+    if (!reglages)
         return;
-    const TMemIniFile f(FichierIni);
+    const TMemIniFile &f = *reglages;
     SortieEnHaut = f.ReadBool(sectionTripole, stHB, false);
     inversion = f.ReadBool(sectionTripole, stInvers, false);
     ideal = f.ReadBool(sectionTripole, stIdeal, true);

@@ -214,6 +214,8 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         return false;
     }
     EffaceSchema();
+    // Grounds and voltage arrows take their defaults from the settings: read once.
+    const TReglagesPartages reglages;
     for (const QString &section : f.ReadSections()) {
         std::unique_ptr<TObjet> o = NouvelElement(section);
         if (!o)
