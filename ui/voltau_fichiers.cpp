@@ -253,6 +253,8 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         return false;
     }
     EffaceSchema();
+    // Grounds and voltage arrows take their defaults from the settings: read once.
+    const TReglagesPartages reglages;
     for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = NouvelElement(section);
         if (!o)

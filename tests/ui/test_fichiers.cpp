@@ -310,6 +310,38 @@ private slots:
         QVERIFY(!Lit(chemin(QStringLiteral("vieux.pst"))).contains("avant"));
     }
 
+    // The settings file is read once at start-up and once per open, however many tool icons
+    // and grounds or voltage arrows need their defaults, and they get the same defaults.
+    void reglagesLusUneFoisParDemarrageEtParOuverture()
+    {
+        ecritIni("[Fichier]\nLangue=fr\n[Tension]\nlabelOffset=7\nStraight=0\n"
+                 "[Masse]\nModele=2\nconnectingdot=0\n[Monopole]\nModele=0\n");
+        const int avant = LecturesReglages();
+        TvoltaMainForm f;
+        QCOMPARE(LecturesReglages() - avant, 1);
+        QByteArray schema;
+        for (int i = 0; i < 10; ++i)
+            schema += QStringLiteral("[M%1]\nX=%2\nY=40\n").arg(2 * i).arg(40 * i).toUtf8() +
+                      QStringLiteral("[V%1]\nOD=%2\nOF=%2\nD=1\nF=1\n").arg(2 * i + 1).arg(2 * i).toUtf8();
+        Ecrit(chemin(QStringLiteral("masses.pst")), schema);
+        straight = true;
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("masses.pst"))));
+        QCOMPARE(LecturesReglages() - avant, 2);
+        QCOMPARE(ListeObjets->count(), 20);
+        for (int i = 0; i < 20; i += 2) {
+            auto *m = dynamic_cast<TMonopole *>((*ListeObjets)[i]);
+            QVERIFY(m);
+            QVERIFY(!m->connectingDot);
+            QCOMPARE((*ListeObjets)[i + 1]->LabelOffset, 7);
+        }
+        QVERIFY(!straight);
+        // Outside a start-up or an open, each new element reads the file as it then is.
+        ecritIni("[Tension]\nlabelOffset=3\n");
+        TTension t;
+        QCOMPARE(t.LabelOffset, 3);
+        QCOMPARE(LecturesReglages() - avant, 3);
+    }
+
     void encodageUtf16Conserve()
     {
         QString texte = QStringLiteral("[A0]\nnom=é\n");
