@@ -92,6 +92,10 @@ void LiePlateformeNoyau();
 // The system's interface language, reduced to "fr" or "en".
 QString LangueSysteme();
 
+// Qt's own texts (standard dialogs and buttons, system errors) in the language `code`;
+// false when the translations for it are not installed.
+bool ChargeTraductionsQt(const QString &code);
+
 // ---- The drawing area.
 class TPaintBox : public QWidget {
 public:

@@ -96,6 +96,7 @@ void TvoltaMainForm::FormCreate()
     LitIni();
     Lang.Active(codeLangue);
     langue = codeLangue == QLatin1String("en") ? en : fr;
+    ChargeTraductionsQt(langue == en ? QStringLiteral("en") : QStringLiteral("fr"));
     TraduitMenus();
     // Without a Documents folder, the home folder, not wherever the program was started.
     const QString dossier = QFileInfo(RepDocuments).isDir() ? RepDocuments : QDir::homePath();

@@ -7,12 +7,15 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 TPlateforme Plateforme;
 
@@ -106,6 +109,24 @@ void LiePlateformeNoyau()
     CopiePressePapiers = [](const QString &texte) { QGuiApplication::clipboard()->setText(texte); };
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         LargeurEcran = static_cast<float>(ecran->size().width());
+}
+
+bool ChargeTraductionsQt(const QString &code)
+{
+    static QPointer<QTranslator> traducteur;
+    if (traducteur) {
+        QCoreApplication::removeTranslator(traducteur);
+        delete traducteur;
+    }
+    // Qt's texts are English to begin with.
+    if (code == QLatin1String("en") || !QCoreApplication::instance())
+        return true;
+    traducteur = new QTranslator(QCoreApplication::instance());
+    if (!traducteur->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducteur;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traducteur);
 }
 
 QString LangueSysteme()
