@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -114,16 +115,29 @@ void LiePlateformeNoyau()
 bool ChargeTraductionsQt(const QString &code)
 {
     static QPointer<QTranslator> traducteur;
+    static QString charge;
+    // Read into memory rather than mapped: the translator keeps pointing into it.
+    static QByteArray contenu;
+    if (traducteur && charge == code)
+        return true;
+    charge = code;
     if (traducteur) {
         QCoreApplication::removeTranslator(traducteur);
         delete traducteur;
     }
+    contenu.clear();
     // Qt's texts are English to begin with.
     if (code == QLatin1String("en") || !QCoreApplication::instance())
         return true;
+    QFile f(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code +
+            QStringLiteral(".qm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    contenu = f.readAll();
     traducteur = new QTranslator(QCoreApplication::instance());
-    if (!traducteur->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!traducteur->load(reinterpret_cast<const uchar *>(contenu.constData()), static_cast<int>(contenu.size()))) {
         delete traducteur;
+        contenu.clear();
         return false;
     }
     return QCoreApplication::installTranslator(traducteur);
