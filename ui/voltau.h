@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -128,6 +129,13 @@ public:
     void FormClose();
     void FormDestroy();
     void Quitter1Click();
+
+    // The window's frame (`cadre`, title bar included) placed in the screen's free area
+    // `disponible`: as it is where it fits, otherwise moved, and shrunk if need be.
+    static QRect PlaceDansEcran(const QRect &cadre, const QRect &disponible);
+    // Places the window so on the screen it is on; before it is shown, with room for a
+    // usual title bar and border.
+    void AjusteAEcran(const QRect &disponible);
 
     // Save as: the save dialog, then the save. True when the diagram was saved.
     virtual bool SaveAsItemClick();
