@@ -324,7 +324,9 @@ public:
 
     // An element's symbol drawn on a transparent image of the given size, for a tool
     // button; a null image when the element draws nothing. CanvasDessin is restored.
-    static QImage ImageIcone(TObjet &o, const QSize &taille);
+    // With `ratio` above 1 the image holds that many device pixels per pixel, so that the
+    // icon stays sharp on a scaled screen.
+    static QImage ImageIcone(TObjet &o, const QSize &taille, qreal ratio = 1);
 
     QPushButton *ToolButton3 = nullptr, *ToolButton2 = nullptr, *ToolButton5 = nullptr;
     QPushButton *ToolButton7 = nullptr, *ToolButton15 = nullptr, *quartzBtn = nullptr;
