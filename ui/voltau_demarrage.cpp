@@ -33,6 +33,8 @@ static QString EchecLectureReglages()
 
 TvoltaMainForm::TvoltaMainForm(QWidget *parent) : QMainWindow(parent)
 {
+    // The tool icons are drawn from elements made with their defaults: one reading for all.
+    const TReglagesPartages reglages;
     setObjectName(QStringLiteral("voltaMainForm"));
     CreeComposants();
     CreeMenus();
@@ -135,11 +137,12 @@ void TvoltaMainForm::FormCreate()
 void TvoltaMainForm::LitIni()
 {
     MruList.clear();
-    if (!QFileInfo::exists(FichierIni)) {
+    const auto reglages = LitReglages();
+    if (!reglages) {
         MajMRU();
         return;
     }
-    TMemIniFile f(FichierIni);
+    const TMemIniFile &f = *reglages;
     // Only the low byte counts; a value that names no dialect gives the default one.
     const int32_t m = f.ReadInteger(sectionFichier, QStringLiteral("Moteur"), mTikz) & 0xFF;
     moteur = m >= mPst && m <= mIEC ? static_cast<Tmoteur>(m) : mTikz;

@@ -66,6 +66,13 @@ QString EchecEcriture(const QString &chemin, const QString &raison)
         .arg(chemin, raison);
 }
 
+QString RemplacerFichier(const QString &chemin)
+{
+    return (langue == en ? QStringLiteral("The file %1 already exists. Replace it?")
+                         : QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?"))
+        .arg(chemin);
+}
+
 QString SansDossier(const QString &chemin) { return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1); }
 
 // The extension of the last path component becomes ".pst".
@@ -206,10 +213,13 @@ bool TvoltaMainForm::SaveAsItemClick()
 bool TvoltaMainForm::EnregistreFichier(const QString &nom)
 {
     const QString chemin = AvecExtensionPst(nom);
-    // Read only for its encoding: a file read as UTF-16 is written back so.
-    TMemIniFile f(chemin);
-    for (const QString &s : f.ReadSections())
-        f.EraseSection(s);
+    // The file dialog only checked the name the user typed or opened: another file that
+    // the ".pst" rule lands on is replaced only when the user says so.
+    if (chemin != nom && QFileInfo::exists(chemin) &&
+        Plateforme.Question(this, RemplacerFichier(chemin)) != TReponse::Oui)
+        return false;
+    // Only the encoding is kept: a file read as UTF-16 is written back so.
+    TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)
         (*ListeObjets)[i]->EcritFichier(f, i);
     QString raison;
@@ -243,6 +253,8 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         return false;
     }
     EffaceSchema();
+    // Grounds and voltage arrows take their defaults from the settings: read once.
+    const TReglagesPartages reglages;
     for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = NouvelElement(section);
         if (!o)
