@@ -4,6 +4,7 @@
 #include "carrefour.h"
 #include "formatlatex.h"
 #include "noeuds.h"
+#include "tikztourne.h"
 
 #include <QStringList>
 
@@ -143,7 +144,9 @@ QString TDipole::DessineCircuitikz()
     if (Modele != dNot)
         return QString();
     setNomObjet(QStringLiteral("N"));
-    return QStringLiteral("\\draw ") + PointLatex(FPointF) + QStringLiteral(" node[not port] (") + FnomObjet +
+    // Turned with the element about its position, where its output pin lies.
+    return QStringLiteral("\\draw ") + PointLatex(FPointF) + QStringLiteral(" node[") +
+           OptionsTournees(QStringLiteral("not port"), AngleTikz(*this)) + QStringLiteral("] (") + FnomObjet +
            QStringLiteral(") {}  ;");
 }
 
@@ -201,8 +204,10 @@ QString TDipole::TexteCircuitikz(int j)
         // The wire of the terminal entered goes to the gate's anchor on that side, so that
         // a path entered at the output does not cross itself.
         const QString in = QStringLiteral(".in)"), out = QStringLiteral(".out)");
-        piece = Nj->TexteCircuitikz() + QStringLiteral("-- (") + FnomObjet + (j == 1 ? in : out) +
-                QStringLiteral(" (") + FnomObjet + (j == 1 ? out : in) + QStringLiteral(" -- ");
+        const QString bj = BorneEnBiais(*this, j), bk = BorneEnBiais(*this, 3 - j);
+        piece = Nj->TexteCircuitikz() + (bj.isEmpty() ? QString() : QStringLiteral("-- ") + bj + QLatin1Char(' ')) +
+                QStringLiteral("-- (") + FnomObjet + (j == 1 ? in : out) + QStringLiteral(" (") + FnomObjet +
+                (j == 1 ? out : in) + QStringLiteral(" -- ") + (bk.isEmpty() ? QString() : bk + QStringLiteral(" -- "));
         AjouteTexteNoeudTikz(Nk, piece);
         return piece;
     }

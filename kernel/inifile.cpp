@@ -3,14 +3,17 @@
 #include "voltaker.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 // ---- value encodings ----
 
@@ -20,16 +23,18 @@ QString FormatFlottant(double v)
         return QString::number(v);
     if (v == 0)
         return QStringLiteral("0");
-    // Shortest text with at most 15 significant digits.
+    // Shortest text with at most 15 significant digits. Never through the C library's
+    // printf, whose decimal point follows the process's LC_NUMERIC.
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.14e", v);
-    QString mantisse = QString::fromLatin1(tampon);
-    const int e = mantisse.indexOf(QLatin1Char('e'));
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::scientific, 14).ptr;
+    const QString mantisse = QString::fromLatin1(tampon, static_cast<int>(fin - tampon));
+    const int e = static_cast<int>(mantisse.indexOf(QLatin1Char('e')));
     const int exposant = mantisse.mid(e + 1).toInt();
-    mantisse.truncate(e);
-    const bool negatif = mantisse.startsWith(QLatin1Char('-'));
-    QString chiffres = mantisse;
-    chiffres.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const bool negatif = v < 0;
+    QString chiffres;
+    for (int i = 0; i < e; ++i)
+        if (mantisse[i].isDigit())
+            chiffres += mantisse[i];
     while (chiffres.size() > 1 && chiffres.endsWith(QLatin1Char('0')))
         chiffres.chop(1);
 
@@ -56,7 +61,11 @@ bool LitFlottant(const QString &s, double &v)
     QString t = s.trimmed();
     if (t.isEmpty())
         return false;
-    // Files saved under either kind of locale must open under the other.
+    // Files saved under either kind of locale must open under the other; the reading
+    // locale's own separator (U+066B in Persian or Arabic) is taken as well.
+    const QString propre = QLocale().decimalPoint();
+    if (!propre.isEmpty())
+        t.replace(propre, QStringLiteral("."));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double r = QLocale::c().toDouble(t, &ok);
@@ -109,10 +118,12 @@ bool LitEntier(const QString &s, int32_t &v)
 
 TMemIniFile::TMemIniFile(const QString &chemin) : chemin_(chemin)
 {
-    QFile f(chemin);
-    if (!f.exists())
+    const QFileInfo info(chemin);
+    if (!info.exists())
         return;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f(chemin);
+    // A named pipe or a device would block or never end: regular files only.
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
         lectureReussie_ = false;
         return;
     }
@@ -138,7 +149,7 @@ TMemIniFile::Encodage TMemIniFile::EncodageDe(const QByteArray &debut)
 TMemIniFile::Encodage TMemIniFile::EncodageFichier(const QString &chemin)
 {
     QFile f(chemin);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) // a pipe would block
         return Encodage::Utf8;
     return EncodageDe(f.read(3));
 }
@@ -244,19 +255,36 @@ QByteArray TMemIniFile::Contenu() const
 
 bool TMemIniFile::UpdateFile(QString *erreur) const
 {
-    QSaveFile f(chemin_);
-    if (!f.open(QIODevice::WriteOnly)) {
+    const QFileInfo existant(chemin_);
+    if (existant.exists() && !existant.isFile()) {
+        // Replacing a named pipe or a device by a file is not what the user asked.
         if (erreur)
-            *erreur = f.errorString();
+            *erreur = QStringLiteral("not a regular file");
         return false;
     }
-    const QByteArray octets = Contenu();
-    if (f.write(octets) != octets.size()) {
+    QSaveFile f(chemin_);
+    const auto echec = [&] {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();
         return false;
+    };
+    if (!f.open(QIODevice::WriteOnly))
+        return echec();
+    // The new file replaces the old one: a file shared through its group keeps that
+    // group, where the user may give it (a refusal only leaves the saver's group).
+    if (existant.exists() && fchown(f.handle(), static_cast<uid_t>(-1), existant.groupId()) != 0 &&
+        errno != EPERM) {
+        if (erreur)
+            *erreur = QString::fromLocal8Bit(std::strerror(errno));
+        f.cancelWriting();
+        return false;
     }
+    const QByteArray octets = Contenu();
+    // A small content is still in the buffer after write(); commit() would drop a
+    // failure to write it (a full disk) and replace the file all the same.
+    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
+        return echec();
     if (!f.commit()) {
         if (erreur)
             *erreur = f.errorString();

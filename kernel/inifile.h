@@ -9,7 +9,7 @@
 
 // Value encodings shared by settings and diagram files.
 QString FormatFlottant(double v);                          // general format, locale separator
-bool LitFlottant(const QString &s, double &v);             // accepts a point or a comma
+bool LitFlottant(const QString &s, double &v);             // a point, a comma or the locale's own
 bool LitEntier(const QString &s, int32_t &v);              // decimal, $hex, 0xhex
 
 class TMemIniFile {

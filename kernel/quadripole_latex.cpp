@@ -2,6 +2,7 @@
 #include "formatlatex.h"
 #include "noeuds.h"
 #include "quadripole.h"
+#include "tikztourne.h"
 
 namespace {
 
@@ -68,17 +69,22 @@ QString TQuadripole::DessineCircuitikz()
     if (m == qTransfo)
         forme += QLatin1String(noyau ? " core,yscale=0.952" : ",yscale=0.952");
     setNomObjet(QLatin1String(NomObjetTikz[m]));
-    const float xm = (getBorne(1).x + getBorne(3).x) / 2;
-    // The shape is centred on the element, so that its corner anchors meet the terminals.
-    const QString P = PointLatex(TPointF(xm, FPointF.y));
+    // The shape is centred on the element and turned with it, so that its corner anchors meet
+    // the terminals. The transformer's coils keep their own direction under a node's rotate:
+    // the whole path is turned, with its shapes.
+    const int a = AngleTikz(*this);
+    QString debut = QStringLiteral("\\draw ") + PointLatex(FPointF);
+    if (a != 0)
+        debut = QStringLiteral("\\draw[shift={") + PointLatex(FPointF) + QStringLiteral("},rotate=") +
+                QString::number(a) + QStringLiteral(",transform shape] (0,0)");
+    const QString etiquette = EtiquetteDroite(TexteMath(Fnom), a, false);
     QString s;
     if (m == qTransfo || m == qGyrator)
-        s = QStringLiteral("\\draw ") + P + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet +
-            QStringLiteral(") {} (") + FnomObjet + QStringLiteral(".base) node{") + TexteMath(Fnom) +
-            QStringLiteral("} ;");
+        s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {} (") +
+            FnomObjet + QStringLiteral(".base) node{") + etiquette + QStringLiteral("} ;");
     else
-        s = QStringLiteral("\\draw ") + P + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet +
-            QStringLiteral(") {") + TexteMath(Fnom) + QStringLiteral("} ;");
+        s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {") +
+            etiquette + QStringLiteral("} ;");
     primaireAtracer = true;
     secondaireAtracer = true;
     return s;
@@ -93,9 +99,8 @@ QString TQuadripole::TexteCircuitikz(int j)
     else
         return QString();
     const int k = Partenaire(j);
-    QString S = getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') +
-                AncreTikz(j) + QStringLiteral(") (") + FnomObjet + QLatin1Char('.') + AncreTikz(k) +
-                QStringLiteral(") |-");
+    QString S = LeadTourne(*this, j, getNoeud(j)->TexteCircuitikz(), FnomObjet + QLatin1Char('.') + AncreTikz(j)) +
+                QLatin1Char(' ') + LeadTourneRetour(*this, k, FnomObjet + QLatin1Char('.') + AncreTikz(k));
     AjouteTexteNoeudTikz(getNoeud(k), S);
     return S;
 }

@@ -1,6 +1,7 @@
 // pst-circ and CircuiTikZ output of the tripoles.
 #include "formatlatex.h"
 #include "noeuds.h"
+#include "tikztourne.h"
 #include "tripole.h"
 
 #include <cmath>
@@ -191,21 +192,28 @@ QString TTripole::DessineCircuitikz()
 
     QString options;
     QString supplement; // drawn after the node, on the same path
+    // The node is turned with the element about its position, so its pins follow the terminals.
+    const int a = AngleTikz(*this);
     TPointF P = FPointF;
     switch (Modele) {
     case AO: {
         options = QStringLiteral("op amp");
         if (!inversion)
             options += QStringLiteral(",yscale=-1");
-        const TPointF t1 = getBorne(1), t3 = getBorne(3);
-        P = TPointF((t1.x + t3.x) / 2, t1.y + 20);
         setNomObjet(QStringLiteral("AO"));
         if (alimentation) {
-            // The power leads; CircuiTikZ's fd op amp would be a fully differential amplifier.
-            const QString haut = inversion ? QStringLiteral("0.3") : QStringLiteral("-0.3");
-            const QString bas = inversion ? QStringLiteral("-0.3") : QStringLiteral("0.3");
-            supplement = QStringLiteral(" (") + FnomObjet + QStringLiteral(".up) -- ++(0,") + haut + QStringLiteral(") (") +
-                         FnomObjet + QStringLiteral(".down) -- ++(0,") + bas + QLatin1Char(')');
+            // The power leads, turned with the symbol; CircuiTikZ's fd op amp would be a fully
+            // differential amplifier.
+            const double r = a * std::acos(-1.0) / 180;
+            auto vers = [&](double h) {
+                if (a == 0)
+                    return QStringLiteral("0,") + (h > 0 ? QStringLiteral("0.3") : QStringLiteral("-0.3"));
+                return DecimalCourt(-h * std::sin(r)) + QLatin1Char(',') + DecimalCourt(h * std::cos(r));
+            };
+            const double haut = inversion ? 0.3 : -0.3;
+            supplement = QStringLiteral(" (") + FnomObjet + QStringLiteral(".up) -- ++(") + vers(haut) +
+                         QStringLiteral(") (") + FnomObjet + QStringLiteral(".down) -- ++(") + vers(-haut) +
+                         QLatin1Char(')');
         }
         break;
     }
@@ -236,11 +244,11 @@ QString TTripole::DessineCircuitikz()
         return QString();
     case tSwitch: {
         options = QLatin1String(NomSpdt[(DroiteGauche >= aDroite && DroiteGauche <= aCentre) ? DroiteGauche : aDroite]);
-        const int a = 45 * AngleModulo8(AngleModulo8(Fangle) + 2);
-        if (a != 0)
-            options += QStringLiteral(",rotate=") + QString::number(a);
-        const double r = a * std::acos(-1.0) / 180;
-        P = TPointF(static_cast<float>(FPointF.x + 20 * std::cos(r)), static_cast<float>(FPointF.y + 20 * std::sin(r)));
+        // The shape lies on its side: a quarter turn more than the element.
+        const int as = 45 * AngleModulo8(AngleModulo8(Fangle) + 2);
+        if (as != 0)
+            options += QStringLiteral(",rotate=") + QString::number(as);
+        P = PointRel(0, 20);
         setNomObjet(QStringLiteral("Sw"));
         break;
     }
@@ -256,18 +264,30 @@ QString TTripole::DessineCircuitikz()
         break;
     default:
         options = QLatin1String(NomPorteTikz[Modele - tAND]) + QStringLiteral(" port,yscale=0.9");
-        P = TPointF(FPointF.x + LargeurPorte, FPointF.y - HauteurPorte / 2);
+        P = PointRel(LargeurPorte, -HauteurPorte / 2);
         setNomObjet(QStringLiteral("porte"));
         break;
     }
 
+    if (Modele != tSwitch)
+        options = OptionsTournees(options, a);
     const QString debut = QStringLiteral("\\draw ") + PointLatex(P) + QStringLiteral(" node[") + options +
                           QStringLiteral("] (") + FnomObjet + QStringLiteral(") {");
     // The flipped op-amp would mirror its label: it goes in a node of its own.
     if (Modele == AO && !inversion && !Fnom.isEmpty())
         return debut + QStringLiteral("} ") + PointLatex(P) + QStringLiteral(" node[right] {") + TexteMath(Fnom) +
                QLatin1Char('}') + supplement + QLatin1Char(';');
-    return debut + TexteMath(Fnom) + QLatin1Char('}') + supplement + QLatin1Char(';');
+    // A gate's text would be printed over its symbol: the label goes above it, on the side
+    // that stays above whatever the turn.
+    if (EstPorteLogique() && !Fnom.isEmpty()) {
+        const QString cote = a == 0 ? QStringLiteral("above") : QStringLiteral("anchor=") + QString::number((270 + a) % 360);
+        return debut + QStringLiteral("} (") + FnomObjet + QStringLiteral(".north) node[") + cote +
+               QStringLiteral("] {") + TexteMath(Fnom) + QLatin1Char('}') + supplement + QLatin1Char(';');
+    }
+    // Inside a turned or mirrored node the label is turned back upright.
+    const bool miroir = (estTransistor() && inversion) || (Modele == tCirculator && SortieEnHaut);
+    const int tour = Modele == tSwitch ? 45 * AngleModulo8(AngleModulo8(Fangle) + 2) : a;
+    return debut + EtiquetteDroite(TexteMath(Fnom), tour, miroir) + QLatin1Char('}') + supplement + QLatin1Char(';');
 }
 
 QString TTripole::TexteCircuitikz(int j)
@@ -297,12 +317,15 @@ QString TTripole::TexteCircuitikz(int j)
         break;
     case tSwitch: ancre = QLatin1String(AncreInverseur[j - 1]); break;
     case tMixer: ancre = QLatin1String(j == 1 ? "1" : j == 2 ? "3" : SortieEnHaut ? "4" : "2"); break;
-    case tCirculator: ancre = QString::number(j); break;
+    // CircuiTikZ numbers the circulator's ports left, bottom, right.
+    case tCirculator: ancre = QLatin1String(j == 1 ? "1" : j == 2 ? "3" : "2"); break;
     default: ancre = QLatin1String(AncrePorte[j - 1]); break;
     }
     DonneNoeud(j, false);
-    return getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') + ancre +
-           QLatin1Char(')');
+    if (Modele == tpotar)
+        return getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') + ancre +
+               QLatin1Char(')');
+    return LeadTourne(*this, j, getNoeud(j)->TexteCircuitikz(), FnomObjet + QLatin1Char('.') + ancre);
 }
 
 QString TTripole::TexteIEC(int j)

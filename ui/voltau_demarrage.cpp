@@ -9,6 +9,7 @@
 #include "voltau_form.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -92,17 +93,16 @@ void TvoltaMainForm::FormCreate()
     // The drawing area hands its canvas to the kernel at every paint, and only then.
     CanvasDessin = nullptr;
     FixeTexte(AideLabel, QString());
-    lienCourant = nullptr;
-    tensionCourante = nullptr;
-    frameCourant = nullptr;
     BoutonCourant = ResistanceBtn;
     codeLangue = LangueSysteme();
     LitIni();
     Lang.Active(codeLangue);
     langue = codeLangue == QLatin1String("en") ? en : fr;
     TraduitMenus();
-    OpenDialog.DossierInitial = RepDocuments;
-    SaveDialog.DossierInitial = RepDocuments;
+    // Without a Documents folder, the home folder, not wherever the program was started.
+    const QString dossier = QFileInfo(RepDocuments).isDir() ? RepDocuments : QDir::homePath();
+    OpenDialog.DossierInitial = dossier;
+    SaveDialog.DossierInitial = dossier;
     LitExemples();
 }
 
@@ -176,29 +176,10 @@ void TvoltaMainForm::FormClose()
 
 void TvoltaMainForm::LibereEnAttente()
 {
-    // An element made by a tool is the window's until it enters the diagram.
-    auto libere = [](TObjet *&o) {
-        if (o && ListeObjets && ListeObjets->IndexOf(o) < 0)
-            delete o;
-        o = nullptr;
-    };
-    if (etat == eAjoute) {
-        libere(objetCourant);
-    } else if (etat == eLienFin) {
-        libere(lienCourant);
-    } else if (etat == eTensionFin) {
-        libere(tensionCourante);
-    } else if (etat == eFrameFin) {
-        libere(frameCourant);
-    }
-    objetCourant = nullptr;
-    oldObjet = nullptr;
-    lienCourant = nullptr;
-    tensionCourante = nullptr;
-    frameCourant = nullptr;
+    Geste.OublieSelection();
+    Geste.Repos();
     delete ObjetCopie;
     ObjetCopie = nullptr;
-    etat = eNone;
 }
 
 void TvoltaMainForm::FormDestroy()

@@ -81,8 +81,8 @@ void TvoltaMainForm::DessineTout(TCanvas &c, float W, float H)
     const TPorteeParNoeud parNoeud;
     for (TObjet *o : *ListeObjets)
         o->Affiche(CouleurNoire);
-    if (objetCourant)
-        objetCourant->Affiche(CouleurRouge);
+    if (TObjet *o = objetCourant())
+        o->Affiche(CouleurRouge);
 }
 
 void TvoltaMainForm::MajMenus()
@@ -91,9 +91,9 @@ void TvoltaMainForm::MajMenus()
     SaveAsMenu->setEnabled(plusieurs);
     SaveMenu->setEnabled(plusieurs);
     PrintMenu->setEnabled(plusieurs);
-    UndoItem->setEnabled(etat == eNone && PileUndo->count() > 0);
-    PasteItem->setEnabled(etat == eNone && ObjetCopie != nullptr);
-    CopyItem->setEnabled(etat == eNone && objetCourant != nullptr);
+    UndoItem->setEnabled(etat() == eNone && PileUndo->count() > 0);
+    PasteItem->setEnabled(etat() == eNone && ObjetCopie != nullptr);
+    CopyItem->setEnabled(etat() == eNone && objetCourant() != nullptr);
     EditionItem->menuAction()->setEnabled(UndoItem->isEnabled() || PasteItem->isEnabled() ||
                                           CopyItem->isEnabled());
 }

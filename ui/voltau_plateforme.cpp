@@ -2,6 +2,7 @@
 // printer, clipboard and screen, and the last guard for exceptions.
 #include "voltau.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -60,6 +61,18 @@ TPlateforme::TPlateforme()
 
 static bool rapportEnAttente = false;
 
+// Where an error box belongs: over the dialog that is open, else over the main window,
+// never alone in the middle of the screen.
+static QWidget *ParentDesMessages()
+{
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("voltaMainForm") && w->isVisible())
+            return w;
+    return QApplication::activeWindow();
+}
+
 void SignaleErreur(const QString &texte)
 {
     // A box already waiting or open is enough: a paint that fails every time would
@@ -69,7 +82,7 @@ void SignaleErreur(const QString &texte)
     rapportEnAttente = true;
     QTimer::singleShot(0, [texte] {
         try {
-            Plateforme.Message(nullptr, texte);
+            Plateforme.Message(ParentDesMessages(), texte);
         } catch (...) {
         }
         rapportEnAttente = false;

@@ -1,3 +1,4 @@
+#include "disque_plein.h"
 #include "imprime.h"
 #include "inifile.h"
 
@@ -40,6 +41,23 @@ TEST_F(Ini, FloatReadAcceptsPointOrCommaUnderEitherLocale)
         EXPECT_EQ(v, 1e-6);
         for (const char *mauvais : {"", "abc", "1.2.3", "nan", "inf"})
             EXPECT_FALSE(LitFlottant(mauvais, v)) << mauvais;
+    }
+}
+
+TEST_F(Ini, FloatsReadBackUnderTheLocaleThatWroteThem)
+{
+    // Persian and Arabic write the separator U+066B, neither a point nor a comma.
+    const std::pair<QLocale::Language, QLocale::Country> locales[] = {
+        {QLocale::Persian, QLocale::Iran}, {QLocale::Arabic, QLocale::Egypt},
+        {QLocale::German, QLocale::Germany}, {QLocale::English, QLocale::UnitedStates}};
+    for (auto [l, c] : locales) {
+        locale(l, c);
+        for (double v : {12.5, -30.25, 200.75, 1.5e-7}) {
+            TMemIniFile f("x");
+            f.WriteFloat("F0", "X", v);
+            EXPECT_EQ(TMemIniFile("x", f.Contenu()).ReadFloat("F0", "X", 0), v)
+                << QLocale().name().toStdString() << " " << f.ReadString("F0", "X", "").toStdString();
+        }
     }
 }
 
@@ -136,6 +154,33 @@ TEST_F(Ini, FilesAreWrittenWholeAndFailuresReported)
     QString erreur;
     EXPECT_FALSE(impossible.UpdateFile(&erreur));
     EXPECT_FALSE(erreur.isEmpty());
+}
+
+TEST_F(Ini, AWriteThatFailsInTheBufferLeavesTheOldFile)
+{
+    // A small content stays in the writer's buffer until the end: the failure comes there.
+    QTemporaryDir d;
+    const QString chemin = d.filePath("a.ini");
+    const QByteArray ancien("[ancien]\nk=1\n");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ancien);
+    }
+    TMemIniFile f(chemin);
+    f.WriteString("S", "k", QString(200, QLatin1Char('x')));
+    QString erreur;
+    {
+        LimiteTailleFichiers limite(ancien.size());
+        EXPECT_FALSE(f.UpdateFile(&erreur));
+        EXPECT_THROW(MetAJourIni(chemin, [](TMemIniFile &g) { g.WriteString("S", "k", QString(200, 'y')); }),
+                     std::runtime_error);
+    }
+    EXPECT_FALSE(erreur.isEmpty());
+    QFile relu(chemin);
+    ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(relu.readAll(), ancien);
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.ini"}); // no temporary left
 }
 
 TEST_F(Ini, FrenchFileOpensUnderEnglishLocale)

@@ -115,7 +115,7 @@ void CompileTout(DialecteLatex d)
             EXPECT_EQ(Compte(image, QLatin1String(macros[m])), dipoles) << m;
         }
         if (d == DialecteLatex::Tikz && m == dNot) {
-            EXPECT_EQ(image.count(QStringLiteral("node[not port]")), dipoles);
+            EXPECT_EQ(image.count(QStringLiteral("node[not port")), dipoles);
         }
         images << image;
     }

@@ -28,7 +28,7 @@ class TestDialoguesPetits : public QObject, public BaseTestDialogues {
     template <class D>
     void edite(TObjet *o, std::function<void(D &)> f, bool ok)
     {
-        fenetre->objetCourant = o;
+        fenetre->Geste.Selectionne(o);
         action = [f, ok](QDialog &q) {
             if (f)
                 f(dlg<D>(q));

@@ -2,6 +2,7 @@
 #include "voltau_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -61,12 +62,13 @@ private slots:
             QCOMPARE(langue, fr);
             QCOMPARE(TableActive()->Nom, QStringLiteral("fr"));
             QCOMPARE(f.AideLabel->text(), QString());
-            QCOMPARE(f.etat, eNone);
+            QCOMPARE(f.etat(), eNone);
             QVERIFY(!f.fichierModifie);
-            QVERIFY(f.objetCourant == nullptr && f.lienCourant == nullptr && f.ObjetCopie == nullptr);
+            QVERIFY(f.objetCourant() == nullptr && f.lienCourant() == nullptr && f.ObjetCopie == nullptr);
             QVERIFY(CanvasDessin == nullptr);
-            QCOMPARE(f.OpenDialog.DossierInitial, RepDocuments);
-            QCOMPARE(f.SaveDialog.DossierInitial, RepDocuments);
+            // No Documents folder here: the home folder.
+            QCOMPARE(f.OpenDialog.DossierInitial, QDir::homePath());
+            QCOMPARE(f.SaveDialog.DossierInitial, QDir::homePath());
             QCOMPARE(f.SaveDialog.ExtensionParDefaut, QStringLiteral("pst"));
             QVERIFY(!f.ExemplesItem->menuAction()->isVisible());
             QCOMPARE(f.ExemplesList.size(), 11);
@@ -75,6 +77,27 @@ private slots:
             QVERIFY(rep.questions.isEmpty());
         }
         QCOMPARE(litIni(), Bom + "[Fichier]\nMoteur=1\nLangue=fr\n\n[Tension]\nStraight=1\n\n");
+    }
+
+    void erreurSurLaFenetre()
+    {
+        // An error that escaped a handler is shown over the main window.
+        QList<QWidget *> parents;
+        Plateforme.Message = [&](QWidget *p, const QString &) { parents << p; };
+        TvoltaMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Protege([] { throw std::runtime_error("echec"); });
+        QTRY_COMPARE(parents.size(), 1);
+        QCOMPARE(parents[0], &f);
+    }
+
+    void dossierDesDialogues()
+    {
+        QVERIFY(QDir().mkpath(RepDocuments));
+        TvoltaMainForm f;
+        QCOMPARE(f.OpenDialog.DossierInitial, RepDocuments);
+        QCOMPARE(f.SaveDialog.DossierInitial, RepDocuments);
     }
 
     void fenetreAffichee()
@@ -383,8 +406,7 @@ private slots:
     {
         // A waiting element and a copy belong to the window: the sanitizer sees any leak.
         auto *f = new TvoltaMainForm;
-        f->etat = eAjoute;
-        f->objetCourant = new TObjetEssai(QStringLiteral("W"));
+        f->Geste.Attend(std::make_unique<TObjetEssai>(QStringLiteral("W")));
         f->ObjetCopie = new TObjetEssai(QStringLiteral("K"));
         auto *place = new TObjetEssai(QStringLiteral("P"));
         ListeObjets->Add(place);
