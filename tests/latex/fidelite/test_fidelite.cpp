@@ -75,18 +75,23 @@ QString NomModele(Famille f, int m)
     return QString();
 }
 
+const char *const NomsOrdres[] = {"before", "after", "bent"};
+
 struct Cas {
     DialecteLatex dialecte;
     Famille famille;
     int modele;
     int angle;
-    bool elementAvant; // the element listed before its wires
+    // The element listed before its wires, after them, or before them with each junction
+    // 5 mm aside, so that every wire turns a corner.
+    enum Ordre { Avant, Apres, Coude } ordre;
+    bool elementAvant() const { return ordre != Apres; }
     QString id() const
     {
         return QStringLiteral("%1 %2 %3 %4 %5")
             .arg(NomDialecte(dialecte), NomFamille(famille), NomModele(famille, modele))
             .arg(angle)
-            .arg(elementAvant ? QStringLiteral("before") : QStringLiteral("after"));
+            .arg(NomsOrdres[ordre]);
     }
 };
 
@@ -95,8 +100,8 @@ std::vector<Cas> ListeCas(Famille f, DialecteLatex d)
     std::vector<Cas> r;
     for (int m = 0; m < NbModeles(f); ++m)
         for (int a : Angles)
-            for (bool avant : {true, false})
-                r.push_back({d, f, m, a, avant});
+            for (Cas::Ordre o : {Cas::Avant, Cas::Apres, Cas::Coude})
+                r.push_back({d, f, m, a, o});
     return r;
 }
 
@@ -174,23 +179,26 @@ Releve Construit(const Cas &c, bool fleches = true)
             ou = du >= 0 ? 1 : -1;
         else
             ov = dv >= 0 ? 1 : -1;
+        // Aside: a quarter turn of the outward way, in the element's frame.
+        const float cu = c.ordre == Cas::Coude ? -ov : 0, cv = c.ordre == Cas::Coude ? ou : 0;
         auto *j = new TCarrefour();
-        j->FPointF = TPointF(p.x + 40 * (ou * ux + ov * vx), p.y + 40 * (ou * uy + ov * vy));
+        j->FPointF = TPointF(p.x + 40 * (ou * ux + ov * vx) + 20 * (cu * ux + cv * vx),
+                             p.y + 40 * (ou * uy + ov * vy) + 20 * (cu * uy + cv * vy));
         jonctions.push_back(j);
     }
     ListeObjets->Extract(ListeObjets->IndexOf(e));
     // Junctions and wires come last terminal first when the element is listed after them,
     // so that the path is led into a dipole at its terminal 2.
     for (int k = 1; k <= e->Nbornes; ++k)
-        ListeObjets->Add(jonctions[c.elementAvant ? k - 1 : e->Nbornes - k]);
-    if (c.elementAvant)
+        ListeObjets->Add(jonctions[c.elementAvant() ? k - 1 : e->Nbornes - k]);
+    if (c.elementAvant())
         ListeObjets->Add(e);
     // Wires run from the junction to the terminal.
     for (int k = 1; k <= e->Nbornes; ++k) {
-        const int i = c.elementAvant ? k : e->Nbornes + 1 - k;
+        const int i = c.elementAvant() ? k : e->Nbornes + 1 - k;
         Relie<Tlien>(jonctions[i - 1], 1, e, i);
     }
-    if (!c.elementAvant)
+    if (!c.elementAvant())
         ListeObjets->Add(e);
 
     Releve r;
@@ -268,7 +276,7 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
             // Tripoles and quadripoles are placed as nodes: each turned one is compared with
             // its unturned page too.
             const bool noeud = famille == Famille::Tripole || famille == Famille::Quadripole;
-            const size_t k0 = k - (k % (2 * std::size(Angles))) + (cas[k].elementAvant ? 0 : 1);
+            const size_t k0 = k - (k % (3 * std::size(Angles))) + cas[k].ordre;
             const QImage ref = noeud && cas[k].angle != 0 && releves[k0].erreur.isEmpty()
                                    ? pages.page(static_cast<int>(k0))
                                    : QImage();
