@@ -15,6 +15,7 @@ bool TDipole::noeudLibre(indexBornes i)
         return false;
     const QString nom = getCodeBorne(i);
     FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
+    NoteBorne(this, i);
     ++Compteurs[Un_dipole];
     return true;
 }
@@ -226,20 +227,14 @@ QString TDipole::TexteCircuitikz(int j)
         nom.prepend(QLatin1Char('v'));
 
     QString debut, fin;
-    for (TObjet *o : *ListeObjets) {
-        auto *E = dynamic_cast<TCarrefour *>(o);
-        if (!E || E->Fnom.isEmpty())
-            continue;
-        TNoeud *n = E->getNoeud(1);
-        if (n == Nj) {
-            debut = MarqueJonction(*E);
+    for (QString *marque : {&debut, &fin})
+        for (TObjet *o : JonctionsSur(marque == &debut ? Nj : Nk)) {
+            auto *E = dynamic_cast<TCarrefour *>(o);
+            if (!E || E->Fnom.isEmpty())
+                continue;
+            *marque = MarqueJonction(*E);
             E->FaTracer = false;
         }
-        if (n == Nk) {
-            fin = MarqueJonction(*E);
-            E->FaTracer = false;
-        }
-    }
     QString marques;
     if (!debut.isEmpty())
         marques = QLatin1Char(',') + debut + QLatin1Char('-');

@@ -33,6 +33,7 @@ void TQuadripole::FaitNoeuds(bool ecritPnode)
             continue;
         const QString nom = getCodeBorne(i);
         FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
+        NoteBorne(this, i);
         ++Compteurs[Un_dipole];
         if (ecritPnode)
             getNoeud(i)->EcritLatex();
