@@ -267,6 +267,14 @@ QString TTripole::DessineCircuitikz()
     case tpotar:
         options = zigzag ? QStringLiteral("american potentiometer") : QStringLiteral("pR");
         setNomObjet(QStringLiteral("Pot"));
+        if (EnBiais(*this)) {
+            // Askew the wires' nodes lie off its axis: the resistor runs between its own terminals.
+            LignesLatex << QStringLiteral("\\draw ") + getNoeud(2)->TexteCircuitikz() + QStringLiteral("-- ") +
+                               PointLatex(getBorne(2)) + QStringLiteral(" to [") + options + QStringLiteral(",n=") +
+                               FnomObjet + QStringLiteral("] ") + PointLatex(getBorne(1)) + QStringLiteral(" --") +
+                               getNoeud(1)->TexteCircuitikz() + QStringLiteral(" ;");
+            return QString();
+        }
         LignesLatex << QStringLiteral("\\draw ") + getNoeud(2)->TexteCircuitikz() + QStringLiteral(" to [") + options +
                            QStringLiteral(",n=") + FnomObjet + QStringLiteral("] ") + getNoeud(1)->TexteCircuitikz() +
                            QStringLiteral(" ;");
@@ -351,10 +359,11 @@ QString TTripole::TexteCircuitikz(int j)
     default: ancre = QLatin1String(AncrePorte[j - 1]); break;
     }
     DonneNoeud(j, false);
-    if (Modele == tpotar)
+    if (Modele == tpotar && !EnBiais(*this))
         return getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') + ancre +
                QLatin1Char(')');
-    return LeadTourne(*this, j, getNoeud(j)->TexteCircuitikz(), FnomObjet + QLatin1Char('.') + ancre);
+    return LeadTourne(*this, j, getNoeud(j)->TexteCircuitikz(), FnomObjet + QLatin1Char('.') + ancre,
+                      EstPorteLogique() ? LargeurPorte / 2 : 0);
 }
 
 QString TTripole::TexteIEC(int j)
