@@ -113,3 +113,15 @@ void FilsEnBiais(TObjet &e)
                                QLatin1Char(')');
     }
 }
+
+bool FilRevient(TObjet &e, float centre)
+{
+    for (int i = 1; i <= e.Nbornes && i <= 4; ++i) {
+        if (e.FIndexNoeud[i] == 0)
+            continue;
+        const float t = DansRepereDe(e, e.getBorne(i)).x, n = DansRepereDe(e, e.getNoeud(i)->FPointF).x;
+        if ((n - t) * (centre - t) > 0.25f)
+            return true;
+    }
+    return false;
+}

@@ -44,3 +44,8 @@ void FilsEnBiais(TObjet &e);
 // A point's offset from the element's position, turned back into the element's own frame.
 TPointF DansRepereDe(const TObjet &e, TPointF p);
 
+
+// A wire whose node lies between its terminal and the element's middle (centre: its x in the
+// element's own frame) turns back past the terminal: pst-circ would stretch the symbol's arm to
+// that node, short of the terminal.
+bool FilRevient(TObjet &e, float centre = 0);
