@@ -190,7 +190,7 @@ int main(int argc, char **argv)
                 [&] {
                     while ((*ListeObjets)[cible]->genreObjet() != Un_Carrefour)
                         ++cible;
-                    fenetre.objetCourant = (*ListeObjets)[cible];
+                    fenetre.Geste.Selectionne((*ListeObjets)[cible]);
                 });
             rangee("undo")[n] = Mesure(fois, [&] { fenetre.UndoItemClick(); });
             std::fprintf(stderr, "N = %d done\n", n);
