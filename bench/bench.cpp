@@ -204,8 +204,12 @@ int main(int argc, char **argv)
             rangee("delete")[n] = Mesure(
                 fois, [&] { fenetre.SupprimeObjet(); },
                 [&] {
-                    while ((*ListeObjets)[cible]->genreObjet() != Un_Carrefour)
-                        ++cible;
+                    // Deletions shorten the list: at small sizes the search wraps round.
+                    for (int pas = 0; pas < ListeObjets->count(); ++pas, ++cible) {
+                        cible %= ListeObjets->count();
+                        if ((*ListeObjets)[cible]->genreObjet() == Un_Carrefour)
+                            break;
+                    }
                     fenetre.Geste.Selectionne((*ListeObjets)[cible]);
                 },
                 5);
