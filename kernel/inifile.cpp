@@ -176,6 +176,7 @@ void TMemIniFile::SetTexte(const QString &texte)
     QString t = texte;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Section *courante = nullptr;
+    bool horsSection = false;
     const QStringList lignes = t.split(QLatin1Char('\n'));
     for (const QString &brute : lignes) {
         const QString ligne = brute.trimmed();
@@ -188,8 +189,10 @@ void TMemIniFile::SetTexte(const QString &texte)
                 courante = &ajouteSection(nom);
             continue;
         }
-        if (!courante)
+        if (!courante) {
+            horsSection = true;
             continue;
+        }
         Cle c;
         const int egal = ligne.indexOf(QLatin1Char('='));
         if (egal < 0) {
@@ -216,6 +219,7 @@ void TMemIniFile::SetTexte(const QString &texte)
         if (!existe)
             courante->cles.push_back(c);
     }
+    texteSansSection_ = horsSection && sections_.empty();
 }
 
 QString TMemIniFile::Texte() const
@@ -466,7 +470,7 @@ void TMemIniFile::Clear()
 void MetAJourIni(const QString &chemin, const std::function<void(TMemIniFile &)> &ecrit)
 {
     TMemIniFile f(chemin);
-    if (!f.LectureReussie())
+    if (!f.PeutEtreReecrit())
         throw std::runtime_error("cannot read the settings file " + chemin.toStdString());
     ecrit(f);
     QString erreur;
