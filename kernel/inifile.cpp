@@ -461,6 +461,19 @@ void TMemIniFile::DeleteKey(const QString &section, const QString &cle)
             }
 }
 
+QStringList TMemIniFile::TronqueValeurs(int longueur)
+{
+    QStringList coupees;
+    for (Section &s : sections_)
+        for (Cle &c : s.cles)
+            if (c.valeur.size() > longueur) {
+                // Never half a surrogate pair.
+                c.valeur.truncate(c.valeur.at(longueur - 1).isHighSurrogate() ? longueur - 1 : longueur);
+                coupees << s.nom + QLatin1Char('/') + c.nom;
+            }
+    return coupees;
+}
+
 void TMemIniFile::Clear()
 {
     sections_.clear();

@@ -41,6 +41,8 @@ public:
     bool ValueExists(const QString &section, const QString &cle) const;
     QStringList ReadSections() const;
     QStringList ReadSection(const QString &section) const; // key names
+    // Cuts every value longer than `longueur` characters; gives "section/key" for each.
+    QStringList TronqueValeurs(int longueur);
     void EraseSection(const QString &section);
     void DeleteKey(const QString &section, const QString &cle);
     void Clear();
