@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include "voltaker.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -480,8 +482,56 @@ void TMemIniFile::Clear()
     index_.clear();
 }
 
+namespace {
+struct Partage {
+    int profondeur = 0;
+    bool lu = false;
+    QString chemin;
+    std::shared_ptr<const TMemIniFile> contenu;
+    int lectures = 0;
+};
+Partage &Reglages()
+{
+    static Partage p;
+    return p;
+}
+} // namespace
+
+std::shared_ptr<const TMemIniFile> LitReglages()
+{
+    Partage &p = Reglages();
+    if (p.profondeur > 0 && p.lu && p.chemin == FichierIni)
+        return p.contenu;
+    std::shared_ptr<const TMemIniFile> f;
+    if (QFile::exists(FichierIni)) {
+        f = std::make_shared<const TMemIniFile>(FichierIni);
+        ++p.lectures;
+    }
+    if (p.profondeur > 0) {
+        p.lu = true;
+        p.chemin = FichierIni;
+        p.contenu = f;
+    }
+    return f;
+}
+
+TReglagesPartages::TReglagesPartages() { ++Reglages().profondeur; }
+
+TReglagesPartages::~TReglagesPartages()
+{
+    Partage &p = Reglages();
+    if (--p.profondeur == 0) {
+        p.lu = false;
+        p.contenu.reset();
+    }
+}
+
+int LecturesReglages() { return Reglages().lectures; }
+
 void MetAJourIni(const QString &chemin, const std::function<void(TMemIniFile &)> &ecrit)
 {
+    Reglages().lu = false;
+    Reglages().contenu.reset();
     TMemIniFile f(chemin);
     if (!f.PeutEtreReecrit())
         throw std::runtime_error("cannot read the settings file " + chemin.toStdString());

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
@@ -174,15 +173,7 @@ void TvoltaMainForm::EffaceSchema()
 {
     // Whatever refers to the elements goes before they are freed: a gesture under way,
     // its pending element, the selection and the copy buffer.
-    const bool outilActif = etat != eNone;
     LibereEnAttente();
-    // Back at rest, as at the end of any gesture.
-    RelacheBoutons();
-    if (outilActif)
-        FixeTexte(AideLabel, QString());
-    if (BidonBtn)
-        BidonBtn->setFocus();
-    CacheCalques();
     EffaceObjets();
     FixeTitre(QString());
     NomFichier.clear();
@@ -276,6 +267,8 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
     }
     const QStringList coupees = f.TronqueValeurs(LongueurMaxValeur);
     EffaceSchema();
+    // Grounds and voltage arrows take their defaults from the settings: read once.
+    const TReglagesPartages reglages;
     for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = NouvelElement(section);
         if (!o)
@@ -314,11 +307,8 @@ void TvoltaMainForm::AjouteMRU(const QString &nom)
 
 void TvoltaMainForm::SupprimeMRU(const QString &nom)
 {
-    const QLocale locale;
-    const QString cle = locale.toUpper(nom);
-    for (int i = static_cast<int>(MruList.count()) - 1; i >= 0; --i)
-        if (locale.toUpper(MruList[i]) == cle)
-            MruList.removeAt(i);
+    // Exact: on this file system circuit.pst and Circuit.pst are two files.
+    MruList.removeAll(nom);
 }
 
 void TvoltaMainForm::N2Click(int Tag)

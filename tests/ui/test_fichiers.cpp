@@ -310,6 +310,38 @@ private slots:
         QVERIFY(!Lit(chemin(QStringLiteral("vieux.pst"))).contains("avant"));
     }
 
+    // The settings file is read once at start-up and once per open, however many tool icons
+    // and grounds or voltage arrows need their defaults, and they get the same defaults.
+    void reglagesLusUneFoisParDemarrageEtParOuverture()
+    {
+        ecritIni("[Fichier]\nLangue=fr\n[Tension]\nlabelOffset=7\nStraight=0\n"
+                 "[Masse]\nModele=2\nconnectingdot=0\n[Monopole]\nModele=0\n");
+        const int avant = LecturesReglages();
+        TvoltaMainForm f;
+        QCOMPARE(LecturesReglages() - avant, 1);
+        QByteArray schema;
+        for (int i = 0; i < 10; ++i)
+            schema += QStringLiteral("[M%1]\nX=%2\nY=40\n").arg(2 * i).arg(40 * i).toUtf8() +
+                      QStringLiteral("[V%1]\nOD=%2\nOF=%2\nD=1\nF=1\n").arg(2 * i + 1).arg(2 * i).toUtf8();
+        Ecrit(chemin(QStringLiteral("masses.pst")), schema);
+        straight = true;
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("masses.pst"))));
+        QCOMPARE(LecturesReglages() - avant, 2);
+        QCOMPARE(ListeObjets->count(), 20);
+        for (int i = 0; i < 20; i += 2) {
+            auto *m = dynamic_cast<TMonopole *>((*ListeObjets)[i]);
+            QVERIFY(m);
+            QVERIFY(!m->connectingDot);
+            QCOMPARE((*ListeObjets)[i + 1]->LabelOffset, 7);
+        }
+        QVERIFY(!straight);
+        // Outside a start-up or an open, each new element reads the file as it then is.
+        ecritIni("[Tension]\nlabelOffset=3\n");
+        TTension t;
+        QCOMPARE(t.LabelOffset, 3);
+        QCOMPARE(LecturesReglages() - avant, 3);
+    }
+
     void encodageUtf16Conserve()
     {
         QString texte = QStringLiteral("[A0]\nnom=é\n");
@@ -750,7 +782,7 @@ private slots:
         QCOMPARE(rep.dialoguesEnregistrement, dialoguesEnregistrement);
         if (ouvertures) {
             QCOMPARE(vu.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
-            QCOMPARE(vu.DossierInitial, RepDocuments);
+            QCOMPARE(vu.DossierInitial, QDir::homePath()); // no Documents folder here
         }
         QCOMPARE(ListeObjets->count(), ouvert ? 3 : 1);
         QCOMPARE(f.NomFichier, chemin(ouvert ? QStringLiteral("b.pst") : QStringLiteral("a.pst")));
@@ -790,27 +822,25 @@ private slots:
         // sees a leak), nothing refers to freed elements, the state is back at rest.
         TvoltaMainForm f;
         TDipole *d = Dipole(dR, 40, 40);
-        auto *l = new Tlien;
+        auto l = std::make_unique<Tlien>();
         l->Debut = d;
         l->BorneDebut = 1;
-        f.lienCourant = l;
-        f.objetCourant = d;
-        f.oldObjet = d;
-        f.etat = eLienFin;
+        f.Geste.Commence(eLienFin, std::move(l));
+        f.Geste.Selectionne(d);
+        f.Geste.Selectionne(d);
         TvoltaMainForm::FixeEnfonce(f.LienBtn, true);
         FixeTexte(f.AideLabel, QStringLiteral("lien"));
         f.NewClick();
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.lienCourant && !f.objetCourant && !f.oldObjet);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.lienCourant() && !f.objetCourant() && !f.oldObjet());
         QVERIFY(!TvoltaMainForm::Enfonce(f.LienBtn));
         QCOMPARE(f.AideLabel->text(), QString());
 
         Ecrit(chemin(QStringLiteral("c.pst")), "[D0]\n");
-        f.objetCourant = new TDipole(dC);
-        f.etat = eAjoute;
+        f.Geste.Attend(std::make_unique<TDipole>(dC));
         QVERIFY(f.OuvreFichier(chemin(QStringLiteral("c.pst"))));
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.objetCourant);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.objetCourant());
         QCOMPARE(ListeObjets->count(), 1);
     }
 
@@ -833,13 +863,22 @@ private slots:
         // Four entries: a new save drops the oldest.
         QVERIFY(f.EnregistreFichier(fichiers[4]));
         QCOMPARE(f.MruList, QStringList({fichiers[4], fichiers[1], fichiers[3], fichiers[2]}));
-        // The same path in other letter case replaces its entry.
-        f.AjouteMRU(fichiers[3].toUpper());
-        QCOMPARE(f.MruList, QStringList({fichiers[3].toUpper(), fichiers[4], fichiers[1], fichiers[2]}));
-        f.SupprimeMRU(fichiers[2].toLower());
+        // The same path replaces its entry.
+        f.AjouteMRU(fichiers[3]);
+        QCOMPARE(f.MruList, QStringList({fichiers[3], fichiers[4], fichiers[1], fichiers[2]}));
+        f.SupprimeMRU(fichiers[2]);
         QCOMPARE(f.MruList.size(), 3);
         f.AjouteMRU(QString());
         QCOMPARE(f.MruList.size(), 3);
+        // Two files whose names differ in letter case only are two files here.
+        const QString petit = chemin(QStringLiteral("circuit.pst")), grand = chemin(QStringLiteral("Circuit.pst"));
+        Ecrit(petit, "[D0]\n");
+        Ecrit(grand, "[N0]\n");
+        QVERIFY(f.OuvreFichier(petit));
+        QVERIFY(f.OuvreFichier(grand));
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
+        f.SupprimeMRU(grand.toUpper());
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
     }
 
     void fichierRecentDemandeAvantDeRemplacer()
@@ -944,6 +983,7 @@ private slots:
             Exploite(f);
             attendus << e.fichier;
         }
+        QCOMPARE(int(Exemples().size()), 11); // every slot of the menu
         // Nothing else lies in the folder: every file there is one the menu lists.
         attendus.sort();
         QCOMPARE(sources.entryList(QDir::Files, QDir::Name), attendus);
