@@ -9,6 +9,7 @@
 #include "latex_fixture.h"
 #include "lien.h"
 #include "quadripole.h"
+#include "saut_en_echec.h"
 #include "relie.h"
 #include "tension.h"
 #include "tripole.h"
@@ -530,5 +531,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    SautsEnEchec();
     return RUN_ALL_TESTS();
 }
