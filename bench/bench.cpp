@@ -204,9 +204,10 @@ int main(int argc, char **argv)
             rangee("delete")[n] = Mesure(
                 fois, [&] { fenetre.SupprimeObjet(); },
                 [&] {
+                    cible %= ListeObjets->count();
                     while ((*ListeObjets)[cible]->genreObjet() != Un_Carrefour)
-                        ++cible;
-                    fenetre.objetCourant = (*ListeObjets)[cible];
+                        cible = (cible + 1) % ListeObjets->count();
+                    fenetre.Geste.Selectionne((*ListeObjets)[cible]);
                 },
                 5);
             rangee("undo")[n] = Mesure(fois, [&] { fenetre.UndoItemClick(); }, {}, 5);
