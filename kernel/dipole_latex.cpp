@@ -124,7 +124,7 @@ void TDipole::EcritLatex()
     if (!options.isEmpty())
         ligne += options + QLatin1Char(']');
     if (Modele == dNot) {
-        ligne += PointLatex(FPointF);
+        ligne += QStringLiteral("(0,-1)"); // drawn from its input, see PorteNotPst
     } else {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
@@ -134,6 +134,10 @@ void TDipole::EcritLatex()
         }
     }
     ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    if (Modele == dNot) {
+        PorteNotPst(*this, ligne);
+        return;
+    }
     LignesLatex.append(ligne);
 }
 

@@ -54,9 +54,19 @@ void TQuadripole::EcritLatex()
 {
     FaitNoeuds(true);
     QString ligne = QLatin1String(MacroPst[IndexModele()]);
+    const bool biais = EnBiais(*this);
     for (int i = 1; i <= 4; ++i)
-        ligne += QLatin1Char('(') + getNoeud(i)->Fnom + QLatin1Char(')');
+        ligne += QLatin1Char('(') + (biais ? NomBornePst(*this, i) : getNoeud(i)->Fnom) + QLatin1Char(')');
     ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    // pst-circ reads the nodes in the frame in force: the symbol is drawn turned with the element.
+    if (biais) {
+        LignesLatex.append(SymboleEnBiais(*this, ligne));
+        FilsEnBiais(*this);
+        return;
+    }
+    if (AngleModulo8(Fangle) != 0)
+        ligne = QStringLiteral("\\rput{") + QString::number(AngleTikz(*this)) + QStringLiteral("}{") + ligne +
+                QLatin1Char('}');
     LignesLatex.append(ligne);
 }
 

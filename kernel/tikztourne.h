@@ -28,3 +28,22 @@ QString BorneEnBiais(const TObjet &e, indexBornes i);
 // The way back from a pin to a wire's node, the node's text to follow: the mirror of LeadTourne.
 // Unturned: "(anchor) |-".
 QString LeadTourneRetour(const TObjet &e, indexBornes i, const QString &ancre);
+
+// pst-circ symbols lying askew: pst-circ draws a symbol's arms from the nodes it is given along
+// the symbol's own axes, so the wires' nodes (on the canvas axes) would make them zig-zag.
+// The symbol gets nodes at its own terminals instead, declared inside the turned frame (named
+// after the terminal codes with "t" added), and a wire joins each to the wire's node.
+bool EnBiais(const TObjet &e);
+QString NomBornePst(TObjet &e, indexBornes i);
+// "\rput{a}(position){\pnodes(…){…}…" + symbole + "}" where the symbol names NomBornePst(i).
+QString SymboleEnBiais(TObjet &e, const QString &symbole);
+// The "\wire" lines from those nodes to the wires' nodes.
+void FilsEnBiais(TObjet &e);
+// A point's offset from the element's position, turned back into the element's own frame.
+TPointF DansRepereDe(const TObjet &e, TPointF p);
+
+// pst-circ's NOT gate (\logicnot) draws at a fixed size, 3.5 units from input to output, and
+// declares no node: it is drawn from terminal 1, turned with the element and scaled to reach
+// terminal 2, with nodes at both pins (NomBornePst) wired to the wires' nodes. ligne is the
+// macro with its options, label group included, drawn at (0,-1) so that its input is at (0,0).
+void PorteNotPst(TObjet &e, const QString &ligne);

@@ -54,8 +54,11 @@ QString TTripole::OptionsPst()
     case tpnp: {
         if (Modele == tpnp)
             AjouteOption(o, QStringLiteral("transistortype=PNP"));
-        // The base's distance along the element's own axis, so that a turned transistor keeps its shape.
-        const double dx = static_cast<double>(DansRepere(getNoeud(2)->FPointF).x) - DansRepere(getNoeud(1)->FPointF).x;
+        // The base's distance along the element's own axis, so that a turned transistor keeps its shape;
+        // askew, the symbol is given its own terminals.
+        const bool biais = EnBiais(*this);
+        const double dx = static_cast<double>(DansRepere(biais ? getBorne(2) : getNoeud(2)->FPointF).x) -
+                          DansRepere(biais ? getBorne(1) : getNoeud(1)->FPointF).x;
         AjouteOption(o, QStringLiteral("basesep=") + DecimalCourt(dx / 40 - 0.5));
         switch (transistor()) {
         case tFet: AjouteOption(o, QStringLiteral("transistortype=FET")); break;
@@ -98,7 +101,8 @@ QString TTripole::OptionsPst()
 QString TTripole::PrefixePorte()
 {
     // \logic names its pins after its label; the label must not be empty and its pins must not
-    // take the name of a node that some other terminal uses.
+    // take the name of a node that some other terminal uses, nor of the gate's own node when the
+    // wire put it elsewhere than on the pin (a wire's corner is named after the terminal).
     const QString base = stemNoeud(true);
     QString p = base;
     for (int n = 1;; ++n) {
@@ -106,7 +110,8 @@ QString TTripole::PrefixePorte()
         for (int i = 1; i < ListeNoeuds->count() && !pris; ++i) {
             TNoeud *noeud = (*ListeNoeuds)[i];
             for (int k = 1; k <= 3 && !pris; ++k)
-                if (noeud->Fnom == p + QLatin1String(SuffixePorte[k - 1]) && noeud != getNoeud(k))
+                if (noeud->Fnom == p + QLatin1String(SuffixePorte[k - 1]) &&
+                    (noeud != getNoeud(k) || noeud->FPointF.x != getBorne(k).x || noeud->FPointF.y != getBorne(k).y))
                     pris = true;
             if (noeud->Fnom == QLatin1String("temp") + p + QLatin1Char('1') ||
                 noeud->Fnom == QLatin1String("temp") + p + QLatin1Char('2'))
@@ -137,8 +142,10 @@ void TTripole::EcritLatex()
         // The nodes are placed inside the turned frame, so they take their unturned offsets.
         QString noeuds = QStringLiteral("\\pnodes");
         static const char *const lettres[3] = {"A", "B", "C"};
+        // Askew, the wires' nodes lie off the switch's axes: its own terminals are taken, then wired.
+        const bool biais = EnBiais(*this);
         for (int k = 1; k <= 3; ++k) {
-            const TPointF d = DansRepere(getNoeud(k)->FPointF);
+            const TPointF d = DansRepere(biais ? getBorne(k) : getNoeud(k)->FPointF);
             noeuds += QLatin1Char('(') + CoordLatex(d.x) + QLatin1Char(',') + CoordLatex(-d.y) + QStringLiteral("){") +
                       QLatin1String(lettres[k - 1]) + QLatin1Char('}');
         }
@@ -146,21 +153,37 @@ void TTripole::EcritLatex()
         texte = QStringLiteral("\\rput{") + a + QLatin1Char('}') + PointLatex(FPointF) + QLatin1Char('{') + texte +
                 QLatin1Char('}');
         LignesLatex << texte;
+        for (int k = 1; biais && k <= 3; ++k)
+            if (getBorne(k).x != getNoeud(k)->FPointF.x || getBorne(k).y != getNoeud(k)->FPointF.y)
+                LignesLatex << QStringLiteral("\\wire(") + QLatin1String(lettres[k - 1]) + QStringLiteral(")(") +
+                                   getNoeud(k)->Fnom + QLatin1Char(')');
         return;
     }
 
     if (EstPorteLogique()) {
         const QString prefixe = PrefixePorte();
+        // \logic prints its pins' prefix as the label: a prefix other than the label's text is
+        // hidden, and the label written where \logic puts it (half its 1.5 width, 0.1 up).
+        const QString base = stemNoeud(true);
+        const bool etiquetteAPart = prefixe != base && !Fnom.isEmpty();
+        if (etiquetteAPart)
+            texte.insert(texte.size() - 1, QStringLiteral(",logicLabelstyle="));
+        const QString etiquette = QStringLiteral("{\\small ") + base + QLatin1Char('}');
         // A turned gate is drawn at its corner inside the turned frame, not at a turned coordinate.
-        if (Fangle == 0)
+        if (Fangle == 0) {
             texte += PointLatex(FPointF) + QLatin1Char('{') + prefixe + QLatin1Char('}');
-        else
+            if (etiquetteAPart)
+                texte += QStringLiteral("\\rput[b]") + PointLatex(TPointF(FPointF.x + 30, FPointF.y - 4)) + etiquette;
+        } else {
             texte = QStringLiteral("\\rput{") + a + QLatin1Char('}') + PointLatex(FPointF) + QLatin1Char('{') + texte +
-                    QStringLiteral("(0,0){") + prefixe + QStringLiteral("}}");
+                    QStringLiteral("(0,0){") + prefixe + QLatin1Char('}') +
+                    (etiquetteAPart ? QStringLiteral("\\rput[b](0.75,0.1)") + etiquette : QString()) + QLatin1Char('}');
+        }
         LignesLatex << texte;
         for (int k = 1; k <= 3; ++k) {
             const QString nom = getNoeud(k)->Fnom;
-            if (nom != getCodeBorne(k))
+            const TPointF n = getNoeud(k)->FPointF, b = getBorne(k);
+            if (nom != getCodeBorne(k) || n.x != b.x || n.y != b.y)
                 LignesLatex << QStringLiteral("\\wire(") + nom + QStringLiteral(")(") + prefixe +
                                    QLatin1String(SuffixePorte[k - 1]) + QLatin1Char(')');
         }
@@ -169,12 +192,18 @@ void TTripole::EcritLatex()
 
     if (Modele == tCirculator)
         texte += SortieEnHaut ? QStringLiteral("{180}") : QStringLiteral("{0}"); // the macro's own turn
+    const bool biais = EnBiais(*this);
     for (int k = 1; k <= 3; ++k)
-        texte += QLatin1Char('(') + getNoeud(k)->Fnom + QLatin1Char(')');
+        texte += QLatin1Char('(') + (biais ? NomBornePst(*this, k) : getNoeud(k)->Fnom) + QLatin1Char(')');
     if (Modele == tpotar || Modele == tMixer || Modele == tCirculator)
         texte += QLatin1Char('{') + Fnom + QLatin1Char('}');
     if (Modele == tMixer || Modele == tCirculator)
         texte += QStringLiteral("{}"); // their second group holds the circle's own options
+    if (biais) {
+        LignesLatex << SymboleEnBiais(*this, texte);
+        FilsEnBiais(*this);
+        return;
+    }
     if (Fangle != 0)
         texte = QStringLiteral("\\rput{") + a + QStringLiteral("}{") + texte + QLatin1Char('}');
     LignesLatex << texte;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -92,6 +93,10 @@ void LiePlateformeNoyau();
 // The system's interface language, reduced to "fr" or "en".
 QString LangueSysteme();
 
+// Qt's own texts (standard dialogs and buttons, system errors) in the language `code`;
+// false when the translations for it are not installed.
+bool ChargeTraductionsQt(const QString &code);
+
 // ---- The drawing area.
 class TPaintBox : public QWidget {
 public:
@@ -124,6 +129,13 @@ public:
     void FormClose();
     void FormDestroy();
     void Quitter1Click();
+
+    // The window's frame (`cadre`, title bar included) placed in the screen's free area
+    // `disponible`: as it is where it fits, otherwise moved, and shrunk if need be.
+    static QRect PlaceDansEcran(const QRect &cadre, const QRect &disponible);
+    // Places the window so on the screen it is on; before it is shown, with room for a
+    // usual title bar and border.
+    void AjusteAEcran(const QRect &disponible);
 
     // Save as: the save dialog, then the save. True when the diagram was saved.
     virtual bool SaveAsItemClick();
@@ -312,7 +324,9 @@ public:
 
     // An element's symbol drawn on a transparent image of the given size, for a tool
     // button; a null image when the element draws nothing. CanvasDessin is restored.
-    static QImage ImageIcone(TObjet &o, const QSize &taille);
+    // With `ratio` above 1 the image holds that many device pixels per pixel, so that the
+    // icon stays sharp on a scaled screen.
+    static QImage ImageIcone(TObjet &o, const QSize &taille, qreal ratio = 1);
 
     QPushButton *ToolButton3 = nullptr, *ToolButton2 = nullptr, *ToolButton5 = nullptr;
     QPushButton *ToolButton7 = nullptr, *ToolButton15 = nullptr, *quartzBtn = nullptr;

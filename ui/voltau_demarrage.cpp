@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 static QString EchecEcritureReglages(const QString &raison)
 {
@@ -44,6 +45,32 @@ TvoltaMainForm::TvoltaMainForm(QWidget *parent) : QMainWindow(parent)
 }
 
 TvoltaMainForm::~TvoltaMainForm() { FormDestroy(); }
+
+QRect TvoltaMainForm::PlaceDansEcran(const QRect &cadre, const QRect &disponible)
+{
+    if (disponible.isEmpty())
+        return cadre;
+    QRect r(cadre.topLeft(), cadre.size().boundedTo(disponible.size()));
+    // Moved in by as little as needs be: the title bar and the bottom stay reachable.
+    r.moveLeft(std::clamp(r.left(), disponible.left(), disponible.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), disponible.top(), disponible.bottom() + 1 - r.height()));
+    return r;
+}
+
+void TvoltaMainForm::AjusteAEcran(const QRect &disponible)
+{
+    // The frame around the inner area: known once shown, guessed before.
+    QMargins bord(frameGeometry().left() - geometry().left(), frameGeometry().top() - geometry().top(),
+                  frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    if (bord.isNull())
+        bord = QMargins(4, 30, 4, 4);
+    const QRect cadre(pos(), size().grownBy(bord));
+    const QRect place = PlaceDansEcran(cadre, disponible);
+    if (place == cadre)
+        return;
+    resize(place.size().shrunkBy(bord));
+    move(place.topLeft());
+}
 
 void TvoltaMainForm::CreeComposants()
 {
@@ -98,6 +125,7 @@ void TvoltaMainForm::FormCreate()
     LitIni();
     Lang.Active(codeLangue);
     langue = codeLangue == QLatin1String("en") ? en : fr;
+    ChargeTraductionsQt(langue == en ? QStringLiteral("en") : QStringLiteral("fr"));
     TraduitMenus();
     // Without a Documents folder, the home folder, not wherever the program was started.
     const QString dossier = QFileInfo(RepDocuments).isDir() ? RepDocuments : QDir::homePath();

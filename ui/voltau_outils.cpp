@@ -15,6 +15,7 @@
 #include "voltau_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -210,9 +211,15 @@ void PoseIcone(QPushButton *b, const DefBouton &d)
         const QSize taille(LargeurPourIcone(b, QString::fromUtf8(d.legende)), TailleIcone.height());
         if (taille.width() < LargeurIconeMin)
             return;
-        const QImage image = TvoltaMainForm::ImageIcone(*o, taille);
-        if (!image.isNull()) {
-            b->setIcon(QIcon(QPixmap::fromImage(image)));
+        // Drawn at every pixel ratio of the screens, not scaled up from the smallest.
+        QIcon icone;
+        for (const qreal ratio : {qreal(1), b->devicePixelRatioF(), qApp->devicePixelRatio()}) {
+            const QImage image = TvoltaMainForm::ImageIcone(*o, taille, ratio);
+            if (!image.isNull())
+                icone.addPixmap(QPixmap::fromImage(image));
+        }
+        if (!icone.isNull()) {
+            b->setIcon(icone);
             b->setIconSize(taille);
         }
     } catch (...) {
@@ -221,8 +228,11 @@ void PoseIcone(QPushButton *b, const DefBouton &d)
 
 } // namespace
 
-QImage TvoltaMainForm::ImageIcone(TObjet &o, const QSize &taille)
+QImage TvoltaMainForm::ImageIcone(TObjet &o, const QSize &tailleLogique, qreal ratio)
 {
+    ratio = std::max<qreal>(1, ratio);
+    const QSize taille(static_cast<int>(std::lround(tailleLogique.width() * ratio)),
+                       static_cast<int>(std::lround(tailleLogique.height() * ratio)));
     if (taille.isEmpty())
         return QImage();
     // Drawn full size around the image's centre as a coverage mask (every element draws
@@ -278,8 +288,11 @@ QImage TvoltaMainForm::ImageIcone(TObjet &o, const QSize &taille)
     const QImage petit = noir.scaled(cible.boundedTo(taille), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage icone(taille, QImage::Format_ARGB32_Premultiplied);
     icone.fill(Qt::transparent);
-    QPainter p(&icone);
-    p.drawImage((taille.width() - petit.width()) / 2, (taille.height() - petit.height()) / 2, petit);
+    {
+        QPainter p(&icone);
+        p.drawImage((taille.width() - petit.width()) / 2, (taille.height() - petit.height()) / 2, petit);
+    }
+    icone.setDevicePixelRatio(ratio);
     return icone;
 }
 

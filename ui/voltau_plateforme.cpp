@@ -4,15 +4,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 TPlateforme Plateforme;
 
@@ -106,6 +110,37 @@ void LiePlateformeNoyau()
     CopiePressePapiers = [](const QString &texte) { QGuiApplication::clipboard()->setText(texte); };
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         LargeurEcran = static_cast<float>(ecran->size().width());
+}
+
+bool ChargeTraductionsQt(const QString &code)
+{
+    static QPointer<QTranslator> traducteur;
+    static QString charge;
+    // Read into memory rather than mapped: the translator keeps pointing into it.
+    static QByteArray contenu;
+    if (traducteur && charge == code)
+        return true;
+    charge = code;
+    if (traducteur) {
+        QCoreApplication::removeTranslator(traducteur);
+        delete traducteur;
+    }
+    contenu.clear();
+    // Qt's texts are English to begin with.
+    if (code == QLatin1String("en") || !QCoreApplication::instance())
+        return true;
+    QFile f(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code +
+            QStringLiteral(".qm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    contenu = f.readAll();
+    traducteur = new QTranslator(QCoreApplication::instance());
+    if (!traducteur->load(reinterpret_cast<const uchar *>(contenu.constData()), static_cast<int>(contenu.size()))) {
+        delete traducteur;
+        contenu.clear();
+        return false;
+    }
+    return QCoreApplication::installTranslator(traducteur);
 }
 
 QString LangueSysteme()

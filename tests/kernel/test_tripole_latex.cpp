@@ -122,7 +122,12 @@ TEST_F(TripoleLatex, TransistorBaseSeparationAndTypes)
         t->Modele = tnpn;
         t->ModeleTransistor = tBipolaire;
         t->Fangle = angle;
-        EXPECT_EQ(lignePst(t), QStringLiteral("\\rput{%1}{\\transistor[basesep=1.5](NB)(NC)(NE)}").arg(45 * angle));
+        // Askew, the symbol takes nodes at its own terminals inside the turned frame.
+        if (angle % 2 == 1)
+            EXPECT_TRUE(lignePst(t).endsWith(
+                QStringLiteral("{\\pnodes(-1,0){NBt}(1,-1){NCt}(1,1){NEt}\\transistor[basesep=1.5](NBt)(NCt)(NEt)}")));
+        else
+            EXPECT_EQ(lignePst(t), QStringLiteral("\\rput{%1}{\\transistor[basesep=1.5](NB)(NC)(NE)}").arg(45 * angle));
     }
 }
 

@@ -140,6 +140,7 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
                                         QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("doc.ps")},
                                        rep);
             r.ok = gs.ok;
+            r.log += gs.sortie; // what the PostScript prints
             if (!gs.ok)
                 r.journal = QStringLiteral("PostScript error (Ghostscript):\n") + Dernieres(gs.sortie, 25);
         }

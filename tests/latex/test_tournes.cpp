@@ -92,14 +92,21 @@ struct Image {
     QList<QPair<int, SousChemin>> pieces; // line number and sub-path through an anchor of the element
 };
 
-// Terminal i's node, at the junction 60 pixels out from the element's centre.
-void Relie(TObjet *e, TPointF centre)
+// Terminal i's node, at the junction 60 pixels out from the element's centre (or, with a
+// distance of 0, a junction on the terminal itself).
+void Relie(TObjet *e, TPointF centre, float distance = 60)
 {
     for (int i = 1; i <= e->Nbornes; ++i) {
         const TPointF b = e->getBorne(i);
+        if (distance == 0) {
+            auto *n = new TCarrefour;
+            n->FPointF = b;
+            ListeObjets->Add(n);
+            continue;
+        }
         const float dx = b.x - centre.x, dy = b.y - centre.y, d = std::hypot(dx, dy);
         auto *n = new TCarrefour;
-        n->FPointF = TPointF(ArrondiGrille(b.x + 60 * dx / d, 10), ArrondiGrille(b.y + 60 * dy / d, 10));
+        n->FPointF = TPointF(ArrondiGrille(b.x + distance * dx / d, 10), ArrondiGrille(b.y + distance * dy / d, 10));
         ListeObjets->Add(n);
         auto *l = new Tlien;
         l->Debut = e, l->BorneDebut = i, l->Fin = n, l->BorneFin = 1;
@@ -349,4 +356,251 @@ TEST_F(Tournes, QuadripolesAtEveryAngle)
                           },
                           [](TObjet *e) { return e->Point(); }});
     Verifie(variantes, PreambuleDiagramme(DialecteLatex::Tikz));
+}
+
+namespace {
+
+// pst-circ places a symbol from the nodes it is given: the point it centres the symbol on
+// (C@, or the base's point @@base for a transistor) must be the unturned one turned.
+struct ImagePst {
+    QString nom;
+    QString texte;
+    Pt position;
+};
+
+ImagePst PhotographiePst(const Variante &v, int angle, const QString &macro, const QString &centre, int page,
+                         float distance)
+{
+    EffaceObjets();
+    moteur = mPst;
+    InitNoeuds();
+    TObjet *e = v.cree();
+    e->FPointF = TPointF(200, 200);
+    e->Fangle = angle;
+    ListeObjets->Add(e);
+    Relie(e, v.centre(e), distance);
+    ImagePst im;
+    im.nom = QStringLiteral("%1 angle %2").arg(v.nom).arg(angle);
+    QStringList lignes = ImageDiagramme(DialecteLatex::Pst).split(QLatin1Char('\n'));
+    im.position = EnCm(e->Point());
+    for (int l = 0; l < lignes.size(); ++l)
+        if (lignes[l].contains(macro)) {
+            lignes.insert(l + 1, QStringLiteral("\\pscustom{\\code{\\psGetNodeCenter{%1} (VOLTA %2 ) print %1.x 20 string "
+                                                "cvs print ( ) print %1.y 20 string cvs print (\\string\\n) print "
+                                                "flush}}")
+                                     .arg(centre)
+                                     .arg(page));
+            break;
+        }
+    im.texte = lignes.join(QLatin1Char('\n'));
+    return im;
+}
+
+// Turned by a quarter turn or more, the symbol is the unturned one turned; askew, it stands
+// where the unturned one does when its wires start at its very terminals (pst-circ stretches a
+// symbol's arms to the nodes it is given).
+void VerifiePst(const QList<Variante> &variantes, const QStringList &macros, const QStringList &centres)
+{
+    QList<ImagePst> images;
+    QStringList textes;
+    for (int v = 0; v < variantes.size(); ++v) {
+        images << PhotographiePst(variantes[v], 0, macros[v], centres[v], images.size(), 0);
+        textes << images.last().texte;
+        for (int angle = 0; angle < 8; ++angle) {
+            images << PhotographiePst(variantes[v], angle, macros[v], centres[v], images.size(), 60);
+            textes << images.last().texte;
+        }
+    }
+    const ResultatLatex r = CompileLatex(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), textes);
+    ASSERT_TRUE(Compile(r));
+    static const QRegularExpression sonde(QStringLiteral("VOLTA (\\d+) (\\S+) (\\S+)"));
+    std::map<int, Pt> centresMesures;
+    for (auto it = sonde.globalMatch(r.log); it.hasNext();) {
+        const auto m = it.next();
+        centresMesures[m.captured(1).toInt()] = Pt{m.captured(2).toDouble(), m.captured(3).toDouble()};
+    }
+    Pt surPlace, zero;
+    for (int p = 0; p < images.size(); ++p) {
+        const auto m = centresMesures.find(p);
+        ASSERT_NE(m, centresMesures.end()) << images[p].nom.toStdString() << ": not measured\n"
+                                           << images[p].texte.toStdString();
+        const int angle = p % 9 - 1;
+        const Pt relative = Tourne(m->second - images[p].position, std::max(angle, 0));
+        if (angle < 0) {
+            surPlace = relative;
+            continue;
+        }
+        if (angle == 0) {
+            zero = relative;
+            continue;
+        }
+        const Pt attendu = angle % 2 == 1 ? surPlace : zero;
+        EXPECT_LT(Norme(relative - attendu), 0.2)
+            << images[p].nom.toStdString() << ": the symbol is not the unturned one turned, "
+            << Norme(relative - attendu) << " cm off\n"
+            << images[p].texte.toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(Tournes, PstTripolesAtEveryAngle)
+{
+    const QList<Variante> variantes = {
+        Tripole(QStringLiteral("op-amp"), AO),
+        Tripole(QStringLiteral("npn"), tnpn),
+        Tripole(QStringLiteral("pnp flipped"), tpnp, [](TTripole &t) { t.inversion = true; }),
+        Tripole(QStringLiteral("mixer"), tMixer),
+        Tripole(QStringLiteral("circulator output up"), tCirculator, [](TTripole &t) { t.SortieEnHaut = true; }),
+        Tripole(QStringLiteral("switch"), tSwitch),
+    };
+    VerifiePst(variantes,
+               {QStringLiteral("\\OA"), QStringLiteral("\\transistor"), QStringLiteral("\\transistor"),
+                QStringLiteral("\\mixer"), QStringLiteral("\\circulator"), QStringLiteral("\\Tswitch")},
+               {QStringLiteral("C@"), QStringLiteral("@@base"), QStringLiteral("@@base"), QStringLiteral("C@"),
+                QStringLiteral("C@"), QStringLiteral("C@")});
+}
+
+TEST_F(Tournes, PstQuadripolesAtEveryAngle)
+{
+    QList<Variante> variantes;
+    QStringList macros, centres;
+    static const char *const macro[NbModelesQuadripole] = {"\\transformer", "\\quadripole", "\\optoCoupler",
+                                                           "\\optoCoupler", "\\quadripole", "\\quadripole"};
+    for (int m = 0; m < NbModelesQuadripole; ++m) {
+        variantes.append({QStringLiteral("quadripole %1").arg(m),
+                          [m]() {
+                              TQuadripole *q = TQuadripole::CreateSimple();
+                              q->Modele = gQuadripole(m);
+                              q->Fnom = QStringLiteral("Q");
+                              return q;
+                          },
+                          [](TObjet *e) { return e->Point(); }});
+        macros << QLatin1String(macro[m]);
+        centres << QStringLiteral("C@");
+    }
+    VerifiePst(variantes, macros, centres);
+}
+
+namespace {
+
+// Every node the picture declares must still be where it was declared when the picture ends:
+// a symbol that names its own points after a declared node moves that node, and the wires
+// drawn to it after that go astray.
+void VerifieNoeudsPst(const QList<Variante> &variantes)
+{
+    static const QRegularExpression declaration(QStringLiteral("^\\\\pnode \\(([-0-9.]+),([-0-9.]+)\\) \\{([^}]+)\\}$"),
+                                                QRegularExpression::MultilineOption);
+    QStringList textes, noms;
+    QList<QList<QPair<QString, Pt>>> attendus;
+    for (const Variante &v : variantes)
+        for (int angle = 0; angle < 8; ++angle) {
+            EffaceObjets();
+            moteur = mPst;
+            InitNoeuds();
+            TObjet *e = v.cree();
+            e->FPointF = TPointF(200, 200);
+            e->Fangle = angle;
+            ListeObjets->Add(e);
+            Relie(e, v.centre(e));
+            QString texte = ImageDiagramme(DialecteLatex::Pst);
+            QString sondes;
+            QList<QPair<QString, Pt>> noeuds;
+            for (auto it = declaration.globalMatch(texte); it.hasNext();) {
+                const auto m = it.next();
+                sondes += QStringLiteral("\\pscustom{\\code{\\psGetNodeCenter{%1} (VOLTA %2 %3 ) print %1.x 20 string "
+                                         "cvs print ( ) print %1.y 20 string cvs print (\\string\\n) print flush}}\n")
+                              .arg(m.captured(3))
+                              .arg(textes.size())
+                              .arg(noeuds.size());
+                noeuds.append({m.captured(3), Pt{m.captured(1).toDouble(), m.captured(2).toDouble()}});
+            }
+            texte.replace(QLatin1String("\\end{pspicture}"), sondes + QLatin1String("\\end{pspicture}"));
+            textes << texte;
+            noms << QStringLiteral("%1 angle %2").arg(v.nom).arg(angle);
+            attendus << noeuds;
+        }
+    const ResultatLatex r = CompileLatex(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), textes);
+    ASSERT_TRUE(Compile(r));
+    static const QRegularExpression sonde(QStringLiteral("VOLTA (\\d+) (\\d+) (\\S+) (\\S+)"));
+    std::map<std::pair<int, int>, Pt> mesures;
+    for (auto it = sonde.globalMatch(r.log); it.hasNext();) {
+        const auto m = it.next();
+        mesures[{m.captured(1).toInt(), m.captured(2).toInt()}] = Pt{m.captured(3).toDouble(), m.captured(4).toDouble()};
+    }
+    for (int p = 0; p < textes.size(); ++p)
+        for (int n = 0; n < attendus[p].size(); ++n) {
+            const auto m = mesures.find({p, n});
+            ASSERT_NE(m, mesures.end()) << noms[p].toStdString() << ": not measured";
+            EXPECT_LT(Norme(m->second - attendus[p][n].second), 0.02)
+                << noms[p].toStdString() << ": node " << attendus[p][n].first.toStdString() << " moved\n"
+                << textes[p].toStdString();
+        }
+}
+
+} // namespace
+
+TEST_F(Tournes, PstGatesLeaveTheWiresNodesInPlace)
+{
+    VerifieNoeudsPst({Tripole(QStringLiteral("and"), tAND), Tripole(QStringLiteral("nand"), tNAND),
+                      Tripole(QStringLiteral("xor unlabelled"), tXOR, [](TTripole &t) { t.Fnom.clear(); })});
+}
+
+TEST_F(Tournes, PstNotGateIsJoinedToItsWires)
+{
+    // \logicnot declares no node: the picture must give its pins nodes on the screen's terminals
+    // and join each wire's node to its pin.
+    static const QRegularExpression broche(QStringLiteral("\\\\pnode\\([^)]*\\)\\{([^}]*)\\}"));
+    QStringList textes;
+    QList<QVector<Pt>> bornes;
+    QList<QStringList> broches;
+    for (int angle = 0; angle < 8; ++angle) {
+        EffaceObjets();
+        moteur = mPst;
+        InitNoeuds();
+        TDipole *d = TDipole::CreateSimple();
+        d->Modele = dNot;
+        d->FPointF = TPointF(200, 200);
+        d->Fangle = angle;
+        ListeObjets->Add(d);
+        Relie(d, d->Point());
+        QString texte = ImageDiagramme(DialecteLatex::Pst);
+        const QString ligne = texte.split(QLatin1Char('\n')).filter(QStringLiteral("\\logicnot")).value(0);
+        QStringList noms;
+        for (auto it = broche.globalMatch(ligne); it.hasNext();)
+            noms << it.next().captured(1);
+        ASSERT_EQ(noms.size(), 2) << "angle " << angle << ": the gate's pins are not declared\n" << texte.toStdString();
+        for (int i = 1; i <= 2; ++i) {
+            const TPointF t = d->getBorne(i), n = d->getNoeud(i)->FPointF;
+            const QString nom = d->getNoeud(i)->Fnom;
+            const bool joint = (t.x == n.x && t.y == n.y) ||
+                               texte.contains(QStringLiteral("\\wire(%1)(%2)").arg(nom, noms[i - 1])) ||
+                               texte.contains(QStringLiteral("\\wire(%1)(%2)").arg(noms[i - 1], nom));
+            EXPECT_TRUE(joint) << "angle " << angle << ": terminal " << i << "'s wire is not joined to its pin\n"
+                               << texte.toStdString();
+        }
+        QString sondes;
+        for (int i = 0; i < 2; ++i)
+            sondes += QStringLiteral("\\pscustom{\\code{\\psGetNodeCenter{%1} (VOLTA %2 %3 ) print %1.x 20 string "
+                                     "cvs print ( ) print %1.y 20 string cvs print (\\string\\n) print flush}}\n")
+                          .arg(noms[i])
+                          .arg(angle)
+                          .arg(i + 1);
+        texte.replace(QLatin1String("\\end{pspicture}"), sondes + QLatin1String("\\end{pspicture}"));
+        textes << texte;
+        broches << noms;
+        bornes << QVector<Pt>{Pt(), EnCm(d->getBorne(1)), EnCm(d->getBorne(2))};
+    }
+    const ResultatLatex r = CompileLatex(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), textes);
+    ASSERT_TRUE(Compile(r));
+    static const QRegularExpression sonde(QStringLiteral("VOLTA (\\d+) (\\d+) (\\S+) (\\S+)"));
+    int mesurees = 0;
+    for (auto it = sonde.globalMatch(r.log); it.hasNext(); ++mesurees) {
+        const auto m = it.next();
+        const int angle = m.captured(1).toInt(), i = m.captured(2).toInt();
+        const Pt p{m.captured(3).toDouble(), m.captured(4).toDouble()};
+        EXPECT_LT(Norme(p - bornes[angle][i]), 0.03) << "angle " << angle << ": pin " << i << " off its terminal\n"
+                                                    << textes[angle].toStdString();
+    }
+    EXPECT_EQ(mesurees, 16);
 }

@@ -224,6 +224,10 @@ private slots:
         QTest::newRow("point") << "C" << "90.9" << 2;
         QTest::newRow("virgule fr") << "fr_FR" << "134,9" << 2;
         QTest::newRow("point fr") << "fr_FR" << "135.0" << 3;
+        QTest::newRow("Persian digits") << "fa_IR" << "۹۰" << 2;
+        QTest::newRow("Latin digits under fa_IR") << "fa_IR" << "135" << 3;
+        QTest::newRow("Arabic-Indic digits and separator") << "ar_EG" << "١٣٤٫٩" << 2;
+        QTest::newRow("minus sign") << "fa_IR" << "\u2212۹۰" << -2;
     }
 
     void angle()

@@ -848,6 +848,25 @@ private slots:
         QVERIFY(f->objetCourant() == nullptr);
     }
 
+    void erreurPendantUnGeste()
+    {
+        // A gesture whose handler fails returns to rest: the waiting element is freed
+        // (the sanitizer build checks it) and the error is shown.
+        struct Lanceur : TObjetEssai {
+            using TObjetEssai::TObjetEssai;
+            void SetPosition(float, float) override { throw std::out_of_range("List index out of bounds (3)"); }
+        };
+        f->Geste.Attend(std::make_unique<Lanceur>(QStringLiteral("x")));
+        bouge(QPointF(200, 200));
+        presse(QPointF(200, 200));
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(ListeObjets->count(), 0);
+        relache(QPointF(200, 200));
+        QTRY_COMPARE(rep.messages.size(), 1);
+        QVERIFY(rep.messages[0].contains(QStringLiteral("(3)")));
+    }
+
     void boutonMilieuEnRepos()
     {
         TCarrefour *a = noeud(100, 100);

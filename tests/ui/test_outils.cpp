@@ -560,6 +560,13 @@ private slots:
         QVERIFY(enregistreur.appels.empty());
 
         TTexte vide;
+        // On a screen at 200 %: twice the pixels, the same size on screen.
+        const QImage double_ = TvoltaMainForm::ImageIcone(r, QSize(30, 16), 2);
+        QCOMPARE(double_.size(), QSize(60, 32));
+        QCOMPARE(double_.devicePixelRatio(), 2.0);
+        QCOMPARE(double_.deviceIndependentSize(), QSizeF(30, 16));
+        QVERIFY(ImageDessinee(double_));
+        QCOMPARE(TvoltaMainForm::ImageIcone(r, QSize(30, 16), 1.5).size(), QSize(45, 24));
         QVERIFY(TvoltaMainForm::ImageIcone(vide, QSize(30, 16)).isNull());
         QVERIFY(TvoltaMainForm::ImageIcone(r, QSize(0, 16)).isNull());
 

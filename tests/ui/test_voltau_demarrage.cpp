@@ -79,6 +79,38 @@ private slots:
         QCOMPARE(litIni(), Bom + "[Fichier]\nMoteur=1\nLangue=fr\n\n[Tension]\nStraight=1\n\n");
     }
 
+    void placeDansEcran_data()
+    {
+        QTest::addColumn<QRect>("disponible");
+        QTest::addColumn<QRect>("attendu");
+        // The designed frame: inner area 890 x 466 at (358, 203), with menu, title bar and border.
+        QTest::newRow("fits: as designed") << QRect(0, 0, 1920, 1040) << QRect(358, 203, 898, 510);
+        QTest::newRow("1366x768 at 125 %: moved up and left")
+            << QRect(0, 0, 1093, 582) << QRect(195, 72, 898, 510);
+        QTest::newRow("1366x768 at 200 %: shrunk to the free area")
+            << QRect(0, 27, 683, 357) << QRect(0, 27, 683, 357);
+        QTest::newRow("second screen to the right") << QRect(1920, 0, 1280, 1024) << QRect(1920, 203, 898, 510);
+    }
+
+    void placeDansEcran()
+    {
+        QFETCH(QRect, disponible);
+        QFETCH(QRect, attendu);
+        QCOMPARE(TvoltaMainForm::PlaceDansEcran(QRect(358, 203, 898, 510), disponible), attendu);
+    }
+
+    void fenetreAjusteeALEcran()
+    {
+        TvoltaMainForm f;
+        const QSize avant = f.size();
+        f.AjusteAEcran(QRect(0, 0, 1920, 1040));
+        QCOMPARE(f.size(), avant);
+        QCOMPARE(f.pos(), QPoint(358, 203));
+        f.AjusteAEcran(QRect(0, 0, 683, 352));
+        QVERIFY(f.width() <= 683 && f.height() <= 352);
+        QVERIFY(QRect(0, 0, 683, 352).contains(QRect(f.pos(), f.size())));
+    }
+
     void erreurSurLaFenetre()
     {
         // An error that escaped a handler is shown over the main window.

@@ -89,7 +89,10 @@ float TCanvasEcran::HauteurTexte(const QString &s)
 }
 void TCanvasEcran::Texte(const TRectF &r, const QString &s, TAlignement h, TAlignement v, bool rtl, float o)
 {
-    TRANSMET(Texte(r, s, h, v, rtl, o));
+    // Recorded, not painted: each dialect sets its own text, and a label would weigh more than
+    // the symbol where shapes are compared.
+    copieEtat(journal);
+    journal.Texte(r, s, h, v, rtl, o);
 }
 #undef TRANSMET
 
@@ -188,7 +191,7 @@ private:
 // The page read back: ink, the frame, and the screen-to-page mapping the frame gives.
 class Page {
 public:
-    Page(const QImage &image, TPointF centre) : img_(image.convertToFormat(QImage::Format_Grayscale8))
+    Page(const QImage &image, TPointF centre, float demi) : img_(image.convertToFormat(QImage::Format_Grayscale8))
     {
         int x0 = img_.width(), y0 = img_.height(), x1 = -1, y1 = -1;
         for (int y = 0; y < img_.height(); ++y) {
@@ -204,9 +207,9 @@ public:
             return;
         // The frame's pixels straddle its line: its middle is half a line in.
         gauche_ = x0 + 0.5f, haut_ = y0 + 0.5f;
-        echelleX_ = (x1 - x0) / (2 * DemiCadre);
-        echelleY_ = (y1 - y0) / (2 * DemiCadre);
-        origine_ = TPointF(centre.x - DemiCadre, centre.y - DemiCadre);
+        echelleX_ = (x1 - x0) / (2 * demi);
+        echelleY_ = (y1 - y0) / (2 * demi);
+        origine_ = TPointF(centre.x - demi, centre.y - demi);
     }
     bool ok() const { return ok_; }
     static bool Cadre(uchar v) { return v > 70 && v < 190; }
@@ -261,13 +264,13 @@ QString Pt(TPointF p) { return QStringLiteral("(%1,%2)").arg(p.x, 0, 'f', 0).arg
 // screen and page. Each dialect draws its symbols at its own size: the screen's symbol is
 // scaled to the size that matches the page best first. Near 1: same way; near -1: reversed.
 // `asymetrie` tells how much the screen's symbol has a way at all.
-float CorrelationSens(const ElementEcran &e, const Page &page, TPointF centre, float *asymetrie)
+float CorrelationSens(const ElementEcran &e, const Page &page, float *asymetrie)
 {
     const Integrale ecran(e.image.width(), e.image.height(),
                           [&](int x, int y) { return e.image.constScanLine(y)[x] < 128; });
     auto de = [&](float u, float v, float k) {
         const TPointF p = HorsRepere(e, u / k, v / k);
-        return ecran.densite(p.x - centre.x + DemiCadre, p.y - centre.y + DemiCadre,
+        return ecran.densite(p.x - e.origine.x, p.y - e.origine.y,
                              std::max(1, static_cast<int>(std::lround(Flou / k))));
     };
     auto dp = [&](float u, float v) { return page.densite(HorsRepere(e, u, v)); };
@@ -333,42 +336,45 @@ float MomentPlaques(const ElementEcran &e, float x0, float y0, float x1, float y
     return a > 0 ? static_cast<float>(m / a) : 0;
 }
 
-float PlaquesEcran(const ElementEcran &e, TPointF centre)
+float PlaquesEcran(const ElementEcran &e)
 {
     const QImage &img = e.image;
     return MomentPlaques(
         e, 0, 0, img.width() - 1, img.height() - 1, [&](int x, int y) { return img.constScanLine(y)[x] < 128; },
-        [&](int x, int y) { return TPointF(x + centre.x - DemiCadre, y + centre.y - DemiCadre); });
+        [&](int x, int y) { return TPointF(x + e.origine.x, y + e.origine.y); });
 }
 
-float PlaquesPage(const ElementEcran &e, const Page &page, TPointF centre)
+float PlaquesPage(const ElementEcran &e, const Page &page, const Releve &r)
 {
-    const TPointF a = page.VersPage(TPointF(centre.x - DemiCadre, centre.y - DemiCadre));
-    const TPointF b = page.VersPage(TPointF(centre.x + DemiCadre, centre.y + DemiCadre));
+    const TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
+    const TPointF b = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
     const TPointF c = page.VersPage(e.position);
-    const float r = (e.demiLongueur + 16) * (b.x - a.x) / (2 * DemiCadre) * 1.5f;
+    const float d = (e.demiLongueur + 16) * (b.x - a.x) / (2 * r.demi) * 1.5f;
     return MomentPlaques(
-        e, std::max(a.x + 3, c.x - r), std::max(a.y + 3, c.y - r), std::min(b.x - 3, c.x + r),
-        std::min(b.y - 3, c.y + r), [&](int x, int y) { return page.encre(x, y); },
+        e, std::max(a.x + 3, c.x - d), std::max(a.y + 3, c.y - d), std::min(b.x - 3, c.x + d),
+        std::min(b.y - 3, c.y + d), [&](int x, int y) { return page.encre(x, y); },
         [&](int x, int y) { return page.VersEcran(x, y); });
 }
 
 } // namespace
 
-float SensFleche(const ElementEcran &e, TPointF centre, float pas, const std::function<bool(TPointF)> &fleche,
-                 bool *vide)
+float SensFleche(const ElementEcran &e, TPointF centre, float demi, float pas, const std::function<bool(TPointF)> &fleche,
+                 bool *vide, EtendueFleche *etendue)
 {
     std::vector<TPointF> points;
-    for (float y = centre.y - DemiCadre + 2; y < centre.y + DemiCadre - 2; y += pas)
-        for (float x = centre.x - DemiCadre + 2; x < centre.x + DemiCadre - 2; x += pas)
+    for (float y = centre.y - demi + 2; y < centre.y + demi - 2; y += pas)
+        for (float x = centre.x - demi + 2; x < centre.x + demi - 2; x += pas)
             if (fleche(TPointF(x, y)))
                 points.push_back(DansRepere(e, TPointF(x, y)));
     *vide = points.size() < 4;
     if (*vide)
         return 0;
     float umin = 1e9f, umax = -1e9f;
+    double sv = 0;
     for (const TPointF &p : points)
-        umin = std::min(umin, p.x), umax = std::max(umax, p.x);
+        umin = std::min(umin, p.x), umax = std::max(umax, p.x), sv += p.y;
+    if (etendue)
+        *etendue = {umin, umax, static_cast<float>(sv / points.size())};
     const int n = static_cast<int>((umax - umin) / pas) + 1;
     std::vector<float> bas(n, 1e9f), haut(n, -1e9f);
     for (const TPointF &p : points) {
@@ -402,8 +408,8 @@ int EncreSansPendant(const Page &a, const Releve &ra, const ElementEcran &ea, co
 {
     const float tol = PixelsParMm, m = 2 * PixelsParMm;
     const QImage &img = a.image();
-    const TPointF c0 = a.VersPage(TPointF(ra.centre.x - DemiCadre, ra.centre.y - DemiCadre));
-    const TPointF c1 = a.VersPage(TPointF(ra.centre.x + DemiCadre, ra.centre.y + DemiCadre));
+    const TPointF c0 = a.VersPage(TPointF(ra.centre.x - ra.demi, ra.centre.y - ra.demi));
+    const TPointF c1 = a.VersPage(TPointF(ra.centre.x + ra.demi, ra.centre.y + ra.demi));
     int n = 0;
     for (int y = static_cast<int>(c0.y) + 3; y < static_cast<int>(c1.y) - 2; ++y)
         for (int x = static_cast<int>(c0.x) + 3; x < static_cast<int>(c1.x) - 2; ++x) {
@@ -430,7 +436,7 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                     const QImage *imageReference)
 {
     QStringList fautes;
-    const Page page(image, r.centre);
+    const Page page(image, r.centre, r.demi);
     if (!page.ok())
         return {QStringLiteral("the frame is not found on the page")};
     const float tol = PixelsParMm; // 1 mm
@@ -485,7 +491,11 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
         }
         if (e.sens == ElementEcran::Sens::Forme) {
             float asym = 0;
-            const float c = CorrelationSens(e, page, r.centre, &asym);
+            const float c = CorrelationSens(e, page, &asym);
+            if (trace) {
+                const TPointF pp = page.VersPage(e.position);
+                fprintf(stderr, "  element at %s angle %d, page %.0f,%.0f\n", qPrintable(Pt(e.position)), e.angle, pp.x, pp.y);
+            }
             if (trace)
                 fprintf(stderr, "%s sens %s correlation %.2f asymmetry %.2f\n", qPrintable(r.id), qPrintable(e.nom), c,
                         asym);
@@ -494,7 +504,7 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                               .arg(e.nom)
                               .arg(c, 0, 'f', 2);
         } else if (e.sens == ElementEcran::Sens::Plaques) {
-            const float se = PlaquesEcran(e, r.centre), sp = PlaquesPage(e, page, r.centre);
+            const float se = PlaquesEcran(e), sp = PlaquesPage(e, page, r);
             if (trace)
                 fprintf(stderr, "%s plates %s screen %.2f page %.2f\n", qPrintable(r.id), qPrintable(e.nom), se, sp);
             if ((sp > 0) != (se > 0) || std::fabs(sp) < 0.1f)
@@ -510,8 +520,8 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
         const QImage &img = page.image();
         int parasites = 0;
         TPointF premier;
-        const TPointF coin0 = page.VersPage(TPointF(r.centre.x - DemiCadre, r.centre.y - DemiCadre));
-        const TPointF coin1 = page.VersPage(TPointF(r.centre.x + DemiCadre, r.centre.y + DemiCadre));
+        const TPointF coin0 = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
+        const TPointF coin1 = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
         for (int y = static_cast<int>(coin0.y) + 3; y < static_cast<int>(coin1.y) - 2; ++y)
             for (int x = static_cast<int>(coin0.x) + 3; x < static_cast<int>(coin1.x) - 2; ++x) {
                 if (!Page::Encre(img.constScanLine(y)[x]))
@@ -538,7 +548,7 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
     // A turned symbol is the unturned page's symbol turned: a node left unturned, or pins
     // joined across the body, show as ink that one of the two lacks.
     if (reference && imageReference && !r.elements.empty() && !reference->elements.empty()) {
-        const Page ref(*imageReference, reference->centre);
+        const Page ref(*imageReference, reference->centre, reference->demi);
         const ElementEcran &e = r.elements[0], &e0 = reference->elements[0];
         if (ref.ok()) {
             TPointF p1, p2;
@@ -560,17 +570,34 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
 
     // (c) arrows: the ink that the page without arrows lacks points the screen's way.
     if (imageSansFleches && !r.fleches.empty()) {
-        const Page sans(*imageSansFleches, r.centre);
+        const Page sans(*imageSansFleches, r.centre, r.demi);
         for (const Releve::Fleche &f : r.fleches) {
             const ElementEcran &e = r.elements[f.element];
             bool vide = false;
+            EtendueFleche et;
             const float d = SensFleche(
-                e, r.centre, 0.5f,
-                [&](TPointF p) { return page.encrePres(p, 0) && !(sans.ok() && sans.encrePres(p, 0.5f)); }, &vide);
-            if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE"))
-                fprintf(stderr, "%s %s screen %.2f page %.2f\n", qPrintable(r.id), qPrintable(f.genre), f.sens, d);
+                e, r.centre, r.demi, 0.5f,
+                [&](TPointF p) { return page.encrePres(p, 0) && !(sans.ok() && sans.encrePres(p, 0.5f)); }, &vide,
+                &et);
+            if (trace)
+                fprintf(stderr, "%s %s screen %.2f [%.0f %.0f] %.0f page %.2f [%.0f %.0f] %.0f\n", qPrintable(r.id),
+                        qPrintable(f.genre), f.sens, f.umin, f.umax, f.v, d, et.umin, et.umax, et.v);
+            // The page's arrow within 5 mm of the screen's ends, along at least a third of it
+            // (parts of it may lie under a wire or a symbol, on the page as on the screen).
+            const bool ailleurs = et.umin < f.umin - 5 * tol || et.umax > f.umax + 5 * tol ||
+                                  et.umax - et.umin < (f.umax - f.umin) / 3 || std::fabs(et.v - f.v) > 15 * tol;
             if (vide)
                 fautes << QStringLiteral("%1 arrow of %2 not drawn").arg(f.genre, e.nom);
+            else if (f.place && ailleurs)
+                fautes << QStringLiteral("%1 arrow between other points than the screen's (page %2 to %3 along the "
+                                         "axis, %4 across; screen %5 to %6, %7)")
+                              .arg(f.genre)
+                              .arg(et.umin, 0, 'f', 0)
+                              .arg(et.umax, 0, 'f', 0)
+                              .arg(et.v, 0, 'f', 0)
+                              .arg(f.umin, 0, 'f', 0)
+                              .arg(f.umax, 0, 'f', 0)
+                              .arg(f.v, 0, 'f', 0);
             else if ((d > 0) != (f.sens > 0) || std::fabs(d) < 0.25f)
                 fautes << QStringLiteral("%1 arrow of %2 points the other way (screen %3, page %4)")
                               .arg(f.genre, e.nom)
@@ -598,7 +625,7 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
             o->ChercheNoeuds();
 
     TCanvas *ancien = CanvasDessin;
-    const TPointF origine(r.centre.x - DemiCadre, r.centre.y - DemiCadre);
+    const TPointF origine(r.centre.x - r.demi, r.centre.y - r.demi);
     for (TObjet *o : *ListeObjets) {
         if (o->genreObjet() == Un_lien) {
             TCanvasEnregistreur c;
@@ -615,7 +642,8 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
             continue;
         }
         ElementEcran e;
-        e.image = QImage(static_cast<int>(2 * DemiCadre), static_cast<int>(2 * DemiCadre), QImage::Format_Grayscale8);
+        e.image = QImage(static_cast<int>(2 * r.demi), static_cast<int>(2 * r.demi), QImage::Format_Grayscale8);
+        e.origine = origine;
         e.image.fill(255);
         {
             TCanvasEcran c(&e.image, origine);
@@ -689,6 +717,16 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
         }
         r.elements.push_back(std::move(e));
     }
+    // The whole diagram in one image too, terminal and junction marks left out.
+    r.ecran = QImage(static_cast<int>(2 * r.demi), static_cast<int>(2 * r.demi), QImage::Format_Grayscale8);
+    r.ecran.fill(255);
+    {
+        TCanvasEcran c(&r.ecran, origine);
+        CanvasDessin = &c;
+        for (TObjet *o : *ListeObjets)
+            if (o->genreObjet() != Un_Carrefour)
+                o->Affiche(CouleurNoire);
+    }
     CanvasDessin = ancien;
 }
 
@@ -703,8 +741,8 @@ void EcritImage(Releve &r, DialecteLatex d)
     }
     auto X = [](float x) { return QString::number((x - OrigineLatex.x) / 40.0, 'f', 3); };
     auto Y = [](float y) { return QString::number((OrigineLatex.y - y) / 40.0, 'f', 3); };
-    const QString x0 = X(r.centre.x - DemiCadre), x1 = X(r.centre.x + DemiCadre);
-    const QString y0 = Y(r.centre.y + DemiCadre), y1 = Y(r.centre.y - DemiCadre);
+    const QString x0 = X(r.centre.x - r.demi), x1 = X(r.centre.x + r.demi);
+    const QString y0 = Y(r.centre.y + r.demi), y1 = Y(r.centre.y - r.demi);
     const QString coins = QStringLiteral("(%1,%2)(%3,%4)").arg(x0, y0, x1, y1);
     if (d == DialecteLatex::Pst) {
         // The box of the picture is the frame: the page places every case the same way.
@@ -781,12 +819,13 @@ QImage Pages::page(int i) const
     return QImage(d_->dir.filePath(QStringLiteral("page%1.png").arg(i + 1, 4, 10, QLatin1Char('0'))));
 }
 
-bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages)
+bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages, float cote)
 {
     const QString rep = pages.dossier();
     const bool pst = d == DialecteLatex::Pst;
     QString texte = QStringLiteral("\\documentclass{article}\n");
-    texte += QStringLiteral("\\usepackage[paperwidth=11cm,paperheight=11cm,margin=0pt%1]{geometry}\n")
+    texte += QStringLiteral("\\usepackage[paperwidth=%1cm,paperheight=%1cm,margin=0pt%2]{geometry}\n")
+                 .arg(cote)
                  .arg(pst ? QStringLiteral(",dvips") : QStringLiteral(",pdftex"));
     texte += preambule + QLatin1Char('\n');
     texte += QStringLiteral("\\pagestyle{empty}\\setlength{\\parindent}{0pt}\\setlength{\\topskip}{0pt}\n");
@@ -823,15 +862,15 @@ bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &ima
         source = QStringLiteral("doc.ps");
     }
     // No anti-aliasing: ink is black, the frame grey, the rest white.
-    const QString cote = QString::number(110 / 25.4 * 72, 'f', 2);
+    const QString points = QString::number(cote * 10 / 25.4 * 72, 'f', 2);
     const Execution gs = Lance(QStringLiteral(VOLTA_GS),
                                {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
                                 QStringLiteral("-dNOPAUSE"), QStringLiteral("-dALLOWPSTRANSPARENCY"),
                                 QStringLiteral("-sDEVICE=pnggray"),
                                 QStringLiteral("-r%1").arg(PixelsPageParMm * 25.4, 0, 'f', 1),
                                 QStringLiteral("-dTextAlphaBits=1"), QStringLiteral("-dGraphicsAlphaBits=1"),
-                                QStringLiteral("-dDEVICEWIDTHPOINTS=") + cote,
-                                QStringLiteral("-dDEVICEHEIGHTPOINTS=") + cote, QStringLiteral("-dFIXEDMEDIA"),
+                                QStringLiteral("-dDEVICEWIDTHPOINTS=") + points,
+                                QStringLiteral("-dDEVICEHEIGHTPOINTS=") + points, QStringLiteral("-dFIXEDMEDIA"),
                                 QStringLiteral("-sOutputFile=page%04d.png"), source},
                                rep);
     if (!gs.ok) {

@@ -40,7 +40,8 @@ struct ElementEcran {
     // triangle), or by its plates (a battery's long plate).
     enum class Sens { Aucun, Forme, Plaques } sens = Sens::Aucun;
     float demiLongueur = 0;       // half the distance between the two terminals
-    QImage image;                 // the symbol alone, 1 px per screen px, centred on the frame
+    QImage image;                 // the symbol alone, 1 px per screen px, over the whole frame
+    TPointF origine;              // the screen point of the image's top left pixel
     QString nom;
 };
 
@@ -48,6 +49,7 @@ struct ElementEcran {
 struct Releve {
     QString id;
     TPointF centre;                 // the frame's centre, screen pixels
+    float demi = DemiCadre;         // the frame's half side, screen pixels
     std::vector<Segment> fils;      // the wires' pieces
     std::vector<ElementEcran> elements;
     QString image;                  // the picture, frame included; empty when the writer failed
@@ -55,12 +57,17 @@ struct Releve {
     // Arrows checked by difference with the page that has them cleared.
     int pageSansFleches = -1;       // index of that page in the same document, or -1
     struct Fleche {
-        QString genre;              // "tension" or "courant"
-        int element = 0;
-        float sens = 0;             // the screen's centroid offset along the axis (sign = way it points)
+        QString genre;              // "voltage" or "current"
+        int element = 0;            // the element whose axis the arrow is read along
+        float sens = 0;             // the screen's reading (its sign is the way it points)
+        // Where the screen's arrow lies along the axis, and its mean distance across it; checked
+        // for arrows drawn between nodes, which every dialect must put between the same points.
+        bool place = false;
+        float umin = 0, umax = 0, v = 0;
     };
     std::vector<Fleche> fleches;
     bool horsSymbole = true; // look for ink away from every symbol and wire
+    QImage ecran;            // the whole diagram as the screen draws it, over the frame
 };
 
 // Ink of a screen canvas recording: every call kept, the terminal markers left out.
@@ -104,15 +111,15 @@ public:
     QString dossier() const;
 
 private:
-    friend bool RendPages(DialecteLatex, const QString &, const QStringList &, Pages &);
+    friend bool RendPages(DialecteLatex, const QString &, const QStringList &, Pages &, float);
     struct Dossier;
     Dossier *d_;
     int nombre_ = 0;
 };
 
-// Compiles the pictures (one a page) and renders every page; false, with the reason in
-// pages.erreur, when TeX or Ghostscript failed.
-bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages);
+// Compiles the pictures (one a page of `cote` cm square, 1 cm more than the largest frame)
+// and renders every page; false, with the reason in pages.erreur, when TeX or Ghostscript failed.
+bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages, float cote = 11);
 
 // The faults found on one page; empty when the page draws what the screen shows.
 // `reference`: the same case at angle 0 and its page, when this one is turned: the symbol
@@ -130,8 +137,11 @@ void EcritImage(Releve &r, DialecteLatex d);
 // Which way an arrow points, from the ink a page or the screen has with it and not without it:
 // the column of the arrow's widest part (a head's base) against the middle of its extent,
 // along the element's axis. Only its sign means something, compared between screen and page.
-float SensFleche(const ElementEcran &e, TPointF centre, float pas, const std::function<bool(TPointF)> &fleche,
-                 bool *vide);
+struct EtendueFleche {
+    float umin = 0, umax = 0, v = 0;
+};
+float SensFleche(const ElementEcran &e, TPointF centre, float demi, float pas, const std::function<bool(TPointF)> &fleche,
+                 bool *vide, EtendueFleche *etendue = nullptr);
 
 // Known faults: the case names listed in the file, comments and blank lines left out.
 QStringList LitListe(const QString &chemin);
