@@ -452,27 +452,9 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
     for (const QString &nom : fichiers) {
         TvoltaMainForm f;
         ASSERT_TRUE(f.OuvreFichier(dossier.filePath(nom))) << nom.toStdString();
-        moteur = Moteur(dialecte);
-        InitNoeuds();
-        std::vector<TObjet *> composants;
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (TObjet *o : *ListeObjets) {
-            const TgenreObjet g = o->genreObjet();
-            if (g == Un_dipole || g == Un_tripole || g == Un_quadripole)
-                composants.push_back(o);
-            if (g == Un_lien)
-                continue;
-            x0 = std::min(x0, o->FPointF.x), x1 = std::max(x1, o->FPointF.x);
-            y0 = std::min(y0, o->FPointF.y), y1 = std::max(y1, o->FPointF.y);
-        }
-        Releve r;
-        r.id = QStringLiteral("%1 example %2 0 file").arg(NomDialecte(dialecte), QFileInfo(nom).completeBaseName());
-        r.centre = TPointF(std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
-        r.demi = std::max(x1 - x0, y1 - y0) / 2 + 160;
-        r.horsSymbole = false;
+        Releve r = ReleveDiagramme(
+            dialecte, QStringLiteral("%1 example %2 0 file").arg(NomDialecte(dialecte), QFileInfo(nom).completeBaseName()));
         cote = std::max(cote, 2 * r.demi / 40 + 1);
-        ReleveEcran(r, composants);
-        EcritImage(r, dialecte);
         images << (r.image.isEmpty() ? QStringLiteral("\\mbox{}") : r.image);
         releves.push_back(std::move(r));
     }
