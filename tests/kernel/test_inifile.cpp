@@ -248,3 +248,22 @@ TEST_F(Ini, EncodingOfAFileFromItsFirstBytes)
     }
     EXPECT_EQ(TMemIniFile::EncodageFichier(d.filePath("absent.ini")), TMemIniFile::Encodage::Utf8);
 }
+
+// A section of many keys keeps the first of every key repeated in any case, as a short one
+// does, and reads in a time that grows with its length only.
+TEST_F(Ini, LongSectionsKeepTheFirstOfEachKey)
+{
+    QString texte = QStringLiteral("[S]\n");
+    for (int i = 0; i < 60000; ++i)
+        texte += QStringLiteral("Cle%1=%1\n").arg(i % 30000);
+    texte += QStringLiteral("CLE7=x\nÉté=1\nété=2\n[s]\ncle29999=y\nNouvelle=z\n");
+    TMemIniFile f(QString(), texte.toUtf8());
+    const QStringList cles = f.ReadSection("S");
+    ASSERT_EQ(cles.size(), 30002);
+    EXPECT_EQ(cles.first(), "Cle0");
+    EXPECT_EQ(cles[30000], "Été");
+    EXPECT_EQ(cles.last(), "Nouvelle");
+    EXPECT_EQ(f.ReadString("S", "cle7", "?"), "7");
+    EXPECT_EQ(f.ReadString("S", "ÉTÉ", "?"), "1");
+    EXPECT_EQ(f.ReadString("S", "CLE29999", "?"), "29999");
+}
