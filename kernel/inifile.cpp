@@ -343,19 +343,28 @@ bool TMemIniFile::UpdateFile(QString *erreur) const
 
 const TMemIniFile::Section *TMemIniFile::trouve(const QString &section) const
 {
+    if (derniere_ != Aucune && section == dernierNom_)
+        return &sections_[derniere_];
     const auto it = index_.constFind(Replie(section));
-    return it == index_.constEnd() ? nullptr : &sections_[*it];
+    if (it == index_.constEnd())
+        return nullptr;
+    dernierNom_ = section;
+    derniere_ = *it;
+    return &sections_[derniere_];
 }
 
 TMemIniFile::Section &TMemIniFile::ajouteSection(const QString &nom)
 {
     index_.insert(Replie(nom), sections_.size());
     sections_.push_back(Section{nom, {}});
+    derniere_ = sections_.size() - 1;
+    dernierNom_ = nom;
     return sections_.back();
 }
 
 void TMemIniFile::reindexe()
 {
+    derniere_ = Aucune;
     index_.clear();
     for (size_t i = 0; i < sections_.size(); ++i) {
         const QString cle = Replie(sections_[i].nom);
@@ -497,6 +506,7 @@ void TMemIniFile::Clear()
 {
     sections_.clear();
     index_.clear();
+    derniere_ = Aucune;
 }
 
 namespace {

@@ -210,6 +210,13 @@ TEST_F(Ini, SectionIndexFollowsNamesAndErasures)
     EXPECT_EQ(f.ReadString("d1", "x", "?"), "4"); // a later section is still found after the erasure
     f.WriteString("été", "B", "5");
     EXPECT_EQ(f.ReadSections(), QStringList({"Dipole", "straße", "D1", "été"}));
+    // The same name asked twice, an earlier section erased in between.
+    EXPECT_EQ(f.ReadString("D1", "X", "?"), "4");
+    f.EraseSection("dipole");
+    EXPECT_EQ(f.ReadString("D1", "X", "?"), "4");
+    f.WriteString("Dipole", "A", "1");
+    f.WriteString("Dipole", "Z", "9");
+    EXPECT_EQ(f.ReadSections(), QStringList({"straße", "D1", "été", "Dipole"}));
     f.WriteString("Été", "B", "6");
     EXPECT_EQ(f.ReadString("ÉTÉ", "B", "?"), "6");
     f.Clear();
