@@ -17,6 +17,39 @@ bool TDipole::noeudLibre(indexBornes i)
     return true;
 }
 
+namespace {
+// Models that pst-circ draws with the generator convention whatever the options say.
+bool Generateur(gDipole m) { return m == dGT || m == dGC || m == dBat || m == dGTac; }
+
+// Symbols that have a direction: their CircuiTikZ and IEC drawing starts at terminal 1.
+bool Polarise(gDipole m)
+{
+    switch (m) {
+    case dDiode:
+    case dZener:
+    case dGTO:
+    case dLed:
+    case dinterC:
+    case dPhotoDiode:
+    case dVaricap:
+    case dAmpli:
+    case dSwitch:
+    case dBat:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool TDipole::TensionVersBorne2() const
+{
+    // pst-circ: the generator convention and "directconvention=false" each turn the arrow.
+    const bool generateur = Generateur(Modele) || inverseTension;
+    const bool conventionInverse = !courant.isEmpty() && !inverseCourant;
+    return generateur == conventionInverse;
+}
+
 // ---- pst-circ ----
 
 void TDipole::EcritLatex()
@@ -214,6 +247,11 @@ QString TDipole::TexteCircuitikz(int j)
     }
     if (variable && (Modele == dR || Modele == dC || Modele == dL))
         nom.prepend(QLatin1Char('v'));
+    // The path runs from terminal j: a polarised symbol entered at terminal 2 is turned
+    // round. CircuiTikZ draws the battery's long plate at the end of the path.
+    const bool entre1 = j == 1;
+    if (Polarise(Modele) && entre1 == (Modele == dBat))
+        nom += QStringLiteral(",invert");
 
     QString debut, fin;
     for (TObjet *o : *ListeObjets) {
@@ -246,10 +284,19 @@ QString TDipole::TexteCircuitikz(int j)
         etiquette = false;
     if (etiquette)
         nom += QStringLiteral(",l=") + TexteMath(Fnom);
-    if (!tension.isEmpty())
-        nom += QStringLiteral(",v=") + TexteMath(tension);
-    if (!courant.isEmpty())
-        nom += QStringLiteral(",i=") + TexteMath(courant);
+    // Arrow heads where pst-circ and the screen have them, whatever the path's direction:
+    // "v=" points to the end of the path for sources and to its start otherwise, "i=" to the end.
+    if (!tension.isEmpty()) {
+        const bool finVoulue = TensionVersBorne2() == entre1;
+        const QString cle = finVoulue == Generateur(Modele) ? QStringLiteral(",v=")
+                            : finVoulue                     ? QStringLiteral(",v>=")
+                                                            : QStringLiteral(",v<=");
+        nom += cle + TexteMath(tension);
+    }
+    if (!courant.isEmpty()) {
+        const bool finVoulue = CourantVersBorne2() == entre1;
+        nom += (finVoulue ? QStringLiteral(",i=") : QStringLiteral(",i<=")) + TexteMath(courant);
+    }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
     AjouteTexteNoeudTikz(Nk, piece);
@@ -266,6 +313,9 @@ QString TDipole::TexteIEC(int j)
     if (!SortieLatexConnue())
         return QString();
     j = (j == 2) ? 2 : 1;
+    const bool entre1 = j == 1;
+    // A polarised symbol entered at terminal 2 is mirrored along the path.
+    const bool retourne = !entre1 && Polarise(Modele);
     TNoeud *Nk = getNoeud(3 - j);
     QString piece;
     if (Modele == dNot) {
@@ -304,7 +354,8 @@ QString TDipole::TexteIEC(int j)
     case dVaricap:
         // A diode with a capacitor plate beside its bar.
         nom = QStringLiteral("diode");
-        apres = QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
+        apres = retourne ? QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=-4pt}")
+                         : QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
         break;
     case dLampe: nom = QStringLiteral("bulb"); break;
     case dFilter: {
@@ -319,10 +370,15 @@ QString TDipole::TexteIEC(int j)
     }
     default: break;
     }
+    if (retourne && !nom.isEmpty())
+        options << QStringLiteral("xscale=-1");
     if (!Fnom.isEmpty() && Modele != dMotor)
         options << QStringLiteral("info=") + TexteMath(Fnom);
+    // "direction info" points to the end of the path, "current direction" too.
     if (!tension.isEmpty() && Modele == dGT)
-        options << QStringLiteral("direction info") << QStringLiteral("info'=") + TexteMath(tension);
+        options << (TensionVersBorne2() == entre1 ? QStringLiteral("direction info")
+                                                  : QStringLiteral("direction info={<-}"))
+                << QStringLiteral("info'=") + TexteMath(tension);
     if (variable && !nom.isEmpty())
         options << QStringLiteral("adjustable");
     nom = avant + nom;
@@ -330,7 +386,9 @@ QString TDipole::TexteIEC(int j)
         nom += QStringLiteral("={") + options.join(QLatin1Char(',')) + QLatin1Char('}');
     nom += apres;
     if (!courant.isEmpty())
-        nom = QStringLiteral("current direction={near start,info=") + TexteMath(courant) + QStringLiteral("},") + nom;
+        nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
+                                             : QStringLiteral("current direction'={near start,info=")) +
+              TexteMath(courant) + QStringLiteral("},") + nom;
     piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ");
     AjouteTexteNoeudIEC(Nk, piece);
     return piece;

@@ -300,7 +300,7 @@ TEST_F(DipoleLatex, TikzJunctionMarks)
 TEST_F(DipoleLatex, TikzNameOfEveryModel)
 {
     const char *noms[NbModelesDipole] = {"R",      "C",      "L",      "V",    "I",      "ammeter", "voltmeter", "PZ",
-                                         "switch", "battery", "Do",    "zDo",  "Tyo",    "leDo",    "Ty",        "pDo",
+                                         "switch", "battery,invert", "Do",    "zDo",  "Tyo",    "leDo",    "Ty",        "pDo",
                                          "VCo",    "lamp",   "lowpass", "vco", "amp",    "",        "",          "sV"};
     for (int m = 0; m < NbModelesDipole; ++m) {
         if (m == dMotor || m == dNot)
@@ -322,10 +322,10 @@ TEST_F(DipoleLatex, TikzLabelVoltageCurrentAndVariable)
         bool variable;
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
-        {dGT, false, "E", "U", "", "V,v=$U$"},
-        {dGC, false, "I", "U", "", "I,v=$U$"},
-        {dBat, false, "E", "U", "", "battery,v=$U$"},
-        {dGTac, false, "E", "U", "", "sV,v=$U$"},
+        {dGT, false, "E", "U", "", "V,v<=$U$"},
+        {dGC, false, "I", "U", "", "I,v<=$U$"},
+        {dBat, false, "E", "U", "", "battery,invert,v<=$U$"},
+        {dGTac, false, "E", "U", "", "sV,v<=$U$"},
         {dGT, false, "E", "", "i", "V,l=$E$,i=$i$"},
         {dR, false, "R", "U", "I", "R,l=$R$,v=$U$,i=$I$"},
         {dR, true, "R=1", "", "", "vR,l=$R{=}1$"},
@@ -341,7 +341,7 @@ TEST_F(DipoleLatex, TikzLabelVoltageCurrentAndVariable)
         d->Fnom = QLatin1String(c.nom);
         d->tension = QLatin1String(c.tension);
         d->courant = QLatin1String(c.courant);
-        d->inverseCourant = d->inverseTension = true; // no part in CircuiTikZ
+        d->inverseCourant = d->inverseTension = true; // arrows as pst-circ draws them
         const QString b = CoordLatex(d->Distance1() + d->Distance2());
         EXPECT_EQ(chemins(), QStringList{QStringLiteral("\\draw  (0,0) to [%1]  (%2,0)  ;")
                                              .arg(QLatin1String(c.crochets), b)});
@@ -449,17 +449,17 @@ TEST_F(DipoleLatex, IecAnnotations)
         bool variable;
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
-        {dR, false, "R", "", "I", "current direction={near start,info=$I$},resistor={info=$R$}"},
+        {dR, false, "R", "", "I", "current direction'={near start,info=$I$},resistor={info=$R$}"},
         {dR, false, "", "", "", "resistor"},
         {dR, true, "", "", "", "resistor={adjustable}"},
         {dR, true, "R", "U", "", "resistor={info=$R$,adjustable}"},
         {dLed, false, "", "", "", "diode={light emitting}"},
-        {dGT, false, "E", "U", "", "voltage source={info=$E$,direction info,info'=$U$}"},
-        {dGT, false, "", "U", "", "voltage source={direction info,info'=$U$}"},
+        {dGT, false, "E", "U", "", "voltage source={info=$E$,direction info={<-},info'=$U$}"},
+        {dGT, false, "", "U", "", "voltage source={direction info={<-},info'=$U$}"},
         {dGTac, true, "", "U", "", ""},
         {dVCO, false, "", "", "", ""},
         {dMotor, true, "M", "", "", ""},
-        {dMotor, false, "M", "", "I", "current direction={near start,info=$I$},"},
+        {dMotor, false, "M", "", "I", "current direction'={near start,info=$I$},"},
     };
     for (auto c : cas) {
         vide();

@@ -114,9 +114,10 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
                                     QStringLiteral("-no-shell-escape"), QStringLiteral("doc.tex")};
     const bool pst = d == DialecteLatex::Pst;
     const Execution tex = Lance(QString::fromUtf8(pst ? VOLTA_LATEX : VOLTA_PDFLATEX), optionsTeX, rep);
+    QFile log(dossier.filePath(QStringLiteral("doc.log")));
+    const QString texteLog = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    r.log = texteLog;
     if (!tex.ok) {
-        QFile log(dossier.filePath(QStringLiteral("doc.log")));
-        const QString texteLog = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
         r.journal = ErreursTeX(texteLog, tex.sortie);
     } else if (pst) {
         const Execution dvips = Lance(QStringLiteral(VOLTA_DVIPS),
@@ -235,7 +236,7 @@ ResultatLatex CompileDiagramme(DialecteLatex d)
         preambule = PreambuleDiagramme(d);
         image = ImageDiagramme(d);
     } catch (const std::exception &e) {
-        return {false, QStringLiteral("the writer failed: ") + QString::fromUtf8(e.what())};
+        return {false, QStringLiteral("the writer failed: ") + QString::fromUtf8(e.what()), QString()};
     }
     ResultatLatex r = CompileLatex(d, preambule, {image});
     if (!r.ok)
