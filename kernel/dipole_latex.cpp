@@ -139,12 +139,12 @@ void TDipole::EcritLatex()
     default: return;
     }
     if (!tension.isEmpty()) {
-        AjouteOption(options, QStringLiteral("tensionlabel=") + TexteMath(tension));
+        AjouteOption(options, QStringLiteral("tensionlabel=") + ValeurCle(tension));
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
     if (!courant.isEmpty()) {
-        AjouteOption(options, QStringLiteral("intensitylabel=") + TexteMath(courant));
+        AjouteOption(options, QStringLiteral("intensitylabel=") + ValeurCle(courant));
         if (!inverseCourant)
             AjouteOption(options, QStringLiteral("directconvention=false"));
     }
@@ -241,7 +241,7 @@ QString TDipole::TexteCircuitikz(int j)
     QString nom = NomTikz(*this);
     if (Modele == dMotor && !Fnom.isEmpty()) {
         setNomObjet(QStringLiteral("M"));
-        LigneSupplementaire += QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") + Fnom +
+        LigneSupplementaire += QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") + TexteMath(Fnom) +
                                QStringLiteral("} ;");
         nom += QStringLiteral(",n=") + FnomObjet;
     }
@@ -283,7 +283,7 @@ QString TDipole::TexteCircuitikz(int j)
     if (Modele == dMotor)
         etiquette = false;
     if (etiquette)
-        nom += QStringLiteral(",l=") + TexteMath(Fnom);
+        nom += QStringLiteral(",l=") + ValeurCle(Fnom);
     // Arrow heads where pst-circ and the screen have them, whatever the path's direction:
     // "v=" points to the end of the path for sources and to its start otherwise, "i=" to the end.
     if (!tension.isEmpty()) {
@@ -291,11 +291,11 @@ QString TDipole::TexteCircuitikz(int j)
         const QString cle = finVoulue == Generateur(Modele) ? QStringLiteral(",v=")
                             : finVoulue                     ? QStringLiteral(",v>=")
                                                             : QStringLiteral(",v<=");
-        nom += cle + TexteMath(tension);
+        nom += cle + ValeurCle(tension);
     }
     if (!courant.isEmpty()) {
         const bool finVoulue = CourantVersBorne2() == entre1;
-        nom += (finVoulue ? QStringLiteral(",i=") : QStringLiteral(",i<=")) + TexteMath(courant);
+        nom += (finVoulue ? QStringLiteral(",i=") : QStringLiteral(",i<=")) + ValeurCle(courant);
     }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
@@ -373,12 +373,12 @@ QString TDipole::TexteIEC(int j)
     if (retourne && !nom.isEmpty())
         options << QStringLiteral("xscale=-1");
     if (!Fnom.isEmpty() && Modele != dMotor)
-        options << QStringLiteral("info=") + TexteMath(Fnom);
+        options << QStringLiteral("info=") + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
     if (!tension.isEmpty() && Modele == dGT)
         options << (TensionVersBorne2() == entre1 ? QStringLiteral("direction info")
                                                   : QStringLiteral("direction info={<-}"))
-                << QStringLiteral("info'=") + TexteMath(tension);
+                << QStringLiteral("info'=") + ValeurCle(tension);
     if (variable && !nom.isEmpty())
         options << QStringLiteral("adjustable");
     nom = avant + nom;
@@ -388,7 +388,7 @@ QString TDipole::TexteIEC(int j)
     if (!courant.isEmpty())
         nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
                                              : QStringLiteral("current direction'={near start,info=")) +
-              TexteMath(courant) + QStringLiteral("},") + nom;
+              ValeurCle(courant) + QStringLiteral("},") + nom;
     piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ");
     AjouteTexteNoeudIEC(Nk, piece);
     return piece;

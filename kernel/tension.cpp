@@ -129,7 +129,7 @@ QString TTension::DessineCircuitikz()
              QLatin1Char(';');
         n[k]->declare = true;
     }
-    S += QStringLiteral("\\draw (") + n[2]->Fnom + QStringLiteral(") to[open,v=") + TexteMath(Fnom) +
+    S += QStringLiteral("\\draw (") + n[2]->Fnom + QStringLiteral(") to[open,v=") + ValeurCle(Fnom) +
          QLatin1Char(',') + M2 + QLatin1Char('-') + M1 + QStringLiteral("] (") + n[1]->Fnom + QStringLiteral(");");
     return S;
 }

@@ -353,14 +353,14 @@ TEST_F(DipoleLatex, TikzMotorLabelIsAnExtraLine)
     TDipole *m = place(dMotor, 0);
     m->Fnom = QStringLiteral("M1");
     EXPECT_EQ(chemins(),
-              (QStringList{"\\draw  (0,0) to [Telmech,n=M]  (1,0)  ;", "\\draw (M) node[]{M1} ;"}));
+              (QStringList{"\\draw  (0,0) to [Telmech,n=M]  (1,0)  ;", "\\draw (M) node[]{$M1$} ;"}));
     EXPECT_EQ(m->FnomObjet, QStringLiteral("M"));
 
     // A second motor gets another object name.
     TDipole *m2 = place(dMotor, 3);
     m2->Fnom = QStringLiteral("M_2");
-    EXPECT_EQ(chemins(), (QStringList{"\\draw  (0,0) to [Telmech,n=M]  (1,0)  ;", "\\draw (M) node[]{M1} ;",
-                                      "\\draw  (3,0) to [Telmech,n=M4]  (4,0)  ;", "\\draw (M4) node[]{M_2} ;"}));
+    EXPECT_EQ(chemins(), (QStringList{"\\draw  (0,0) to [Telmech,n=M]  (1,0)  ;", "\\draw (M) node[]{$M1$} ;",
+                                      "\\draw  (3,0) to [Telmech,n=M4]  (4,0)  ;", "\\draw (M4) node[]{$M_2$} ;"}));
 
     vide();
     place(dMotor)->Fnom.clear();

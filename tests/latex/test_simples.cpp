@@ -82,8 +82,8 @@ std::vector<Image> Images()
                           ListeObjets->Add(b);
                           Chemin(TPointF(280, 120)); // an unnamed junction
                       },
-                      {QStringLiteral("\\uput[u](N0){A}"), QStringLiteral("\\pscircle*(N0){2\\pslinewidth}"),
-                       QStringLiteral("\\uput[dr](N2){V=1}"), QStringLiteral("\\pscircle*(N2){2\\pslinewidth}"),
+                      {QStringLiteral("\\uput[u](N0){$A$}"), QStringLiteral("\\pscircle*(N0){2\\pslinewidth}"),
+                       QStringLiteral("\\uput[dr](N2){$V{=}1$}"), QStringLiteral("\\pscircle*(N2){2\\pslinewidth}"),
                        QStringLiteral("\\newground[groundstyle=ads](N3)")},
                       {QStringLiteral("\\draw (0,0) node[above]{$A$} ;"),
                        QStringLiteral("\\draw (2,0) node[below right]{$V{=}1$} ;"),
