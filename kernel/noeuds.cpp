@@ -4,7 +4,10 @@
 #include "objet.h"
 #include "voltaker.h"
 
+#include <QHash>
+#include <QSet>
 #include <cmath>
+#include <cstring>
 
 TNoeud::TNoeud(TPointF aP, const QString &Anom) : FPointF(aP), Fnom(Anom) {}
 
@@ -39,25 +42,113 @@ bool MemePosition(TPointF a, TPointF b)
     return MemeValeur(a.x, b.x) && MemeValeur(a.y, b.y);
 }
 
-static bool NomPris(const QString &nom)
+namespace {
+
+// The nodes of ListeNoeuds (the reserved node 0 aside) by position and by name, kept up to
+// date by AjouteNoeud and rebuilt when anything else changed the list (InitNoeuds among others).
+struct IndexNoeuds {
+    uint64_t generation = 0;
+    const TListNoeud *liste = nullptr;
+    // Nodes by cell of 64 float steps in x and y: two positions that MemePosition takes
+    // for one differ by at most 42 steps of the larger, so they lie in neighbouring cells.
+    std::unordered_map<uint64_t, std::vector<int>> cases;
+    QSet<QString> noms;
+    // Per base name, the first suffix number not yet known to be taken.
+    QHash<QString, int> suffixes;
+
+    static int64_t Cellule(float v)
+    {
+        int32_t b;
+        std::memcpy(&b, &v, sizeof b);
+        // Float order as integer order, -0 and +0 together.
+        const int64_t o = b >= 0 ? b : -static_cast<int64_t>(b & 0x7FFFFFFF);
+        return o >= 0 ? o / 64 : -((-o + 63) / 64);
+    }
+    static uint64_t Cle(int64_t cx, int64_t cy)
+    {
+        return (static_cast<uint64_t>(cx + (int64_t(1) << 28)) << 32) ^ static_cast<uint64_t>(cy + (int64_t(1) << 28));
+    }
+    void note(int i)
+    {
+        const TNoeud *n = (*liste)[i];
+        cases[Cle(Cellule(n->FPointF.x), Cellule(n->FPointF.y))].push_back(i);
+        noms.insert(n->Fnom);
+    }
+    void suit()
+    {
+        if (liste == ListeNoeuds && generation == ListeNoeuds->generation())
+            return;
+        liste = ListeNoeuds;
+        cases.clear();
+        noms.clear();
+        suffixes.clear();
+        for (int i = 1; i < ListeNoeuds->count(); ++i)
+            note(i);
+        generation = ListeNoeuds->generation();
+    }
+    // The first node (in list order) at P, 0 for none.
+    int cherche(TPointF P) const
+    {
+        const int64_t cx = Cellule(P.x), cy = Cellule(P.y);
+        int premier = 0;
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = cases.find(Cle(cx + dx, cy + dy));
+                if (it == cases.end())
+                    continue;
+                for (int i : it->second)
+                    if ((premier == 0 || i < premier) && MemePosition((*liste)[i]->FPointF, P))
+                        premier = i;
+            }
+        return premier;
+    }
+};
+
+IndexNoeuds &Index()
 {
-    for (int i = 1; i < ListeNoeuds->count(); ++i)
-        if ((*ListeNoeuds)[i]->Fnom == nom)
-            return true;
-    return false;
+    static IndexNoeuds index;
+    return index;
+}
+
+} // namespace
+
+void CalculeNoeudsDessin()
+{
+    // Wires and voltage arrows take their nodes from the elements they join, so those
+    // come first; arrows only copy what their ends hold, so they come before the wires.
+    InitNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Un_lien)
+            o->ChercheNoeuds();
 }
 
 int AjouteNoeud(TPointF P, const QString &Nom)
 {
-    for (int i = 1; i < ListeNoeuds->count(); ++i)
-        if (MemePosition((*ListeNoeuds)[i]->FPointF, P))
-            return i;
+    IndexNoeuds &index = Index();
+    index.suit();
+    if (const int i = index.cherche(P))
+        return i;
     // Two nodes of one picture must never share a name: pst-circ would join the
     // components of both at one point. A clashing name gets a letter and a number.
     QString nom = Nom;
-    for (int k = 1; NomPris(nom); ++k)
-        nom = Nom + QLatin1Char('x') + QString::number(k);
-    return ListeNoeuds->Add(new TNoeud(P, nom));
+    if (index.noms.contains(nom)) {
+        // Names are only ever added, so every suffix below the one remembered is taken.
+        int k = index.suffixes.value(Nom, 1);
+        do
+            nom = Nom + QLatin1Char('x') + QString::number(k++);
+        while (index.noms.contains(nom));
+        index.suffixes.insert(Nom, k);
+    }
+    const int i = ListeNoeuds->Add(new TNoeud(P, nom));
+    index.note(i);
+    index.generation = ListeNoeuds->generation();
+    return i;
 }
 
 template <class Texte, class TexteNoeud>

@@ -184,16 +184,19 @@ void TObjet::SavePosition(float x, float y)
     FoldPointF = FPointF;
 }
 
-void TObjet::Rotate() { Fangle = (((Fangle + 2) % 8) + 8) % 8; }
+// Reduced first: an angle read from a file may be any 32-bit value.
+void TObjet::Rotate() { Fangle = (AngleModulo8(Fangle) + 2) % 8; }
 
 void TObjet::EcritDefault() {}
 
-TPointF TObjet::PointRel(float larg, float haut) const
+TPointF TObjet::PointRel(float larg, float haut) const { return PointRel(FPointF, Fangle, larg, haut); }
+
+TPointF TObjet::PointRel(TPointF origine, int32_t angle, float larg, float haut)
 {
     static const double c = std::sqrt(2.0) / 2;
     const double l = larg, h = haut;
     double dx, dy;
-    switch (((Fangle % 8) + 8) % 8) {
+    switch (((angle % 8) + 8) % 8) {
     case 0: dx = l; dy = h; break;
     case 1: dx = c * (l + h); dy = c * (h - l); break;
     case 2: dx = h; dy = -l; break;
@@ -203,7 +206,7 @@ TPointF TObjet::PointRel(float larg, float haut) const
     case 6: dx = -h; dy = l; break;
     default: dx = c * (l - h); dy = c * (l + h); break;
     }
-    return TPointF(static_cast<float>(FPointF.x + dx), static_cast<float>(FPointF.y + dy));
+    return TPointF(static_cast<float>(origine.x + dx), static_cast<float>(origine.y + dy));
 }
 
 void TObjet::AfficheBorne(indexBornes i) const { TraceCercle(getBorne(i), true, 3); }

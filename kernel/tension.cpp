@@ -9,7 +9,9 @@
 #include "noeuds.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 // End marks of the CircuiTikZ open bipole, indexed by "connected".
@@ -81,8 +83,19 @@ void TTension::Affiche(TAlphaColor couleur)
 float TTension::Proche(float Xs, float Ys) const
 {
     const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
-    const double mx = (static_cast<double>(P1.x) + P2.x) / 2, my = (static_cast<double>(P1.y) + P2.y) / 2;
-    return static_cast<float>(std::hypot(Xs - mx, Ys - my));
+    const auto entre = [](TPointF a, TPointF b, float t) {
+        return TPointF(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+    };
+    const TPointF milieu = entre(P1, P2, 0.5f);
+    // The middles of its two halves and its label too, as a wire is picked at the middles
+    // of its pieces: an arrow drawn across a component has its middle on the component's
+    // centre, where the component, listed first, always wins.
+    const TPointF points[] = {milieu, entre(P1, P2, 0.25f), entre(P1, P2, 0.75f),
+                              PointRel(milieu, Fangle, 0, -4.0f * LabelOffset)};
+    double d = std::numeric_limits<double>::max();
+    for (const TPointF &p : points)
+        d = std::min(d, std::hypot(static_cast<double>(Xs) - p.x, static_cast<double>(Ys) - p.y));
+    return static_cast<float>(d);
 }
 
 void TTension::Rotate()

@@ -92,18 +92,7 @@ void TvoltaMainForm::DessineTout(TCanvas &c, float W, float H)
     c.CouleurTrait = CouleurNoire;
     c.CouleurRemplissage = CouleurNoire;
 
-    // Wires and voltage arrows take their nodes from the elements they join, so those
-    // come first; arrows only copy what their ends hold, so they come before the wires.
-    InitNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Un_lien)
-            o->ChercheNoeuds();
+    CalculeNoeudsDessin();
     for (TObjet *o : *ListeObjets)
         o->Affiche(CouleurNoire);
     if (objetCourant)

@@ -18,10 +18,13 @@
 #include "voltau_form.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -31,6 +34,30 @@ QString EchecLecture(const QString &chemin)
     return (langue == en ? QStringLiteral("The file %1 could not be read; the diagram is left as it is.")
                          : QStringLiteral("Le fichier %1 n'a pas pu être lu ; le schéma reste tel quel."))
         .arg(chemin);
+}
+
+QString PasUnSchema(const QString &chemin)
+{
+    return (langue == en ? QStringLiteral("%1 is not a Voltadraw diagram")
+                         : QStringLiteral("%1 n'est pas un schéma Voltadraw"))
+        .arg(chemin);
+}
+
+// Nothing but a byte-order mark and blanks: what an empty diagram is saved as.
+bool SansContenu(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return true; // absent: read as empty content
+    QByteArray octets = f.readAll();
+    for (const QByteArray &marque : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")})
+        if (octets.startsWith(marque)) {
+            octets.remove(0, marque.size());
+            break;
+        }
+    // UTF-16 blanks hold zero bytes.
+    return std::all_of(octets.cbegin(), octets.cend(),
+                       [](char c) { return c == 0 || std::isspace(static_cast<unsigned char>(c)); });
 }
 
 QString EchecEcriture(const QString &chemin, const QString &raison)
@@ -188,10 +215,8 @@ bool TvoltaMainForm::SaveAsItemClick()
 bool TvoltaMainForm::EnregistreFichier(const QString &nom)
 {
     const QString chemin = AvecExtensionPst(nom);
-    // Read only for its encoding: a file read as UTF-16 is written back so.
-    TMemIniFile f(chemin);
-    for (const QString &s : f.ReadSections())
-        f.EraseSection(s);
+    // Only the encoding is kept: a file read as UTF-16 is written back so.
+    TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)
         (*ListeObjets)[i]->EcritFichier(f, i);
     QString raison;
@@ -215,8 +240,17 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         Plateforme.Message(this, EchecLecture(nom));
         return false;
     }
+    // A file of another kind is left alone: not opened, so that Save cannot overwrite it.
+    const QStringList sections = f.ReadSections();
+    const bool schema = std::any_of(sections.cbegin(), sections.cend(), [](const QString &s) {
+        return !s.isEmpty() && QStringLiteral("ADFLMNQTV").contains(s.at(0)); // the kinds read below
+    });
+    if (!schema && !SansContenu(nom)) {
+        Plateforme.Message(this, PasUnSchema(nom));
+        return false;
+    }
     EffaceSchema();
-    for (const QString &section : f.ReadSections()) {
+    for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = NouvelElement(section);
         if (!o)
             continue;

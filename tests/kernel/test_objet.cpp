@@ -59,9 +59,13 @@ TEST_F(Objet, SetPositionDeadZoneAndRotate)
         o.Rotate();
         EXPECT_EQ(o.Fangle, suivants[a]);
     }
-    o.Fangle = -3;
-    o.Rotate();
-    EXPECT_EQ(o.Fangle, 7);
+    // Angles read from a file may be any 32-bit value: no overflow on the way.
+    const std::pair<int32_t, int32_t> extremes[] = {{-3, 7}, {INT32_MAX, 1}, {INT32_MAX - 1, 0}, {INT32_MIN, 2}};
+    for (auto [avant, apres] : extremes) {
+        o.Fangle = avant;
+        o.Rotate();
+        EXPECT_EQ(o.Fangle, apres) << avant;
+    }
 }
 
 TEST_F(Objet, BorneProcheIsStrict)

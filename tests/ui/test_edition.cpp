@@ -96,6 +96,55 @@ private slots:
         QVERIFY(aide().startsWith(QStringLiteral("TTension : ")));
     }
 
+    void flecheATraversUnComposant()
+    {
+        // Drawn from one terminal of the resistor to the other, whose nodes are those of
+        // the junctions wired to them: its middle is the resistor's centre.
+        TCarrefour *a = noeud(100, 100);
+        TCarrefour *b = noeud(300, 100);
+        TDipole *r = resistance(200, 100);
+        Tlien *w1 = fil(a, 1, r, 1);
+        Tlien *w2 = fil(r, 2, b, 1);
+        TTension *v = fleche(r, 1, r, 2);
+        peint();
+        QCOMPARE(v->Point(), TPointF(200, 100));
+        clic(QPointF(200, 100));
+        QCOMPARE(f->objetCourant, r);
+        // Halfway between the middle and an end.
+        clic(QPointF(251, 101));
+        QCOMPARE(f->objetCourant, v);
+        clic(QPointF(200, 100));
+        QCOMPARE(f->objetCourant, r);
+        // Its label, moved off the line.
+        v->LabelOffset = 4;
+        clic(QPointF(200, 117));
+        QCOMPARE(f->objetCourant, v);
+        touche(Qt::Key_Delete);
+        QCOMPARE(liste(), (QList<TObjet *>{a, b, r, w1, w2}));
+        defait();
+        peint();
+        clic(QPointF(201, 116), Qt::RightButton);
+        QCOMPARE(dialogues, QStringList{"TensionDlg"});
+    }
+
+    void filEnBiais()
+    {
+        // The second wire finds both ends holding nodes already and runs straight across.
+        TDipole *r0 = resistance(140, 120);
+        TDipole *r1 = resistance(160, 220);
+        r1->Fangle = 2;
+        Tlien *w0 = fil(r0, 2, r1, 2);
+        Tlien *w1 = fil(r0, 1, r1, 2);
+        peint();
+        QCOMPARE(w1->Nbornes, 0);
+        QCOMPARE(r0->getBorne(1), TPointF(120, 120));
+        QCOMPARE(r1->getBorne(2), TPointF(160, 200));
+        clic(QPointF(142, 158));
+        QCOMPARE(f->objetCourant, w1);
+        touche(Qt::Key_Delete);
+        QCOMPARE(liste(), (QList<TObjet *>{r0, r1, w0}));
+    }
+
     // ---- Rotation.
 
     void rotationAvecCtrl()

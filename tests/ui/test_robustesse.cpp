@@ -41,9 +41,12 @@ private slots:
         for (int essai = 0; essai < 150; ++essai) {
             QByteArray texte;
             const int sections = hasard(12);
+            bool connue = false;
             for (int s = 0; s < sections; ++s) {
                 texte += '[';
-                texte += lettres[hasard(sizeof lettres - 1)];
+                const char lettre = lettres[hasard(sizeof lettres - 1)];
+                connue = connue || (lettre != 'X' && lettre != 'Z');
+                texte += lettre;
                 texte += QByteArray::number(hasard(3) == 0 ? hasard(20) : s) + "]\n";
                 for (int k = hasard(12); k > 0; --k)
                     texte += QByteArray(cles[hasard(std::size(cles))]) + '=' + valeurs[hasard(std::size(valeurs))] +
@@ -53,7 +56,8 @@ private slots:
             QVERIFY(fichier.open(QIODevice::WriteOnly));
             fichier.write(texte);
             fichier.close();
-            QVERIFY2(f.OuvreFichier(chemin), texte.constData());
+            // A file of sections that name no element is not taken for a diagram.
+            QCOMPARE(f.OuvreFichier(chemin), connue || texte.isEmpty());
             for (Tmoteur m : {mTikz, mPst, mIEC}) {
                 moteur = m;
                 f.grab();
