@@ -3,6 +3,7 @@
 #include "carrefour.h"
 #include "dipole.h"
 #include "latex_fixture.h"
+#include "lien.h"
 #include "relie.h"
 #include "tension.h"
 #include "texte.h"
@@ -54,5 +55,29 @@ TEST_F(Etiquettes, CompileInEveryDialect)
             images << ImageDiagramme(d);
         }
         EXPECT_TRUE(Compile(CompileLatex(d, PreambuleDiagramme(d), images))) << "dialect " << static_cast<int>(d);
+    }
+}
+
+// Terminal nodes are named from the labels; a voltage arrow makes TikZ read those names.
+TEST_F(Etiquettes, NodeNamesFromLabels)
+{
+    const char *etiquettes[] = {"4.7k", "R:1", "a.b:c"};
+    for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC}) {
+        EffaceObjets();
+        float x = 100;
+        for (const char *e : etiquettes) {
+            auto *r = ajoute(new TDipole(dR));
+            r->FPointF = TPointF(x, 100);
+            r->Fnom = QString::fromUtf8(e);
+            auto *j1 = ajoute(new TCarrefour);
+            j1->FPointF = TPointF(x - 40, 160);
+            auto *j2 = ajoute(new TCarrefour);
+            j2->FPointF = TPointF(x + 40, 160);
+            Relie<Tlien>(r, 1, j1, 1);
+            Relie<Tlien>(r, 2, j2, 1);
+            Relie<TTension>(r, 1, r, 2)->Fnom = QStringLiteral("U");
+            x += 160;
+        }
+        EXPECT_TRUE(Compile(CompileDiagramme(d))) << "dialect " << static_cast<int>(d);
     }
 }
