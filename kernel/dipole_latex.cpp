@@ -250,6 +250,10 @@ QString TDipole::TexteCircuitikz(int j)
     // The path runs from terminal j: a polarised symbol entered at terminal 2 is turned
     // round. CircuiTikZ draws the battery's long plate at the end of the path.
     const bool entre1 = j == 1;
+    // The meters' letter turns with the path: but for a path drawn left to right, the round
+    // meter with an arrow, which keeps its text upright, stands in for them.
+    if ((Modele == dAm || Modele == dVm) && !(entre1 ? angleNormal() == 0 : angleNormal() == 4))
+        nom = Modele == dAm ? QStringLiteral("rmeterwa,t=\\textbf{A}") : QStringLiteral("rmeterwa,t=\\textbf{V}");
     if (Polarise(Modele) && entre1 == (Modele == dBat))
         nom += QStringLiteral(",invert");
 
@@ -370,9 +374,16 @@ QString TDipole::TexteIEC(int j)
     }
     default: break;
     }
+    // A model without an IEC symbol is a plain line; its label stays, beside it on the screen's side.
+    QString etiquette;
+    if (nom.isEmpty() && avant.isEmpty()) {
+        if (!Fnom.isEmpty() && Modele != dMotor)
+            etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
+                        QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
+    }
     if (retourne && !nom.isEmpty())
         options << QStringLiteral("xscale=-1");
-    if (!Fnom.isEmpty() && Modele != dMotor)
+    if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
         options << QStringLiteral("info=") + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
     if (!tension.isEmpty() && Modele == dGT)
@@ -389,7 +400,7 @@ QString TDipole::TexteIEC(int j)
         nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
                                              : QStringLiteral("current direction'={near start,info=")) +
               ValeurCle(courant) + QStringLiteral("},") + nom;
-    piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ");
+    piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ") + etiquette;
     AjouteTexteNoeudIEC(Nk, piece);
     return piece;
 }

@@ -400,6 +400,7 @@ TEST_F(DipoleLatex, TikzPathEnteredAtTerminalTwo)
 
 TEST_F(DipoleLatex, IecNameOfEveryModel)
 {
+    // A model without an IEC symbol is a plain line that keeps its label as a node.
     const char *noms[NbModelesDipole] = {
         "resistor={info=$X$}",
         "capacitor={info=$X$}",
@@ -413,19 +414,19 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         "battery={info=$X$}",
         "diode={info=$X$}",
         "Zener diode={info=$X$}",
-        "={info=$X$}",
+        nullptr,
         "diode={light emitting,info=$X$}",
-        "={info=$X$}",
+        nullptr,
         "diode={light dependent,info=$X$}",
         "diode={info=$X$},capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}",
         "bulb={info=$X$}",
         "circuit declare symbol=lowpass,set lowpass graphic={circuit symbol open,circuit symbol size=width 4 "
         "height 2,shape=rectangle ee,transform shape},lowpass={info sloped=center:{\\tiny lowpass},info=$X$}",
-        "={info=$X$}",
-        "={info=$X$}",
+        nullptr,
+        nullptr,
         "",
         "",
-        "={info=$X$}",
+        nullptr,
     };
     for (int m = 0; m < NbModelesDipole; ++m) {
         vide();
@@ -437,8 +438,9 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
             EXPECT_TRUE(l.isEmpty());
             continue;
         }
-        EXPECT_EQ(l, QStringList{QStringLiteral("\\draw  (0,0) to [%1]  (%2,0)  ;").arg(QLatin1String(noms[m]), b)})
-            << m;
+        const QString attendu = noms[m] ? QStringLiteral("\\draw  (0,0) to [%1]  (%2,0)  ;").arg(QLatin1String(noms[m]), b)
+                                        : QStringLiteral("\\draw  (0,0) to [] node[midway,auto,swap]{$X$}  (%1,0)  ;").arg(b);
+        EXPECT_EQ(l, QStringList{attendu}) << m;
     }
 }
 
