@@ -4,6 +4,7 @@
 #include "dipole.h"
 #include "latex_fixture.h"
 #include "lien.h"
+#include "quadripole.h"
 #include "relie.h"
 #include "tension.h"
 #include "texte.h"
@@ -40,6 +41,12 @@ protected:
         p->FPointF = TPointF(400, 100);
         p->Fnom = e;
         ajoute(new TTexte(e))->FPointF = TPointF(300, 200);
+        auto *a = ajoute(new TTripole(AO));
+        a->FPointF = TPointF(500, 100);
+        a->Fnom = e;
+        auto *q = ajoute(new TQuadripole(qTransfo));
+        q->FPointF = TPointF(700, 100);
+        q->Fnom = e;
     }
 };
 
