@@ -10,7 +10,6 @@
 #include "voltau.h"
 #include "voltaker.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <vector>
@@ -34,17 +34,30 @@ double Mediane(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Median time in milliseconds of `fois` runs of f (after `avant`, not timed, before each).
-double Mesure(int fois, const std::function<void()> &f, const std::function<void()> &avant = {})
+// CPU time of this thread in milliseconds: other work on a shared machine inflates the
+// wall clock, not this.
+double TempsCpu()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Median time in milliseconds of `fois` runs of f (after `avant`, not timed, before each);
+// each run repeats f `lot` times and counts the mean, for operations too short to time alone.
+double Mesure(int fois, const std::function<void()> &f, const std::function<void()> &avant = {}, int lot = 1)
 {
     std::vector<double> t;
     for (int i = 0; i < fois; ++i) {
-        if (avant)
-            avant();
-        QElapsedTimer chrono;
-        chrono.start();
-        f();
-        t.push_back(chrono.nsecsElapsed() / 1e6);
+        double total = 0;
+        for (int k = 0; k < lot; ++k) {
+            if (avant)
+                avant();
+            const double debut = TempsCpu();
+            f();
+            total += TempsCpu() - debut;
+        }
+        t.push_back(total / lot);
     }
     return Mediane(t);
 }
@@ -158,10 +171,13 @@ int main(int argc, char **argv)
             rangee("IEC export")[n] = Mesure(fois, [] { EcritIEC(); });
             rangee("paint (full)")[n] = Mesure(fois, peint);
             int h = 0;
-            rangee("hover")[n] = Mesure(fois, [&] {
-                ++h;
-                fenetre.PaintBoxMouseMove(Qt::NoModifier, 100.f + 37 * h, 100.f + 53 * h);
-            });
+            rangee("hover")[n] = Mesure(
+                fois,
+                [&] {
+                    ++h;
+                    fenetre.PaintBoxMouseMove(Qt::NoModifier, 100.f + 37 * (h % 97), 100.f + 53 * (h % 89));
+                },
+                {}, 20);
 
             // The limits, on the same file and the same primitives.
             QStringList lignes;
@@ -190,9 +206,10 @@ int main(int argc, char **argv)
                 [&] {
                     while ((*ListeObjets)[cible]->genreObjet() != Un_Carrefour)
                         ++cible;
-                    fenetre.objetCourant = (*ListeObjets)[cible];
-                });
-            rangee("undo")[n] = Mesure(fois, [&] { fenetre.UndoItemClick(); });
+                    fenetre.Geste.Selectionne((*ListeObjets)[cible]);
+                },
+                5);
+            rangee("undo")[n] = Mesure(fois, [&] { fenetre.UndoItemClick(); }, {}, 5);
             std::fprintf(stderr, "N = %d done\n", n);
         }
         EffaceObjets();

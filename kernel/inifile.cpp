@@ -1,13 +1,19 @@
 #include "inifile.h"
 
+#include "voltaker.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 // ---- value encodings ----
 
@@ -112,10 +118,12 @@ bool LitEntier(const QString &s, int32_t &v)
 
 TMemIniFile::TMemIniFile(const QString &chemin) : chemin_(chemin)
 {
-    QFile f(chemin);
-    if (!f.exists())
+    const QFileInfo info(chemin);
+    if (!info.exists())
         return;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f(chemin);
+    // A named pipe or a device would block or never end: regular files only.
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
         lectureReussie_ = false;
         return;
     }
@@ -141,7 +149,7 @@ TMemIniFile::Encodage TMemIniFile::EncodageDe(const QByteArray &debut)
 TMemIniFile::Encodage TMemIniFile::EncodageFichier(const QString &chemin)
 {
     QFile f(chemin);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) // a pipe would block
         return Encodage::Utf8;
     return EncodageDe(f.read(3));
 }
@@ -247,6 +255,13 @@ QByteArray TMemIniFile::Contenu() const
 
 bool TMemIniFile::UpdateFile(QString *erreur) const
 {
+    const QFileInfo existant(chemin_);
+    if (existant.exists() && !existant.isFile()) {
+        // Replacing a named pipe or a device by a file is not what the user asked.
+        if (erreur)
+            *erreur = QStringLiteral("not a regular file");
+        return false;
+    }
     QSaveFile f(chemin_);
     const auto echec = [&] {
         if (erreur)
@@ -256,6 +271,15 @@ bool TMemIniFile::UpdateFile(QString *erreur) const
     };
     if (!f.open(QIODevice::WriteOnly))
         return echec();
+    // The new file replaces the old one: a file shared through its group keeps that
+    // group, where the user may give it (a refusal only leaves the saver's group).
+    if (existant.exists() && fchown(f.handle(), static_cast<uid_t>(-1), existant.groupId()) != 0 &&
+        errno != EPERM) {
+        if (erreur)
+            *erreur = QString::fromLocal8Bit(std::strerror(errno));
+        f.cancelWriting();
+        return false;
+    }
     const QByteArray octets = Contenu();
     // A small content is still in the buffer after write(); commit() would drop a
     // failure to write it (a full disk) and replace the file all the same.
@@ -441,8 +465,56 @@ void TMemIniFile::Clear()
     index_.clear();
 }
 
+namespace {
+struct Partage {
+    int profondeur = 0;
+    bool lu = false;
+    QString chemin;
+    std::shared_ptr<const TMemIniFile> contenu;
+    int lectures = 0;
+};
+Partage &Reglages()
+{
+    static Partage p;
+    return p;
+}
+} // namespace
+
+std::shared_ptr<const TMemIniFile> LitReglages()
+{
+    Partage &p = Reglages();
+    if (p.profondeur > 0 && p.lu && p.chemin == FichierIni)
+        return p.contenu;
+    std::shared_ptr<const TMemIniFile> f;
+    if (QFile::exists(FichierIni)) {
+        f = std::make_shared<const TMemIniFile>(FichierIni);
+        ++p.lectures;
+    }
+    if (p.profondeur > 0) {
+        p.lu = true;
+        p.chemin = FichierIni;
+        p.contenu = f;
+    }
+    return f;
+}
+
+TReglagesPartages::TReglagesPartages() { ++Reglages().profondeur; }
+
+TReglagesPartages::~TReglagesPartages()
+{
+    Partage &p = Reglages();
+    if (--p.profondeur == 0) {
+        p.lu = false;
+        p.contenu.reset();
+    }
+}
+
+int LecturesReglages() { return Reglages().lectures; }
+
 void MetAJourIni(const QString &chemin, const std::function<void(TMemIniFile &)> &ecrit)
 {
+    Reglages().lu = false;
+    Reglages().contenu.reset();
     TMemIniFile f(chemin);
     if (!f.LectureReussie())
         throw std::runtime_error("cannot read the settings file " + chemin.toStdString());

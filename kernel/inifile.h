@@ -85,6 +85,22 @@ private:
 };
 
 #include <functional>
+#include <memory>
+
+// The settings file (FichierIni) as the element constructors and the start-up read it; null
+// when it does not exist. While a TReglagesPartages lives (start-up, opening a diagram: one
+// element per ground or voltage arrow), the file is read once and its content shared;
+// otherwise every call reads it. A write through MetAJourIni drops the shared content.
+std::shared_ptr<const TMemIniFile> LitReglages();
+class TReglagesPartages {
+public:
+    TReglagesPartages();
+    ~TReglagesPartages();
+    TReglagesPartages(const TReglagesPartages &) = delete;
+    TReglagesPartages &operator=(const TReglagesPartages &) = delete;
+};
+// How many times LitReglages has read the file since the program started.
+int LecturesReglages();
 
 // Reads the INI file at `chemin`, lets `ecrit` change it and stores it whole. Throws
 // std::runtime_error when the file exists but cannot be read (writing over it would lose

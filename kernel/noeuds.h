@@ -135,6 +135,24 @@ public:
     }
 };
 
+// While one lives (the paint's drawing, a writer's lines and paths, once the node searches
+// are done), what lies on each node comes from lists made by one pass over ListeObjets
+// instead of a pass per question: the junctions (of kind Un_Carrefour) at once, the
+// terminals at the first question, kept up to date by NoteBorne. Without one, the list is
+// scanned as before. Nested scopes share the outer one.
+class TPorteeParNoeud {
+public:
+    TPorteeParNoeud();
+    ~TPorteeParNoeud();
+    TPorteeParNoeud(const TPorteeParNoeud &) = delete;
+    TPorteeParNoeud &operator=(const TPorteeParNoeud &) = delete;
+};
+// The junctions whose node (that of terminal 1) is `n`, in list order: elements of kind
+// Un_Carrefour and TCarrefour objects; callers keep those they mean.
+std::vector<TObjet *> JonctionsSur(const TNoeud *n);
+// A terminal of E has just been given its node: the lists of terminals follow.
+void NoteBorne(TObjet *E, int j);
+
 int AjouteNoeud(TPointF P, const QString &Nom);
 // The node reset and the three node searches of every paint.
 void CalculeNoeudsDessin();

@@ -21,10 +21,9 @@ TTension::TTension()
     Fnom = QStringLiteral("V");
     Fflottant = true;
     FgenreObjet = Une_tension;
-    if (QFile::exists(FichierIni)) {
-        const TMemIniFile f(FichierIni);
-        LabelOffset = f.ReadInteger(sectionTension, QStringLiteral("labelOffset"), 4);
-        straight = f.ReadBool(sectionTension, QStringLiteral("Straight"), true);
+    if (const auto f = LitReglages()) {
+        LabelOffset = f->ReadInteger(sectionTension, QStringLiteral("labelOffset"), 4);
+        straight = f->ReadBool(sectionTension, QStringLiteral("Straight"), true);
     }
 }
 
@@ -143,8 +142,8 @@ void TTension::EcritLatex()
 QString MarqueExtremite(const TNoeud *noeud)
 {
     bool connecte = false;
-    for (TObjet *E : *ListeObjets)
-        if (auto *c = dynamic_cast<const TCarrefour *>(E); c && c->getNoeud(1) == noeud)
+    for (TObjet *E : JonctionsSur(noeud))
+        if (auto *c = dynamic_cast<const TCarrefour *>(E))
             connecte = c->Fconnected; // the last one on the node decides
     return connecte ? QStringLiteral("*") : QString();
 }

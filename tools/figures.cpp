@@ -1,10 +1,12 @@
 // Writes the pictures of the help document: volta_figures <examples folder> <folder>
 // Each example listed in Exemples.ini is opened as the editor opens it and exported in
 // CircuiTikZ and in pst-circ, exactly as the LaTeX menu would put it on the clipboard:
-//   preambule-circuitikz.tex, preambule-pst.tex      the two preambles
-//   <name>-circuitikz.tex, <name>-pst.tex             the pictures of <name>.pst
+//   preambule-circuitikz.tex, preambule-pst.tex   the two preambles
+//   <name>-circuitikz.tex   the CircuiTikZ picture of <name>.pst
+//   <name>-pst-cadre.tex    its pst-circ picture, with the corners of the pspicture, which the
+//                           editor leaves out, added as the guide tells its readers to do
 //   exemples.tex        one line \Exemple{<name>}{<menu caption>} per example, in menu order
-//   fenetre.png         the main window with the first example, drawn offscreen
+//   fenetre.eps         the main window with the first example, drawn offscreen
 #include "ecrivains.h"
 #include "inifile.h"
 #include "voltau.h"
@@ -13,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -38,19 +42,70 @@ QString Commande(void (*commande)())
     return Presse + QLatin1Char('\n');
 }
 
-// A menu caption inside a LaTeX argument.
-QString TexteLatex(QString t)
+// A menu caption inside a LaTeX argument: the characters that LaTeX reads as commands are
+// escaped, or dropped when they have no escape.
+QString TexteLatex(const QString &t)
 {
     QString r;
     for (const QChar c : t) {
+        if (QStringLiteral("~^\\").contains(c))
+            continue;
         if (QStringLiteral("&%$#_{}").contains(c))
             r += QLatin1Char('\\');
-        if (c == QLatin1Char('~') || c == QLatin1Char('^') || c == QLatin1Char('\\'))
-            r += QLatin1Char(' ');
-        else
-            r += c;
+        r += c;
     }
     return r;
+}
+
+
+// The picture with a size: the box around every point that it names, with room for the
+// labels, as the corners of its pspicture.
+QString AvecCadre(const QString &image)
+{
+    static const QRegularExpression point(QStringLiteral("\\(\\s*(-?[0-9.]+)\\s*,\\s*(-?[0-9.]+)\\s*\\)"));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool premier = true;
+    for (auto it = point.globalMatch(image); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
+        if (premier)
+            x0 = x1 = x, y0 = y1 = y;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        premier = false;
+    }
+    const double marge = 1;
+    const QString debut = QStringLiteral("\\begin{pspicture}");
+    QString r = image;
+    const int i = r.indexOf(debut);
+    if (i >= 0)
+        r.insert(i + debut.size(), QStringLiteral("(%1,%2)(%3,%4)")
+                                       .arg(x0 - marge)
+                                       .arg(y0 - marge)
+                                       .arg(x1 + marge)
+                                       .arg(y1 + marge));
+    return r;
+}
+
+// The image as Encapsulated PostScript, which latex and dvips can include.
+bool EcritEps(const QImage &source, const QString &chemin)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const int w = image.width(), h = image.height();
+    QByteArray t = QStringLiteral("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 %1 %2\n"
+                                  "/ligne %1 3 mul string def\n%1 %2 scale\n"
+                                  "%1 %2 8 [%1 0 0 -%2 0 %2] {currentfile ligne readhexstring pop} false 3 colorimage\n")
+                       .arg(w)
+                       .arg(h)
+                       .toLatin1();
+    for (int y = 0; y < h; ++y) {
+        t += QByteArray(reinterpret_cast<const char *>(image.constScanLine(y)), w * 3).toHex();
+        t += '\n';
+    }
+    t += "showpage\n%%EOF\n";
+    return f.write(t) == t.size() && f.flush();
 }
 
 } // namespace
@@ -103,15 +158,18 @@ int main(int argc, char **argv)
                 break;
             }
             moteur = mTikz;
-            // One paint first, as on screen, before the pictures are written.
+            // Each picture right after a paint, as the user copies it from the screen.
             const QImage fenetre = f.grab().toImage();
-            if (vus == 0 && !fenetre.save(sortie.filePath(QStringLiteral("fenetre.png")))) {
-                std::fprintf(stderr, "volta_figures: cannot write fenetre.png\n");
+            if (vus == 0 && !EcritEps(fenetre, sortie.filePath(QStringLiteral("fenetre.eps")))) {
+                std::fprintf(stderr, "volta_figures: cannot write fenetre.eps\n");
                 ok = false;
             }
             const QString nom = QFileInfo(fichier).completeBaseName();
-            ok = ok && Ecrit(sortie, nom + QStringLiteral("-circuitikz.tex"), Commande(EcritCircuitikz)) &&
-                 Ecrit(sortie, nom + QStringLiteral("-pst.tex"), Commande(EcritPst));
+            const QString tikz = Commande(EcritCircuitikz);
+            f.grab();
+            const QString pst = Commande(EcritPst);
+            ok = ok && Ecrit(sortie, nom + QStringLiteral("-circuitikz.tex"), tikz) &&
+                 Ecrit(sortie, nom + QStringLiteral("-pst-cadre.tex"), AvecCadre(pst));
             table += QStringLiteral("\\Exemple{%1}{%2}\n").arg(nom, TexteLatex(texte));
             ++vus;
         }

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
@@ -65,6 +64,13 @@ QString EchecEcriture(const QString &chemin, const QString &raison)
     return (langue == en ? QStringLiteral("The file %1 could not be written: %2")
                          : QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2"))
         .arg(chemin, raison);
+}
+
+QString RemplacerFichier(const QString &chemin)
+{
+    return (langue == en ? QStringLiteral("The file %1 already exists. Replace it?")
+                         : QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?"))
+        .arg(chemin);
 }
 
 QString SansDossier(const QString &chemin) { return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1); }
@@ -154,15 +160,7 @@ void TvoltaMainForm::EffaceSchema()
 {
     // Whatever refers to the elements goes before they are freed: a gesture under way,
     // its pending element, the selection and the copy buffer.
-    const bool outilActif = etat != eNone;
     LibereEnAttente();
-    // Back at rest, as at the end of any gesture.
-    RelacheBoutons();
-    if (outilActif)
-        FixeTexte(AideLabel, QString());
-    if (BidonBtn)
-        BidonBtn->setFocus();
-    CacheCalques();
     EffaceObjets();
     FixeTitre(QString());
     NomFichier.clear();
@@ -215,6 +213,11 @@ bool TvoltaMainForm::SaveAsItemClick()
 bool TvoltaMainForm::EnregistreFichier(const QString &nom)
 {
     const QString chemin = AvecExtensionPst(nom);
+    // The file dialog only checked the name the user typed or opened: another file that
+    // the ".pst" rule lands on is replaced only when the user says so.
+    if (chemin != nom && QFileInfo::exists(chemin) &&
+        Plateforme.Question(this, RemplacerFichier(chemin)) != TReponse::Oui)
+        return false;
     // Only the encoding is kept: a file read as UTF-16 is written back so.
     TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)
@@ -250,6 +253,8 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         return false;
     }
     EffaceSchema();
+    // Grounds and voltage arrows take their defaults from the settings: read once.
+    const TReglagesPartages reglages;
     for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = NouvelElement(section);
         if (!o)
@@ -286,11 +291,8 @@ void TvoltaMainForm::AjouteMRU(const QString &nom)
 
 void TvoltaMainForm::SupprimeMRU(const QString &nom)
 {
-    const QLocale locale;
-    const QString cle = locale.toUpper(nom);
-    for (int i = static_cast<int>(MruList.count()) - 1; i >= 0; --i)
-        if (locale.toUpper(MruList[i]) == cle)
-            MruList.removeAt(i);
+    // Exact: on this file system circuit.pst and Circuit.pst are two files.
+    MruList.removeAll(nom);
 }
 
 void TvoltaMainForm::N2Click(int Tag)

@@ -4,13 +4,16 @@
 #include "carrefour.h"
 #include "dipole.h"
 #include "latex_fixture.h"
+#include "lien.h"
+#include "relie.h"
 
 #include <cmath>
 #include <map>
 
 namespace {
 
-// Hooked after every bipole of a path: its kind, its "left" and "right" anchors (where the
+// Hooked after every bipole of a path: its kind, where its path piece starts, its "left" and
+// "right" anchors (where the
 // symbol starts and ends, after any "invert"), the voltage arrow's tail and head and the
 // current arrow's direction in degrees (its ends are not a direction when the symbol is
 // longer than the path).
@@ -20,6 +23,7 @@ const char *const TraceBipoles = R"(\usepackage{etoolbox}
   \pgfmathsetmacro\voltay{\pgf@y/28.45274}\typeout{VOLTA #3 \voltax\space\voltay}}
 \def\voltatrace{\typeout{VOLTA bipole \ctikzvalof{bipole/kind}}%
   \voltapt{\ctikzvalof{bipole/name}}{left}{left}\voltapt{\ctikzvalof{bipole/name}}{right}{right}%
+  \voltapt{\ctikzvalof{bipole/name}start}{center}{start}%
   \ifpgfcirc@has@v\voltapt{\pgfcirc@a@prefix-Vfrom}{center}{vfrom}\voltapt{\pgfcirc@a@prefix-Vto}{center}{vto}\fi
   \ifpgfcirc@has@i\typeout{VOLTA iangle \csname pgfcirc@\pgfcirc@a@prefix-Iarrow-direction\endcsname\space 0}\fi
   \typeout{VOLTA end}}
@@ -65,27 +69,20 @@ P EnLatex(TPointF p) { return {(p.x - OrigineLatex.x) / 40.0, (OrigineLatex.y - 
 
 class SensDipoles : public LatexTest {
 protected:
-    // The dipole between two junctions; listed before them, the path enters it at
-    // terminal 1; after the junction of terminal 2, at terminal 2.
+    // The dipole alone, listed first: the path enters it at terminal 1. After a junction
+    // beyond terminal 2 and the wire from it, listed first: the path comes along the wire
+    // and enters at terminal 2.
     TDipole *place(gDipole m, int angle, int entree, int cellule)
     {
         auto *d = new TDipole(m);
         d->Fangle = angle;
-        d->FPointF = TPointF(100 + 160 * (cellule % 10), 100 + 160 * (cellule / 10));
-        auto jonction = [&](int borne) {
-            auto *j = new TCarrefour;
-            j->FPointF = d->getBorne(borne);
-            return j;
-        };
-        if (entree == 1) {
-            ajoute(d);
-            ajoute(jonction(1));
-            ajoute(jonction(2));
-        } else {
-            ajoute(jonction(2));
-            ajoute(d);
-            ajoute(jonction(1));
+        d->FPointF = TPointF(100 + 200 * (cellule % 10), 100 + 200 * (cellule / 10));
+        if (entree == 2) {
+            auto *j = ajoute(new TCarrefour);
+            j->FPointF = d->PointRel(d->Distance2() + 40, 0);
+            Relie<Tlien>(j, 1, d, 2);
         }
+        ajoute(d);
         return d;
     }
 
@@ -104,7 +101,9 @@ protected:
             auto *d = dynamic_cast<TDipole *>(o);
             if (!d)
                 continue;
-            const P centre = EnLatex(d->FPointF);
+            // Its path runs between its nodes: a wire's route node stands in for the terminal.
+            const P n1 = EnLatex(d->getNoeud(1)->FPointF), n2 = EnLatex(d->getNoeud(2)->FPointF);
+            const P centre{(n1.x + n2.x) / 2, (n1.y + n2.y) / 2};
             const Bipole *trouve = nullptr;
             for (const Bipole &b : bipoles)
                 if (Dist(b.milieu(), centre) < 0.1)
@@ -118,10 +117,10 @@ protected:
     }
 };
 
-// 1 or 2: the terminal nearer to a point of the picture.
+// 1 or 2: the terminal whose end of the path (its node) is nearer to a point of the picture.
 int BorneProcheDe(TDipole &d, P p)
 {
-    return Dist(p, EnLatex(d.getBorne(1))) <= Dist(p, EnLatex(d.getBorne(2))) ? 1 : 2;
+    return Dist(p, EnLatex(d.getNoeud(1)->FPointF)) <= Dist(p, EnLatex(d.getNoeud(2)->FPointF)) ? 1 : 2;
 }
 
 std::string Cas(const TDipole &d, int entree)
@@ -143,16 +142,19 @@ TEST_F(SensDipoles, PolarisedSymbolsStartAtTerminal1)
     for (gDipole m : modeles)
         for (int angle : {0, 1, 2, 4, 6})
             for (int entree : {1, 2}) {
+                if (angle == 1 && entree == 2) // a wire to a slanted terminal bends round it
+                    continue;
                 TDipole *d = place(m, angle, entree, cellule++);
                 d->Fnom = QStringLiteral("X");
                 entrees[d] = entree;
             }
     for (auto &[d, b] : compile()) {
+        ASSERT_EQ(BorneProcheDe(*d, b.points.at(QStringLiteral("start"))), entrees[d]) << Cas(*d, entrees[d]);
         // CircuiTikZ draws its battery's long plate at the symbol's end ("right").
         const QString debut = d->Modele == dBat ? QStringLiteral("right") : QStringLiteral("left");
         EXPECT_EQ(BorneProcheDe(*d, b.points.at(debut)), 1) << Cas(*d, entrees[d]) << " kind " << b.genre.toStdString();
         // The symbol spans the dipole's own axis, not some other line.
-        const P axe = EnLatex(d->getBorne(2)) - EnLatex(d->getBorne(1));
+        const P axe = EnLatex(d->getNoeud(2)->FPointF) - EnLatex(d->getNoeud(1)->FPointF);
         const P symbole = b.points.at(QStringLiteral("right")) - b.points.at(QStringLiteral("left"));
         EXPECT_GT(std::fabs(Scal(axe, symbole)) / (std::hypot(axe.x, axe.y) * std::hypot(symbole.x, symbole.y)), 0.99)
             << Cas(*d, entrees[d]);
@@ -198,6 +200,7 @@ TEST_F(SensDipoles, ArrowsPointLikeTheScreen)
                 }
     for (auto &[d, b] : compile()) {
         const auto &[entree, a] = cas[d];
+        ASSERT_EQ(BorneProcheDe(*d, b.points.at(QStringLiteral("start"))), entree) << Cas(*d, entree);
         ASSERT_TRUE(b.points.count(QStringLiteral("vto"))) << Cas(*d, entree);
         EXPECT_EQ(BorneProcheDe(*d, b.points.at(QStringLiteral("vto"))), a.teteTension) << Cas(*d, entree);
         if (!d->courant.isEmpty()) {

@@ -22,6 +22,12 @@
 #include <QLabel>
 #include <QDir>
 #include <QMenu>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -244,6 +250,52 @@ private slots:
         QCOMPARE(f.MRU0->text(), QFileInfo(ecrit).fileName());
     }
 
+    void nomDeriveExistant_data()
+    {
+        QTest::addColumn<QString>("ouvert");  // the file opened first, empty for none
+        QTest::addColumn<QString>("choisi");  // the name chosen in Save as, empty for Save
+        QTest::addColumn<bool>("oui");        // the answer to the question, if one comes
+        QTest::addColumn<bool>("question");
+        QTest::newRow("save as filtre.v2, no") << "" << "filtre.v2" << false << true;
+        QTest::newRow("save as filtre.v2, yes") << "" << "filtre.v2" << true << true;
+        QTest::newRow("save after opening filtre.bak, no") << "filtre.bak" << "" << false << true;
+        QTest::newRow("save after opening filtre.bak, yes") << "filtre.bak" << "" << true << true;
+        // The file dialog asked already for the name the user chose.
+        QTest::newRow("save as filtre.pst itself") << "" << "filtre.pst" << false << false;
+    }
+
+    void nomDeriveExistant()
+    {
+        QFETCH(QString, ouvert);
+        QFETCH(QString, choisi);
+        QFETCH(bool, oui);
+        QFETCH(bool, question);
+        const QString cible = chemin(QStringLiteral("filtre.pst"));
+        Ecrit(cible, "[N0]\n");
+        TvoltaMainForm f;
+        if (!ouvert.isEmpty()) {
+            Ecrit(chemin(ouvert), "[D0]\nX=40\n[D1]\nX=120\n");
+            QVERIFY(f.OuvreFichier(chemin(ouvert)));
+        } else {
+            Dipole(dR, 40, 40);
+            Dipole(dC, 120, 40);
+        }
+        f.fichierModifie = true;
+        rep.reponse = oui ? TReponse::Oui : TReponse::Non;
+        rep.fichierChoisi = choisi.isEmpty() ? QString() : chemin(choisi);
+        if (choisi.isEmpty())
+            f.SaveItemClick();
+        else
+            f.SaveAsItemClick();
+        QCOMPARE(rep.questions.size(), question ? 1 : 0);
+        if (question)
+            QVERIFY(rep.questions[0].contains(cible));
+        const bool remplace = oui || !question;
+        QCOMPARE(TMemIniFile(cible).ReadSections(), remplace ? QStringList({"D0", "D1"}) : QStringList{"N0"});
+        QCOMPARE(f.fichierModifie, !remplace);
+        QCOMPARE(f.NomFichier, remplace ? cible : (ouvert.isEmpty() ? QString() : chemin(ouvert)));
+    }
+
     void anciennesSectionsEffacees()
     {
         Ecrit(chemin(QStringLiteral("vieux.pst")),
@@ -256,6 +308,38 @@ private slots:
         TMemIniFile ini(chemin(QStringLiteral("vieux.pst")));
         QCOMPARE(ini.ReadSections(), QStringList({"D0", "D1", "L2"}));
         QVERIFY(!Lit(chemin(QStringLiteral("vieux.pst"))).contains("avant"));
+    }
+
+    // The settings file is read once at start-up and once per open, however many tool icons
+    // and grounds or voltage arrows need their defaults, and they get the same defaults.
+    void reglagesLusUneFoisParDemarrageEtParOuverture()
+    {
+        ecritIni("[Fichier]\nLangue=fr\n[Tension]\nlabelOffset=7\nStraight=0\n"
+                 "[Masse]\nModele=2\nconnectingdot=0\n[Monopole]\nModele=0\n");
+        const int avant = LecturesReglages();
+        TvoltaMainForm f;
+        QCOMPARE(LecturesReglages() - avant, 1);
+        QByteArray schema;
+        for (int i = 0; i < 10; ++i)
+            schema += QStringLiteral("[M%1]\nX=%2\nY=40\n").arg(2 * i).arg(40 * i).toUtf8() +
+                      QStringLiteral("[V%1]\nOD=%2\nOF=%2\nD=1\nF=1\n").arg(2 * i + 1).arg(2 * i).toUtf8();
+        Ecrit(chemin(QStringLiteral("masses.pst")), schema);
+        straight = true;
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("masses.pst"))));
+        QCOMPARE(LecturesReglages() - avant, 2);
+        QCOMPARE(ListeObjets->count(), 20);
+        for (int i = 0; i < 20; i += 2) {
+            auto *m = dynamic_cast<TMonopole *>((*ListeObjets)[i]);
+            QVERIFY(m);
+            QVERIFY(!m->connectingDot);
+            QCOMPARE((*ListeObjets)[i + 1]->LabelOffset, 7);
+        }
+        QVERIFY(!straight);
+        // Outside a start-up or an open, each new element reads the file as it then is.
+        ecritIni("[Tension]\nlabelOffset=3\n");
+        TTension t;
+        QCOMPARE(t.LabelOffset, 3);
+        QCOMPARE(LecturesReglages() - avant, 3);
     }
 
     void encodageUtf16Conserve()
@@ -481,6 +565,67 @@ private slots:
                  QStringList{"schema.pst"}); // no temporary file left behind
     }
 
+    void groupeDuFichierConserve()
+    {
+        // A group other than the saver's that the saver may give: any one as root,
+        // otherwise another of the user's own groups.
+        gid_t groupe = getegid();
+        if (geteuid() == 0) {
+            groupe += 4242;
+        } else {
+            gid_t liste[64];
+            const int n = getgroups(64, liste);
+            for (int i = 0; i < n; ++i)
+                if (liste[i] != getegid())
+                    groupe = liste[i];
+        }
+        if (groupe == getegid())
+            QSKIP("the user belongs to no second group");
+        const QString fichier = chemin(QStringLiteral("partage.pst"));
+        Ecrit(fichier, "[D0]\n");
+        QCOMPARE(chown(QFile::encodeName(fichier).constData(), static_cast<uid_t>(-1), groupe), 0);
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        QVERIFY(f.EnregistreFichier(fichier));
+        QCOMPARE(QFileInfo(fichier).groupId(), groupe);
+        QVERIFY(TMemIniFile(fichier).SectionExists(QStringLiteral("D1")));
+    }
+
+    void tubeNomme()
+    {
+        const QString tube = chemin(QStringLiteral("tube.pst"));
+        QCOMPARE(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        // Should the program wait on the pipe, writers opened after a while let it go on,
+        // so that the test fails instead of hanging.
+        std::atomic<bool> fini{false}, attendu{false};
+        std::thread garde([&] {
+            for (int i = 0; !fini; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (i >= 40 && !fini) {
+                    attendu = true;
+                    ::close(::open(QFile::encodeName(tube).constData(), O_RDWR | O_NONBLOCK));
+                }
+            }
+        });
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        const bool ouvert = f.OuvreFichier(tube);
+        const int apresOuverture = ListeObjets->count();
+        const bool enregistre = f.EnregistreFichier(tube);
+        fini = true;
+        garde.join();
+        QVERIFY(!attendu);
+        QVERIFY(!ouvert);
+        QCOMPARE(apresOuverture, 2); // the diagram stays
+        QVERIFY(!enregistre);
+        QCOMPARE(rep.messages.size(), 2);
+        QVERIFY(rep.messages[0].contains(tube));
+        QVERIFY(rep.messages[1].contains(tube));
+        QVERIFY(QFileInfo(tube).exists() && !QFileInfo(tube).isFile()); // still the pipe
+    }
+
     void enregistrerSousPuisEnregistrer()
     {
         TvoltaMainForm f;
@@ -618,7 +763,7 @@ private slots:
         QCOMPARE(rep.dialoguesEnregistrement, dialoguesEnregistrement);
         if (ouvertures) {
             QCOMPARE(vu.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
-            QCOMPARE(vu.DossierInitial, RepDocuments);
+            QCOMPARE(vu.DossierInitial, QDir::homePath()); // no Documents folder here
         }
         QCOMPARE(ListeObjets->count(), ouvert ? 3 : 1);
         QCOMPARE(f.NomFichier, chemin(ouvert ? QStringLiteral("b.pst") : QStringLiteral("a.pst")));
@@ -658,27 +803,25 @@ private slots:
         // sees a leak), nothing refers to freed elements, the state is back at rest.
         TvoltaMainForm f;
         TDipole *d = Dipole(dR, 40, 40);
-        auto *l = new Tlien;
+        auto l = std::make_unique<Tlien>();
         l->Debut = d;
         l->BorneDebut = 1;
-        f.lienCourant = l;
-        f.objetCourant = d;
-        f.oldObjet = d;
-        f.etat = eLienFin;
+        f.Geste.Commence(eLienFin, std::move(l));
+        f.Geste.Selectionne(d);
+        f.Geste.Selectionne(d);
         TvoltaMainForm::FixeEnfonce(f.LienBtn, true);
         FixeTexte(f.AideLabel, QStringLiteral("lien"));
         f.NewClick();
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.lienCourant && !f.objetCourant && !f.oldObjet);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.lienCourant() && !f.objetCourant() && !f.oldObjet());
         QVERIFY(!TvoltaMainForm::Enfonce(f.LienBtn));
         QCOMPARE(f.AideLabel->text(), QString());
 
         Ecrit(chemin(QStringLiteral("c.pst")), "[D0]\n");
-        f.objetCourant = new TDipole(dC);
-        f.etat = eAjoute;
+        f.Geste.Attend(std::make_unique<TDipole>(dC));
         QVERIFY(f.OuvreFichier(chemin(QStringLiteral("c.pst"))));
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.objetCourant);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.objetCourant());
         QCOMPARE(ListeObjets->count(), 1);
     }
 
@@ -701,13 +844,22 @@ private slots:
         // Four entries: a new save drops the oldest.
         QVERIFY(f.EnregistreFichier(fichiers[4]));
         QCOMPARE(f.MruList, QStringList({fichiers[4], fichiers[1], fichiers[3], fichiers[2]}));
-        // The same path in other letter case replaces its entry.
-        f.AjouteMRU(fichiers[3].toUpper());
-        QCOMPARE(f.MruList, QStringList({fichiers[3].toUpper(), fichiers[4], fichiers[1], fichiers[2]}));
-        f.SupprimeMRU(fichiers[2].toLower());
+        // The same path replaces its entry.
+        f.AjouteMRU(fichiers[3]);
+        QCOMPARE(f.MruList, QStringList({fichiers[3], fichiers[4], fichiers[1], fichiers[2]}));
+        f.SupprimeMRU(fichiers[2]);
         QCOMPARE(f.MruList.size(), 3);
         f.AjouteMRU(QString());
         QCOMPARE(f.MruList.size(), 3);
+        // Two files whose names differ in letter case only are two files here.
+        const QString petit = chemin(QStringLiteral("circuit.pst")), grand = chemin(QStringLiteral("Circuit.pst"));
+        Ecrit(petit, "[D0]\n");
+        Ecrit(grand, "[N0]\n");
+        QVERIFY(f.OuvreFichier(petit));
+        QVERIFY(f.OuvreFichier(grand));
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
+        f.SupprimeMRU(grand.toUpper());
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
     }
 
     void fichierRecentDemandeAvantDeRemplacer()
@@ -812,6 +964,7 @@ private slots:
             Exploite(f);
             attendus << e.fichier;
         }
+        QCOMPARE(int(Exemples().size()), 11); // every slot of the menu
         // Nothing else lies in the folder: every file there is one the menu lists.
         attendus.sort();
         QCOMPARE(sources.entryList(QDir::Files, QDir::Name), attendus);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 // ---- the screen canvas ----
 
@@ -88,7 +89,10 @@ float TCanvasEcran::HauteurTexte(const QString &s)
 }
 void TCanvasEcran::Texte(const TRectF &r, const QString &s, TAlignement h, TAlignement v, bool rtl, float o)
 {
-    TRANSMET(Texte(r, s, h, v, rtl, o));
+    // Recorded, not painted: each dialect sets its own text, and a label would weigh more than
+    // the symbol where shapes are compared.
+    copieEtat(journal);
+    journal.Texte(r, s, h, v, rtl, o);
 }
 #undef TRANSMET
 
@@ -153,10 +157,41 @@ float DistanceSegment(TPointF p, const Segment &s)
     return static_cast<float>(std::hypot(p.x - (s.a.x + t * dx), p.y - (s.a.y + t * dy)));
 }
 
+// Ink counts over boxes in constant time (a summed-area table).
+class Integrale {
+public:
+    template <class Encre>
+    Integrale(int w, int h, Encre encre) : w_(w), h_(h), t_(static_cast<size_t>(w + 1) * (h + 1), 0)
+    {
+        for (int y = 0; y < h; ++y) {
+            int ligne = 0;
+            for (int x = 0; x < w; ++x) {
+                ligne += encre(x, y) ? 1 : 0;
+                at(x + 1, y + 1) = at(x + 1, y) + ligne;
+            }
+        }
+    }
+    // Share of inked pixels in the square of half side r centred on (x, y).
+    float densite(float x, float y, int r) const
+    {
+        const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
+        const int x0 = std::clamp(cx - r, 0, w_), x1 = std::clamp(cx + r + 1, 0, w_);
+        const int y0 = std::clamp(cy - r, 0, h_), y1 = std::clamp(cy + r + 1, 0, h_);
+        const int n = at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+        return n / float((2 * r + 1) * (2 * r + 1));
+    }
+
+private:
+    int &at(int x, int y) { return t_[static_cast<size_t>(y) * (w_ + 1) + x]; }
+    int at(int x, int y) const { return t_[static_cast<size_t>(y) * (w_ + 1) + x]; }
+    int w_, h_;
+    std::vector<int> t_;
+};
+
 // The page read back: ink, the frame, and the screen-to-page mapping the frame gives.
 class Page {
 public:
-    Page(const QImage &image, TPointF centre) : img_(image.convertToFormat(QImage::Format_Grayscale8))
+    Page(const QImage &image, TPointF centre, float demi) : img_(image.convertToFormat(QImage::Format_Grayscale8))
     {
         int x0 = img_.width(), y0 = img_.height(), x1 = -1, y1 = -1;
         for (int y = 0; y < img_.height(); ++y) {
@@ -172,9 +207,9 @@ public:
             return;
         // The frame's pixels straddle its line: its middle is half a line in.
         gauche_ = x0 + 0.5f, haut_ = y0 + 0.5f;
-        echelleX_ = (x1 - x0) / (2 * DemiCadre);
-        echelleY_ = (y1 - y0) / (2 * DemiCadre);
-        origine_ = TPointF(centre.x - DemiCadre, centre.y - DemiCadre);
+        echelleX_ = (x1 - x0) / (2 * demi);
+        echelleY_ = (y1 - y0) / (2 * demi);
+        origine_ = TPointF(centre.x - demi, centre.y - demi);
     }
     bool ok() const { return ok_; }
     static bool Cadre(uchar v) { return v > 70 && v < 190; }
@@ -206,13 +241,11 @@ public:
     // Ink around a screen point: the share of inked pixels in a small square.
     float densite(TPointF ecran) const
     {
+        if (!integrale_)
+            integrale_ = std::make_shared<Integrale>(img_.width(), img_.height(),
+                                                     [this](int x, int y) { return encre(x, y); });
         const TPointF p = VersPage(ecran);
-        const int cx = static_cast<int>(std::lround(p.x)), cy = static_cast<int>(std::lround(p.y));
-        int n = 0;
-        for (int y = cy - Flou; y <= cy + Flou; ++y)
-            for (int x = cx - Flou; x <= cx + Flou; ++x)
-                n += encre(x, y);
-        return n / float((2 * Flou + 1) * (2 * Flou + 1));
+        return integrale_->densite(p.x, p.y, static_cast<int>(std::lround(Flou * echelleX_)));
     }
     const QImage &image() const { return img_; }
 
@@ -221,80 +254,198 @@ private:
     bool ok_ = false;
     float gauche_ = 0, haut_ = 0, echelleX_ = 1, echelleY_ = 1;
     TPointF origine_;
+    mutable std::shared_ptr<Integrale> integrale_;
 };
-
-// The screen symbol alone, read the same way.
-float DensiteEcran(const QImage &img, TPointF centre, TPointF ecran)
-{
-    const int cx = static_cast<int>(std::lround(ecran.x - centre.x + DemiCadre));
-    const int cy = static_cast<int>(std::lround(ecran.y - centre.y + DemiCadre));
-    int n = 0;
-    for (int y = cy - Flou; y <= cy + Flou; ++y)
-        for (int x = cx - Flou; x <= cx + Flou; ++x)
-            if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
-                n += img.constScanLine(y)[x] < 128;
-    return n / float((2 * Flou + 1) * (2 * Flou + 1));
-}
 
 QString Pt(TPointF p) { return QStringLiteral("(%1,%2)").arg(p.x, 0, 'f', 0).arg(p.y, 0, 'f', 0); }
 
 // The way a symbol points: the part of its ink that is not symmetric end for end, folded
-// across its axis (the side a dialect puts things on is not compared here), correlated
-// between screen and page. Near 1: same way; near -1: reversed.
-float CorrelationSens(const ElementEcran &e, const Page &page, TPointF centre, float *asymetrie)
+// across its axis (the side a dialect puts things on is not compared here), correlated between
+// screen and page. Each dialect draws its symbols at its own size: the screen's symbol is
+// scaled to the size that matches the page best first. Near 1: same way; near -1: reversed.
+// `asymetrie` tells how much the screen's symbol has a way at all.
+float CorrelationSens(const ElementEcran &e, const Page &page, float *asymetrie)
 {
-    const float R = e.demiLongueur + 16;
-    double ss = 0, pp = 0, sp = 0, total = 0;
-    for (float u = 1; u <= R; u += 1)
-        for (float v = 0; v <= R; v += 1) {
-            auto plie = [&](float uu, auto densite) { return densite(HorsRepere(e, uu, v)) + densite(HorsRepere(e, uu, -v)); };
-            auto de = [&](TPointF p) { return DensiteEcran(e.image, centre, p); };
-            auto dp = [&](TPointF p) { return page.densite(p); };
-            const double s = plie(u, de) - plie(-u, de);
-            const double p = plie(u, dp) - plie(-u, dp);
-            total += plie(u, de) + plie(-u, de);
-            ss += s * s, pp += p * p, sp += s * p;
+    const Integrale ecran(e.image.width(), e.image.height(),
+                          [&](int x, int y) { return e.image.constScanLine(y)[x] < 128; });
+    auto de = [&](float u, float v, float k) {
+        const TPointF p = HorsRepere(e, u / k, v / k);
+        return ecran.densite(p.x - e.origine.x, p.y - e.origine.y,
+                             std::max(1, static_cast<int>(std::lround(Flou / k))));
+    };
+    auto dp = [&](float u, float v) { return page.densite(HorsRepere(e, u, v)); };
+    const int R = static_cast<int>(e.demiLongueur + 16);
+    const int n = 2 * R + 1;
+    std::vector<double> fp(static_cast<size_t>(n) * (R + 1));
+    for (int u = -R; u <= R; ++u)
+        for (int v = 0; v <= R; ++v)
+            fp[static_cast<size_t>(u + R) * (R + 1) + v] = dp(u, v) + dp(u, -v);
+    auto correle = [&](float k, bool antisymetrique, double *energie, double *total) {
+        std::vector<double> fs(fp.size());
+        for (int u = -R; u <= R; ++u)
+            for (int v = 0; v <= R; ++v)
+                fs[static_cast<size_t>(u + R) * (R + 1) + v] = de(u, v, k) + de(u, -v, k);
+        double ss = 0, pp = 0, sp = 0, ms = 0, mp = 0, t = 0;
+        const size_t m = fs.size();
+        if (!antisymetrique) {
+            for (size_t i = 0; i < m; ++i)
+                ms += fs[i] / m, mp += fp[i] / m;
         }
-    *asymetrie = total > 0 ? static_cast<float>(std::sqrt(ss) / total * 10) : 0;
-    if (ss <= 0 || pp <= 0)
-        return 0;
-    return static_cast<float>(sp / std::sqrt(ss * pp));
+        for (int u = antisymetrique ? 1 : -R; u <= R; ++u)
+            for (int v = 0; v <= R; ++v) {
+                const size_t i = static_cast<size_t>(u + R) * (R + 1) + v, j = static_cast<size_t>(-u + R) * (R + 1) + v;
+                const double a = antisymetrique ? fs[i] - fs[j] : fs[i] - ms;
+                const double b = antisymetrique ? fp[i] - fp[j] : fp[i] - mp;
+                ss += a * a, pp += b * b, sp += a * b, t += fs[i] + (antisymetrique ? fs[j] : 0);
+            }
+        if (energie)
+            *energie = std::sqrt(ss);
+        if (total)
+            *total = t;
+        return ss > 0 && pp > 0 ? sp / std::sqrt(ss * pp) : 0.0;
+    };
+    double energie = 0, total = 0;
+    correle(1, true, &energie, &total);
+    *asymetrie = total > 0 ? static_cast<float>(energie / total * 10) : 0;
+    float meilleure = 1;
+    double score = -2;
+    for (float k = 0.3f; k <= 1.61f; k += 0.1f) {
+        const double c = correle(k, false, nullptr, nullptr);
+        if (c > score)
+            score = c, meilleure = k;
+    }
+    return static_cast<float>(correle(meilleure, true, nullptr, nullptr));
 }
 
-// The centroid of the ink that two pages do not share, along an element's axis, taken from
-// the middle of its extent: a voltage arrow's head pulls it forward, a lone current arrow
-// head's base pulls it back. Only its sign is compared between screen and page.
-template <class EncreA, class EncreB>
-float Decalage(const ElementEcran &e, TPointF centre, EncreA avec, EncreB sans, bool *vide)
+// Plates: the ink's moment along the axis weighted by its distance from the axis, over the
+// same moment of absolute values; the long plate pulls it its way, at any size. From -1 to 1.
+template <class Encre, class VersEcran>
+float MomentPlaques(const ElementEcran &e, float x0, float y0, float x1, float y1, Encre encre, VersEcran versEcran)
 {
-    double su = 0, n = 0, umin = 1e9, umax = -1e9;
-    for (float y = centre.y - DemiCadre + 2; y < centre.y + DemiCadre - 2; y += 1)
-        for (float x = centre.x - DemiCadre + 2; x < centre.x + DemiCadre - 2; x += 1) {
-            const TPointF p(x, y);
-            if (!avec(p) || sans(p))
+    const float R = e.demiLongueur + 16;
+    double m = 0, a = 0;
+    for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y)
+        for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x) {
+            if (!encre(x, y))
                 continue;
-            const float u = DansRepere(e, p).x;
-            su += u, n += 1;
-            umin = std::min<double>(umin, u), umax = std::max<double>(umax, u);
+            const TPointF q = DansRepere(e, versEcran(x, y));
+            if (std::fabs(q.x) > R || std::fabs(q.y) > R)
+                continue;
+            m += q.x * std::fabs(q.y), a += std::fabs(q.x) * std::fabs(q.y);
         }
-    *vide = n < 4;
-    if (*vide)
-        return 0;
-    return static_cast<float>(su / n - (umin + umax) / 2);
+    return a > 0 ? static_cast<float>(m / a) : 0;
+}
+
+float PlaquesEcran(const ElementEcran &e)
+{
+    const QImage &img = e.image;
+    return MomentPlaques(
+        e, 0, 0, img.width() - 1, img.height() - 1, [&](int x, int y) { return img.constScanLine(y)[x] < 128; },
+        [&](int x, int y) { return TPointF(x + e.origine.x, y + e.origine.y); });
+}
+
+float PlaquesPage(const ElementEcran &e, const Page &page, const Releve &r)
+{
+    const TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
+    const TPointF b = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
+    const TPointF c = page.VersPage(e.position);
+    const float d = (e.demiLongueur + 16) * (b.x - a.x) / (2 * r.demi) * 1.5f;
+    return MomentPlaques(
+        e, std::max(a.x + 3, c.x - d), std::max(a.y + 3, c.y - d), std::min(b.x - 3, c.x + d),
+        std::min(b.y - 3, c.y + d), [&](int x, int y) { return page.encre(x, y); },
+        [&](int x, int y) { return page.VersEcran(x, y); });
 }
 
 } // namespace
 
-QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSansFleches)
+float SensFleche(const ElementEcran &e, TPointF centre, float demi, float pas, const std::function<bool(TPointF)> &fleche,
+                 bool *vide, EtendueFleche *etendue)
+{
+    std::vector<TPointF> points;
+    for (float y = centre.y - demi + 2; y < centre.y + demi - 2; y += pas)
+        for (float x = centre.x - demi + 2; x < centre.x + demi - 2; x += pas)
+            if (fleche(TPointF(x, y)))
+                points.push_back(DansRepere(e, TPointF(x, y)));
+    *vide = points.size() < 4;
+    if (*vide)
+        return 0;
+    float umin = 1e9f, umax = -1e9f;
+    double sv = 0;
+    for (const TPointF &p : points)
+        umin = std::min(umin, p.x), umax = std::max(umax, p.x), sv += p.y;
+    if (etendue)
+        *etendue = {umin, umax, static_cast<float>(sv / points.size())};
+    const int n = static_cast<int>((umax - umin) / pas) + 1;
+    std::vector<float> bas(n, 1e9f), haut(n, -1e9f);
+    for (const TPointF &p : points) {
+        const int k = static_cast<int>((p.x - umin) / pas);
+        bas[k] = std::min(bas[k], p.y), haut[k] = std::max(haut[k], p.y);
+    }
+    float large = 0;
+    for (int k = 0; k < n; ++k)
+        large = std::max(large, haut[k] - bas[k]);
+    double su = 0, m = 0;
+    for (int k = 0; k < n; ++k)
+        if (haut[k] - bas[k] >= 0.8f * large)
+            su += umin + (k + 0.5) * pas, m += 1;
+    return static_cast<float>((umin + umax) / 2 - su / m);
+}
+
+namespace {
+
+bool PresDUnFil(const Releve &r, TPointF p, float d)
+{
+    for (const Segment &s : r.fils)
+        if (DistanceSegment(p, s) <= d)
+            return true;
+    return false;
+}
+
+// Ink of page `a` inside the reference symbol's extent that page `b` lacks, each read in its
+// own element's frame; ink near a wire of either case is left out (wires are routed anew).
+int EncreSansPendant(const Page &a, const Releve &ra, const ElementEcran &ea, const Page &b, const Releve &rb,
+                     const ElementEcran &eb, const ElementEcran &etendue, TPointF *premier)
+{
+    const float tol = PixelsParMm, m = 2 * PixelsParMm;
+    const QImage &img = a.image();
+    const TPointF c0 = a.VersPage(TPointF(ra.centre.x - ra.demi, ra.centre.y - ra.demi));
+    const TPointF c1 = a.VersPage(TPointF(ra.centre.x + ra.demi, ra.centre.y + ra.demi));
+    int n = 0;
+    for (int y = static_cast<int>(c0.y) + 3; y < static_cast<int>(c1.y) - 2; ++y)
+        for (int x = static_cast<int>(c0.x) + 3; x < static_cast<int>(c1.x) - 2; ++x) {
+            if (!Page::Encre(img.constScanLine(y)[x]))
+                continue;
+            const TPointF p = a.VersEcran(x, y);
+            const TPointF q = DansRepere(ea, p);
+            if (q.x < etendue.umin - m || q.x > etendue.umax + m || q.y < etendue.vmin - m || q.y > etendue.vmax + m)
+                continue;
+            if (PresDUnFil(ra, p, 1.5f * tol))
+                continue;
+            const TPointF pb = HorsRepere(eb, q.x, q.y);
+            if (PresDUnFil(rb, pb, 1.5f * tol) || b.encrePres(pb, tol))
+                continue;
+            if (n++ == 0)
+                *premier = p;
+        }
+    return n;
+}
+
+} // namespace
+
+QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSansFleches, const Releve *reference,
+                    const QImage *imageReference)
 {
     QStringList fautes;
-    const Page page(image, r.centre);
+    const Page page(image, r.centre, r.demi);
     if (!page.ok())
         return {QStringLiteral("the frame is not found on the page")};
     const float tol = PixelsParMm; // 1 mm
 
+    const bool trace = qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE");
     // (b) every wire drawn where the screen has it, up to the terminal it meets.
     for (const Segment &s : r.fils) {
+        if (trace)
+            fprintf(stderr, "%s wire %s-%s\n", qPrintable(r.id), qPrintable(Pt(s.a)), qPrintable(Pt(s.b)));
         const float L = Distance(s.a, s.b);
         const int n = std::max(1, static_cast<int>(L / 2));
         int manque = 0;
@@ -305,6 +456,10 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                 if (manque++ == 0)
                     premier = p;
             }
+        }
+        if (trace) {
+            const TPointF pa = page.VersPage(s.a), pb = page.VersPage(s.b);
+            fprintf(stderr, "  page %.1f,%.1f - %.1f,%.1f missing %d\n", pa.x, pa.y, pb.x, pb.y, manque);
         }
         if (manque > 0)
             fautes << QStringLiteral("wire %1-%2 missing near %3").arg(Pt(s.a), Pt(s.b), Pt(premier));
@@ -317,7 +472,7 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                 fautes << QStringLiteral("%1 terminal %2 at %3: no ink").arg(e.nom).arg(b.numero).arg(Pt(b.P));
             for (const TPointF &bout : b.leads) {
                 const float L = Distance(b.P, bout);
-                for (float d = tol + 1; d <= std::min(L, 4 * tol); d += 1) {
+                for (float d = tol + 1; d <= std::min(L, 3 * tol); d += 1) {
                     const TPointF p(b.P.x + (bout.x - b.P.x) * d / L, b.P.y + (bout.y - b.P.y) * d / L);
                     if (!page.encrePres(p, tol)) {
                         fautes << QStringLiteral("%1 terminal %2 at %3: the symbol does not start there (no lead toward %4)")
@@ -328,24 +483,45 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
             }
         }
         // (c) a polarised symbol points the way the screen's does.
-        if (e.polarise) {
+        if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_IMAGES")) {
+            const QString base = qEnvironmentVariable("VOLTA_FIDELITE_IMAGES") + QLatin1Char('/') +
+                                 QString(r.id).replace(QLatin1Char(' '), QLatin1Char('_'));
+            e.image.save(base + QStringLiteral("_ecran.png"));
+            page.image().save(base + QStringLiteral("_page.png"));
+        }
+        if (e.sens == ElementEcran::Sens::Forme) {
             float asym = 0;
-            const float c = CorrelationSens(e, page, r.centre, &asym);
-            if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE"))
+            const float c = CorrelationSens(e, page, &asym);
+            if (trace) {
+                const TPointF pp = page.VersPage(e.position);
+                fprintf(stderr, "  element at %s angle %d, page %.0f,%.0f\n", qPrintable(Pt(e.position)), e.angle, pp.x, pp.y);
+            }
+            if (trace)
                 fprintf(stderr, "%s sens %s correlation %.2f asymmetry %.2f\n", qPrintable(r.id), qPrintable(e.nom), c,
                         asym);
-            if (asym > 0.2f && c < 0.15f)
-                fautes << QStringLiteral("%1 does not point the screen's way (correlation %2)").arg(e.nom).arg(c, 0, 'f', 2);
+            if (c < 0.1f)
+                fautes << QStringLiteral("%1 does not point the screen's way (shape correlation %2)")
+                              .arg(e.nom)
+                              .arg(c, 0, 'f', 2);
+        } else if (e.sens == ElementEcran::Sens::Plaques) {
+            const float se = PlaquesEcran(e), sp = PlaquesPage(e, page, r);
+            if (trace)
+                fprintf(stderr, "%s plates %s screen %.2f page %.2f\n", qPrintable(r.id), qPrintable(e.nom), se, sp);
+            if ((sp > 0) != (se > 0) || std::fabs(sp) < 0.1f)
+                fautes << QStringLiteral("%1: the long plate is not at the screen's end (screen %2, page %3)")
+                              .arg(e.nom)
+                              .arg(se, 0, 'f', 2)
+                              .arg(sp, 0, 'f', 2);
         }
     }
 
     // No ink away from every symbol and wire: a pin elsewhere shows as a stray line or body.
-    {
+    if (r.horsSymbole) {
         const QImage &img = page.image();
         int parasites = 0;
         TPointF premier;
-        const TPointF coin0 = page.VersPage(TPointF(r.centre.x - DemiCadre, r.centre.y - DemiCadre));
-        const TPointF coin1 = page.VersPage(TPointF(r.centre.x + DemiCadre, r.centre.y + DemiCadre));
+        const TPointF coin0 = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
+        const TPointF coin1 = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
         for (int y = static_cast<int>(coin0.y) + 3; y < static_cast<int>(coin1.y) - 2; ++y)
             for (int x = static_cast<int>(coin0.x) + 3; x < static_cast<int>(coin1.x) - 2; ++x) {
                 if (!Page::Encre(img.constScanLine(y)[x]))
@@ -354,7 +530,7 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                 bool admis = false;
                 for (const ElementEcran &e : r.elements) {
                     const TPointF q = DansRepere(e, p);
-                    const float m = 5 * tol;
+                    const float m = 6 * tol;
                     if (q.x >= e.umin - m && q.x <= e.umax + m && q.y >= e.vmin - m && q.y <= e.vmax + m) {
                         admis = true;
                         break;
@@ -365,24 +541,64 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                 if (!admis && parasites++ == 0)
                     premier = p;
             }
-        if (parasites > 6)
+        if (parasites > 3 * 2 * PixelsPageParMm)
             fautes << QStringLiteral("%1 px of ink away from every symbol and wire, first near %2").arg(parasites).arg(Pt(premier));
+    }
+
+    // A turned symbol is the unturned page's symbol turned: a node left unturned, or pins
+    // joined across the body, show as ink that one of the two lacks.
+    if (reference && imageReference && !r.elements.empty() && !reference->elements.empty()) {
+        const Page ref(*imageReference, reference->centre, reference->demi);
+        const ElementEcran &e = r.elements[0], &e0 = reference->elements[0];
+        if (ref.ok()) {
+            TPointF p1, p2;
+            const int en_trop = EncreSansPendant(page, r, e, ref, *reference, e0, e0, &p1);
+            const int en_moins = EncreSansPendant(ref, *reference, e0, page, r, e, e0, &p2);
+            if (trace)
+                fprintf(stderr, "%s turned: %d px more, %d px fewer\n", qPrintable(r.id), en_trop, en_moins);
+            const int seuil = static_cast<int>(3 * 2 * PixelsPageParMm);
+            if (en_trop > seuil)
+                fautes << QStringLiteral("%1 px of ink that the unturned picture, turned, lacks, first near %2")
+                              .arg(en_trop)
+                              .arg(Pt(p1));
+            if (en_moins > seuil)
+                fautes << QStringLiteral("%1 px of ink of the unturned picture, turned, missing, first near %2")
+                              .arg(en_moins)
+                              .arg(Pt(p2));
+        }
     }
 
     // (c) arrows: the ink that the page without arrows lacks points the screen's way.
     if (imageSansFleches && !r.fleches.empty()) {
-        const Page sans(*imageSansFleches, r.centre);
+        const Page sans(*imageSansFleches, r.centre, r.demi);
         for (const Releve::Fleche &f : r.fleches) {
             const ElementEcran &e = r.elements[f.element];
             bool vide = false;
-            const float d = Decalage(
-                e, r.centre, [&](TPointF p) { return page.encrePres(p, 0); },
-                [&](TPointF p) { return sans.ok() && sans.encrePres(p, 1); }, &vide);
-            if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE"))
-                fprintf(stderr, "%s %s screen %.2f page %.2f\n", qPrintable(r.id), qPrintable(f.genre), f.sens, d);
+            EtendueFleche et;
+            const float d = SensFleche(
+                e, r.centre, r.demi, 0.5f,
+                [&](TPointF p) { return page.encrePres(p, 0) && !(sans.ok() && sans.encrePres(p, 0.5f)); }, &vide,
+                &et);
+            if (trace)
+                fprintf(stderr, "%s %s screen %.2f [%.0f %.0f] %.0f page %.2f [%.0f %.0f] %.0f\n", qPrintable(r.id),
+                        qPrintable(f.genre), f.sens, f.umin, f.umax, f.v, d, et.umin, et.umax, et.v);
+            // The page's arrow within 5 mm of the screen's ends, along at least a third of it
+            // (parts of it may lie under a wire or a symbol, on the page as on the screen).
+            const bool ailleurs = et.umin < f.umin - 5 * tol || et.umax > f.umax + 5 * tol ||
+                                  et.umax - et.umin < (f.umax - f.umin) / 3 || std::fabs(et.v - f.v) > 15 * tol;
             if (vide)
                 fautes << QStringLiteral("%1 arrow of %2 not drawn").arg(f.genre, e.nom);
-            else if ((d > 0) != (f.sens > 0) || std::fabs(d) < 0.5f)
+            else if (f.place && ailleurs)
+                fautes << QStringLiteral("%1 arrow between other points than the screen's (page %2 to %3 along the "
+                                         "axis, %4 across; screen %5 to %6, %7)")
+                              .arg(f.genre)
+                              .arg(et.umin, 0, 'f', 0)
+                              .arg(et.umax, 0, 'f', 0)
+                              .arg(et.v, 0, 'f', 0)
+                              .arg(f.umin, 0, 'f', 0)
+                              .arg(f.umax, 0, 'f', 0)
+                              .arg(f.v, 0, 'f', 0);
+            else if ((d > 0) != (f.sens > 0) || std::fabs(d) < 0.25f)
                 fautes << QStringLiteral("%1 arrow of %2 points the other way (screen %3, page %4)")
                               .arg(f.genre, e.nom)
                               .arg(f.sens, 0, 'f', 1)
@@ -409,7 +625,7 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
             o->ChercheNoeuds();
 
     TCanvas *ancien = CanvasDessin;
-    const TPointF origine(r.centre.x - DemiCadre, r.centre.y - DemiCadre);
+    const TPointF origine(r.centre.x - r.demi, r.centre.y - r.demi);
     for (TObjet *o : *ListeObjets) {
         if (o->genreObjet() == Un_lien) {
             TCanvasEnregistreur c;
@@ -426,7 +642,8 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
             continue;
         }
         ElementEcran e;
-        e.image = QImage(static_cast<int>(2 * DemiCadre), static_cast<int>(2 * DemiCadre), QImage::Format_Grayscale8);
+        e.image = QImage(static_cast<int>(2 * r.demi), static_cast<int>(2 * r.demi), QImage::Format_Grayscale8);
+        e.origine = origine;
         e.image.fill(255);
         {
             TCanvasEcran c(&e.image, origine);
@@ -473,17 +690,18 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
                 b.P = o->getBorne(i);
                 etend(b.P);
                 for (const Segment &s : traits) {
-                    // A straight lead that starts at the terminal, long enough to be told from the
-                    // wire; a line from terminal to terminal is no lead.
+                    // A straight lead of 5 mm at least that starts at the terminal (a shorter one is
+                    // style: contacts, chevrons);
+                    // a line from terminal to terminal is no lead.
                     bool entreBornes = false;
                     for (int k = 1; k <= o->Nbornes && k <= 4; ++k)
                         if (k != i && (Distance(s.a, o->getBorne(k)) < 0.6f || Distance(s.b, o->getBorne(k)) < 0.6f))
                             entreBornes = true;
                     if (entreBornes)
                         continue;
-                    if (Distance(s.a, b.P) < 0.6f && Distance(s.a, s.b) >= 2.5f * PixelsParMm)
+                    if (Distance(s.a, b.P) < 0.6f && Distance(s.a, s.b) >= 5 * PixelsParMm)
                         b.leads.push_back(s.b);
-                    else if (Distance(s.b, b.P) < 0.6f && Distance(s.a, s.b) >= 2.5f * PixelsParMm)
+                    else if (Distance(s.b, b.P) < 0.6f && Distance(s.a, s.b) >= 5 * PixelsParMm)
                         b.leads.push_back(s.a);
                 }
                 e.bornes.push_back(b);
@@ -492,10 +710,22 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
         e.nom = o->NomClasse() + QLatin1Char(' ') + (o->Fnom.isEmpty() ? QString::number(r.elements.size()) : o->Fnom);
         if (auto *d = dynamic_cast<TDipole *>(o)) {
             e.demiLongueur = (d->Distance1() + d->Distance2()) / 2;
-            // The switch's blade is compared by its position, not by a way.
-            e.polarise = d->Distance1() == d->Distance2() && d->Modele != dSwitch;
+            if (d->Modele == dBat)
+                e.sens = ElementEcran::Sens::Plaques;
+            else if (d->Modele >= dDiode && d->Modele <= dVaricap)
+                e.sens = ElementEcran::Sens::Forme;
         }
         r.elements.push_back(std::move(e));
+    }
+    // The whole diagram in one image too, terminal and junction marks left out.
+    r.ecran = QImage(static_cast<int>(2 * r.demi), static_cast<int>(2 * r.demi), QImage::Format_Grayscale8);
+    r.ecran.fill(255);
+    {
+        TCanvasEcran c(&r.ecran, origine);
+        CanvasDessin = &c;
+        for (TObjet *o : *ListeObjets)
+            if (o->genreObjet() != Un_Carrefour)
+                o->Affiche(CouleurNoire);
     }
     CanvasDessin = ancien;
 }
@@ -511,8 +741,8 @@ void EcritImage(Releve &r, DialecteLatex d)
     }
     auto X = [](float x) { return QString::number((x - OrigineLatex.x) / 40.0, 'f', 3); };
     auto Y = [](float y) { return QString::number((OrigineLatex.y - y) / 40.0, 'f', 3); };
-    const QString x0 = X(r.centre.x - DemiCadre), x1 = X(r.centre.x + DemiCadre);
-    const QString y0 = Y(r.centre.y + DemiCadre), y1 = Y(r.centre.y - DemiCadre);
+    const QString x0 = X(r.centre.x - r.demi), x1 = X(r.centre.x + r.demi);
+    const QString y0 = Y(r.centre.y + r.demi), y1 = Y(r.centre.y - r.demi);
     const QString coins = QStringLiteral("(%1,%2)(%3,%4)").arg(x0, y0, x1, y1);
     if (d == DialecteLatex::Pst) {
         // The box of the picture is the frame: the page places every case the same way.
@@ -574,15 +804,28 @@ QString Fin(const QString &t)
 
 } // namespace
 
-std::vector<QImage> RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, QString &erreur)
+struct Pages::Dossier {
+    QTemporaryDir dir;
+};
+
+Pages::Pages() : d_(new Dossier) { d_->dir.setAutoRemove(qEnvironmentVariableIsEmpty("VOLTA_GARDE_LATEX")); }
+
+Pages::~Pages() { delete d_; }
+
+QString Pages::dossier() const { return d_->dir.path(); }
+
+QImage Pages::page(int i) const
 {
-    QTemporaryDir dossier;
-    const bool garde = !qEnvironmentVariableIsEmpty("VOLTA_GARDE_LATEX");
-    dossier.setAutoRemove(!garde);
-    const QString rep = dossier.path();
+    return QImage(d_->dir.filePath(QStringLiteral("page%1.png").arg(i + 1, 4, 10, QLatin1Char('0'))));
+}
+
+bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages, float cote)
+{
+    const QString rep = pages.dossier();
     const bool pst = d == DialecteLatex::Pst;
     QString texte = QStringLiteral("\\documentclass{article}\n");
-    texte += QStringLiteral("\\usepackage[paperwidth=16cm,paperheight=16cm,margin=0pt%1]{geometry}\n")
+    texte += QStringLiteral("\\usepackage[paperwidth=%1cm,paperheight=%1cm,margin=0pt%2]{geometry}\n")
+                 .arg(cote)
                  .arg(pst ? QStringLiteral(",dvips") : QStringLiteral(",pdftex"));
     texte += preambule + QLatin1Char('\n');
     texte += QStringLiteral("\\pagestyle{empty}\\setlength{\\parindent}{0pt}\\setlength{\\topskip}{0pt}\n");
@@ -593,18 +836,18 @@ std::vector<QImage> RendPages(DialecteLatex d, const QString &preambule, const Q
         texte += QStringLiteral("\\noindent\n") + images[i] + QLatin1Char('\n');
     }
     texte += QStringLiteral("\\end{document}\n");
-    QFile f(dossier.filePath(QStringLiteral("doc.tex")));
+    QFile f(rep + QStringLiteral("/doc.tex"));
     if (!f.open(QIODevice::WriteOnly) || f.write(texte.toUtf8()) < 0) {
-        erreur = QStringLiteral("cannot write doc.tex");
-        return {};
+        pages.erreur = QStringLiteral("cannot write doc.tex");
+        return false;
     }
     f.close();
     const QStringList optionsTeX = {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
                                     QStringLiteral("-no-shell-escape"), QStringLiteral("doc.tex")};
     const Execution tex = Lance(QString::fromUtf8(pst ? VOLTA_LATEX : VOLTA_PDFLATEX), optionsTeX, rep);
     if (!tex.ok) {
-        erreur = QStringLiteral("TeX failed:\n") + Fin(tex.sortie);
-        return {};
+        pages.erreur = QStringLiteral("TeX failed in ") + rep + QStringLiteral(":\n") + Fin(tex.sortie);
+        return false;
     }
     QString source = QStringLiteral("doc.pdf");
     if (pst) {
@@ -613,37 +856,35 @@ std::vector<QImage> RendPages(DialecteLatex d, const QString &preambule, const Q
                                        QStringLiteral("doc.ps")},
                                       rep);
         if (!dvips.ok) {
-            erreur = QStringLiteral("dvips failed:\n") + Fin(dvips.sortie);
-            return {};
+            pages.erreur = QStringLiteral("dvips failed:\n") + Fin(dvips.sortie);
+            return false;
         }
         source = QStringLiteral("doc.ps");
     }
+    // No anti-aliasing: ink is black, the frame grey, the rest white.
+    const QString points = QString::number(cote * 10 / 25.4 * 72, 'f', 2);
     const Execution gs = Lance(QStringLiteral(VOLTA_GS),
                                {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
                                 QStringLiteral("-dNOPAUSE"), QStringLiteral("-dALLOWPSTRANSPARENCY"),
                                 QStringLiteral("-sDEVICE=pnggray"),
-                                QStringLiteral("-r%1").arg(PixelsParMm * 25.4, 0, 'f', 1),
+                                QStringLiteral("-r%1").arg(PixelsPageParMm * 25.4, 0, 'f', 1),
                                 QStringLiteral("-dTextAlphaBits=1"), QStringLiteral("-dGraphicsAlphaBits=1"),
-                                QStringLiteral("-dDEVICEWIDTHPOINTS=453.54"), QStringLiteral("-dDEVICEHEIGHTPOINTS=453.54"),
-                                QStringLiteral("-dFIXEDMEDIA"),
+                                QStringLiteral("-dDEVICEWIDTHPOINTS=") + points,
+                                QStringLiteral("-dDEVICEHEIGHTPOINTS=") + points, QStringLiteral("-dFIXEDMEDIA"),
                                 QStringLiteral("-sOutputFile=page%04d.png"), source},
                                rep);
     if (!gs.ok) {
-        erreur = QStringLiteral("Ghostscript failed:\n") + Fin(gs.sortie);
-        return {};
+        pages.erreur = QStringLiteral("Ghostscript failed:\n") + Fin(gs.sortie);
+        return false;
     }
-    std::vector<QImage> pages;
-    for (int i = 1;; ++i) {
-        QImage img(dossier.filePath(QStringLiteral("page%1.png").arg(i, 4, 10, QLatin1Char('0'))));
-        if (img.isNull())
-            break;
-        pages.push_back(img);
+    pages.nombre_ = 0;
+    while (QFile::exists(rep + QStringLiteral("/page%1.png").arg(pages.nombre_ + 1, 4, 10, QLatin1Char('0'))))
+        ++pages.nombre_;
+    if (pages.nombre_ != images.size()) {
+        pages.erreur = QStringLiteral("%1 pages rendered for %2 pictures in %3").arg(pages.nombre_).arg(images.size()).arg(rep);
+        return false;
     }
-    if (static_cast<int>(pages.size()) != images.size())
-        erreur = QStringLiteral("%1 pages rendered for %2 pictures").arg(pages.size()).arg(images.size());
-    if (garde)
-        erreur += QStringLiteral(" (kept in ") + rep + QLatin1Char(')');
-    return pages;
+    return true;
 }
 
 QStringList LitListe(const QString &chemin)

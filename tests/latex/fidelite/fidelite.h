@@ -11,11 +11,12 @@
 #include <functional>
 #include <vector>
 
-// The page is rendered at 4 pixels per millimetre: one page pixel per screen pixel
-// (40 screen pixels make one centimetre of the picture).
+// 40 screen pixels make one centimetre of the picture.
 constexpr float PixelsParMm = 4;
-constexpr float DemiCadre = 200;
-constexpr int Flou = 4; // half side of the square over which ink is averaged when comparing shapes // half side, in screen pixels, of the frame drawn round each case
+// Pages are rendered at twice the screen's resolution.
+constexpr float PixelsPageParMm = 8;
+constexpr float DemiCadre = 200; // half side, in screen pixels, of the frame drawn round each case
+constexpr int Flou = 4;          // half side, in screen pixels, of the square ink is averaged on to compare shapes
 
 struct Segment {
     TPointF a, b;
@@ -35,9 +36,12 @@ struct ElementEcran {
     float umin = 0, umax = 0;     // extent of the symbol in its own frame (u along, v across)
     float vmin = 0, vmax = 0;
     std::vector<BorneEcran> bornes;
-    bool polarise = false;        // compare the way the symbol points (two-terminal symmetric ends)
+    // How the way a two-terminal symbol points is read: not at all, by its shape (a diode's
+    // triangle), or by its plates (a battery's long plate).
+    enum class Sens { Aucun, Forme, Plaques } sens = Sens::Aucun;
     float demiLongueur = 0;       // half the distance between the two terminals
-    QImage image;                 // the symbol alone, 1 px per screen px, centred on the frame
+    QImage image;                 // the symbol alone, 1 px per screen px, over the whole frame
+    TPointF origine;              // the screen point of the image's top left pixel
     QString nom;
 };
 
@@ -45,6 +49,7 @@ struct ElementEcran {
 struct Releve {
     QString id;
     TPointF centre;                 // the frame's centre, screen pixels
+    float demi = DemiCadre;         // the frame's half side, screen pixels
     std::vector<Segment> fils;      // the wires' pieces
     std::vector<ElementEcran> elements;
     QString image;                  // the picture, frame included; empty when the writer failed
@@ -52,11 +57,17 @@ struct Releve {
     // Arrows checked by difference with the page that has them cleared.
     int pageSansFleches = -1;       // index of that page in the same document, or -1
     struct Fleche {
-        QString genre;              // "tension" or "courant"
-        int element = 0;
-        float sens = 0;             // the screen's centroid offset along the axis (sign = way it points)
+        QString genre;              // "voltage" or "current"
+        int element = 0;            // the element whose axis the arrow is read along
+        float sens = 0;             // the screen's reading (its sign is the way it points)
+        // Where the screen's arrow lies along the axis, and its mean distance across it; checked
+        // for arrows drawn between nodes, which every dialect must put between the same points.
+        bool place = false;
+        float umin = 0, umax = 0, v = 0;
     };
     std::vector<Fleche> fleches;
+    bool horsSymbole = true; // look for ink away from every symbol and wire
+    QImage ecran;            // the whole diagram as the screen draws it, over the frame
 };
 
 // Ink of a screen canvas recording: every call kept, the terminal markers left out.
@@ -87,13 +98,34 @@ private:
 
 QString NomDialecte(DialecteLatex d);
 
-// Compiles the pictures (one a page) and renders every page; an empty list and the
-// error in `erreur` when TeX or Ghostscript failed.
-std::vector<QImage> RendPages(DialecteLatex d, const QString &preambule, const QStringList &images,
-                              QString &erreur);
+// The rendered pages of one document, read one at a time.
+class Pages {
+public:
+    Pages();
+    ~Pages();
+    Pages(const Pages &) = delete;
+    Pages &operator=(const Pages &) = delete;
+    int count() const { return nombre_; }
+    QImage page(int i) const; // from 0
+    QString erreur;           // why TeX or Ghostscript failed
+    QString dossier() const;
+
+private:
+    friend bool RendPages(DialecteLatex, const QString &, const QStringList &, Pages &, float);
+    struct Dossier;
+    Dossier *d_;
+    int nombre_ = 0;
+};
+
+// Compiles the pictures (one a page of `cote` cm square, 1 cm more than the largest frame)
+// and renders every page; false, with the reason in pages.erreur, when TeX or Ghostscript failed.
+bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages, float cote = 11);
 
 // The faults found on one page; empty when the page draws what the screen shows.
-QStringList Compare(const Releve &r, const QImage &page, const QImage *pageSansFleches);
+// `reference`: the same case at angle 0 and its page, when this one is turned: the symbol
+// must then be that page's symbol turned the same way.
+QStringList Compare(const Releve &r, const QImage &page, const QImage *pageSansFleches,
+                    const Releve *reference = nullptr, const QImage *pageReference = nullptr);
 
 // Draws the current diagram as the editor does (node searches in its order, then every
 // element) and records each wire and the given elements. The frame is centred on `centre`.
@@ -101,6 +133,15 @@ void ReleveEcran(Releve &r, const std::vector<class TObjet *> &elements);
 
 // Writes the current diagram in the dialect and puts the frame in it.
 void EcritImage(Releve &r, DialecteLatex d);
+
+// Which way an arrow points, from the ink a page or the screen has with it and not without it:
+// the column of the arrow's widest part (a head's base) against the middle of its extent,
+// along the element's axis. Only its sign means something, compared between screen and page.
+struct EtendueFleche {
+    float umin = 0, umax = 0, v = 0;
+};
+float SensFleche(const ElementEcran &e, TPointF centre, float demi, float pas, const std::function<bool(TPointF)> &fleche,
+                 bool *vide, EtendueFleche *etendue = nullptr);
 
 // Known faults: the case names listed in the file, comments and blank lines left out.
 QStringList LitListe(const QString &chemin);

@@ -7,8 +7,12 @@
 #include "dipole.h"
 #include "frame.h"
 #include "latex_fixture.h"
+#include "lien.h"
+#include "relie.h"
 #include "monopole.h"
 
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,10 +26,26 @@ protected:
         Releve r;
         r.centre = centre;
         EcritImage(r, d);
-        QString erreur;
-        const std::vector<QImage> pages = RendPages(d, PreambuleDiagramme(d), {r.image}, erreur);
-        EXPECT_EQ(pages.size(), 1u) << erreur.toStdString() << "\n" << r.image.toStdString();
-        return pages.empty() ? QImage() : pages.front();
+        Pages pages;
+        const bool ok = RendPages(d, PreambuleDiagramme(d), {r.image}, pages);
+        EXPECT_TRUE(ok && pages.count() == 1) << pages.erreur.toStdString() << "\n" << r.image.toStdString();
+        return ok && pages.count() == 1 ? ParPixelEcran(pages.page(0)) : QImage();
+    }
+
+    // The page brought to one pixel per screen pixel: black where any of its pixels is.
+    static QImage ParPixelEcran(const QImage &page)
+    {
+        const int k = static_cast<int>(PixelsPageParMm / PixelsParMm);
+        QImage r(page.width() / k, page.height() / k, QImage::Format_Grayscale8);
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) {
+                int g = 255;
+                for (int j = 0; j < k; ++j)
+                    for (int i = 0; i < k; ++i)
+                        g = std::min(g, qGray(page.pixel(k * x + i, k * y + j)));
+                r.setPixel(x, y, qRgb(g, g, g));
+            }
+        return r;
     }
 };
 
@@ -138,24 +158,39 @@ TEST_F(Details, MeterLettersUpright)
                 d->FPointF = TPointF(200, 200);
                 d->Fangle = angle;
                 d->Fnom.clear();
-                // Listed first, the path enters at terminal 1; after a node at terminal 2, there.
-                if (entree == 2)
-                    ajoute(new TCarrefour)->FPointF = d->getBorne(2);
+                // Listed first, the path enters at terminal 1; after a wire to terminal 2, there.
+                if (entree == 2) {
+                    auto *j = ajoute(new TCarrefour);
+                    j->FPointF = d->PointRel(d->Distance2() + 40, 0);
+                    Relie<Tlien>(j, 1, d, 2);
+                }
                 ajoute(d);
                 const QImage im = page(DialecteLatex::Tikz, d->FPointF);
-                // The letter alone: a square inside the circle.
-                const QImage lettre = im.copy(QRect(194, 194, 13, 13));
+                // The letter alone: a square inside the circle, which stands between the
+                // dipole's nodes (a wire's route node stands in for terminal 2).
+                const TPointF a = d->getNoeud(1)->FPointF, b = d->getNoeud(2)->FPointF;
+                const int cx = qRound((a.x + b.x) / 2 - d->FPointF.x + 200), cy = qRound((a.y + b.y) / 2 - d->FPointF.y + 200);
+                const QImage lettre = im.copy(QRect(cx - 6, cy - 6, 13, 13));
                 if (reference.isNull()) {
                     reference = lettre;
                     continue;
                 }
-                int differents = 0, noirs = 0;
-                for (int y = 0; y < lettre.height(); ++y)
-                    for (int x = 0; x < lettre.width(); ++x) {
-                        differents += Noir(lettre, x, y) != Noir(reference, x, y);
-                        noirs += Noir(reference, x, y);
-                    }
-                EXPECT_LT(differents, noirs / 3) << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
+                // Nearer the upright letter than the letter turned with the path (from terminal
+                // `entree`, counter-clockwise; the page's y points down).
+                const double sens = 45.0 * angle + (entree == 2 ? 180 : 0);
+                const QImage tournee = reference.transformed(QTransform().rotate(-sens));
+                auto ecarts = [&](const QImage &a) {
+                    int n = 0;
+                    for (int y = 0; y < lettre.height(); ++y)
+                        for (int x = 0; x < lettre.width(); ++x)
+                            n += Noir(lettre, x, y) != Noir(a, x, y);
+                    return n;
+                };
+                if (static_cast<int>(sens) % 360 == 0) // left to right, as the reference
+                    EXPECT_LT(ecarts(reference), 10) << ecarts(reference) << " vs turned " << ecarts(tournee) << " model " << static_cast<int>(modele) << " angle " << angle;
+                else
+                    EXPECT_LT(ecarts(reference), ecarts(tournee))
+                        << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
             }
     }
 }

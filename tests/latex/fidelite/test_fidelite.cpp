@@ -10,6 +10,7 @@
 #include "lien.h"
 #include "quadripole.h"
 #include "relie.h"
+#include "tension.h"
 #include "tripole.h"
 #include "voltau.h"
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-enum class Famille { Dipole, Tripole, Quadripole, Fleche };
+enum class Famille { Dipole, Tripole, Quadripole, Fleche, Tension };
 
 const char *const NomsDipoles[NbModelesDipole] = {
     "R",     "C",      "L",          "GT",      "GC",    "Am",    "Vm",    "Quartz",
@@ -40,6 +41,11 @@ struct ModeleFleche {
 const ModeleFleche Fleches[] = {{"R-v", dR, true},   {"R-i", dR, false},  {"GT-v", dGT, true},
                                 {"GC-i", dGC, false}, {"Bat-v", dBat, true}};
 
+// Voltage arrows drawn with the arrow tool across a capacitor: between two junctions wired to
+// it, between junctions put on its terminals (a click on a terminal dot makes one), and from a
+// junction to a terminal left without a wire.
+const char *const NomsTensions[] = {"junctions", "terminals", "unwired"};
+
 const int Angles[] = {0, 1, 2, 4, 6};
 
 QString NomFamille(Famille f)
@@ -49,6 +55,7 @@ QString NomFamille(Famille f)
     case Famille::Tripole: return QStringLiteral("tripole");
     case Famille::Quadripole: return QStringLiteral("quadripole");
     case Famille::Fleche: return QStringLiteral("arrow");
+    case Famille::Tension: return QStringLiteral("voltage");
     }
     return QString();
 }
@@ -60,6 +67,7 @@ int NbModeles(Famille f)
     case Famille::Tripole: return NbModelesTripole;
     case Famille::Quadripole: return NbModelesQuadripole;
     case Famille::Fleche: return static_cast<int>(std::size(Fleches));
+    case Famille::Tension: return static_cast<int>(std::size(NomsTensions));
     }
     return 0;
 }
@@ -71,22 +79,28 @@ QString NomModele(Famille f, int m)
     case Famille::Tripole: return QString::fromLatin1(NomsTripoles[m]);
     case Famille::Quadripole: return QString::fromLatin1(NomsQuadripoles[m]);
     case Famille::Fleche: return QString::fromLatin1(Fleches[m].nom);
+    case Famille::Tension: return QString::fromLatin1(NomsTensions[m]);
     }
     return QString();
 }
+
+const char *const NomsOrdres[] = {"before", "after", "bent"};
 
 struct Cas {
     DialecteLatex dialecte;
     Famille famille;
     int modele;
     int angle;
-    bool elementAvant; // the element listed before its wires
+    // The element listed before its wires, after them, or before them with each junction
+    // 5 mm aside, so that every wire turns a corner.
+    enum Ordre { Avant, Apres, Coude } ordre;
+    bool elementAvant() const { return ordre != Apres; }
     QString id() const
     {
         return QStringLiteral("%1 %2 %3 %4 %5")
             .arg(NomDialecte(dialecte), NomFamille(famille), NomModele(famille, modele))
             .arg(angle)
-            .arg(elementAvant ? QStringLiteral("before") : QStringLiteral("after"));
+            .arg(NomsOrdres[ordre]);
     }
 };
 
@@ -95,8 +109,9 @@ std::vector<Cas> ListeCas(Famille f, DialecteLatex d)
     std::vector<Cas> r;
     for (int m = 0; m < NbModeles(f); ++m)
         for (int a : Angles)
-            for (bool avant : {true, false})
-                r.push_back({d, f, m, a, avant});
+            for (Cas::Ordre o : {Cas::Avant, Cas::Apres, Cas::Coude})
+                if (f != Famille::Tension || o != Cas::Coude)
+                    r.push_back({d, f, m, a, o});
     return r;
 }
 
@@ -127,6 +142,7 @@ TObjet *NouvelElement(const Cas &c, bool fleches)
     case Famille::Dipole: o = new TDipole(static_cast<gDipole>(c.modele)); break;
     case Famille::Tripole: o = new TTripole(static_cast<gTripole>(c.modele)); break;
     case Famille::Quadripole: o = new TQuadripole(static_cast<gQuadripole>(c.modele)); break;
+    case Famille::Tension: o = new TDipole(dC); break;
     case Famille::Fleche: {
         auto *d = new TDipole(Fleches[c.modele].modele);
         // An empty-looking label: the arrow alone is compared.
@@ -174,23 +190,26 @@ Releve Construit(const Cas &c, bool fleches = true)
             ou = du >= 0 ? 1 : -1;
         else
             ov = dv >= 0 ? 1 : -1;
+        // Aside: a quarter turn of the outward way, in the element's frame.
+        const float cu = c.ordre == Cas::Coude ? -ov : 0, cv = c.ordre == Cas::Coude ? ou : 0;
         auto *j = new TCarrefour();
-        j->FPointF = TPointF(p.x + 40 * (ou * ux + ov * vx), p.y + 40 * (ou * uy + ov * vy));
+        j->FPointF = TPointF(p.x + 40 * (ou * ux + ov * vx) + 20 * (cu * ux + cv * vx),
+                             p.y + 40 * (ou * uy + ov * vy) + 20 * (cu * uy + cv * vy));
         jonctions.push_back(j);
     }
     ListeObjets->Extract(ListeObjets->IndexOf(e));
     // Junctions and wires come last terminal first when the element is listed after them,
     // so that the path is led into a dipole at its terminal 2.
     for (int k = 1; k <= e->Nbornes; ++k)
-        ListeObjets->Add(jonctions[c.elementAvant ? k - 1 : e->Nbornes - k]);
-    if (c.elementAvant)
+        ListeObjets->Add(jonctions[c.elementAvant() ? k - 1 : e->Nbornes - k]);
+    if (c.elementAvant())
         ListeObjets->Add(e);
     // Wires run from the junction to the terminal.
     for (int k = 1; k <= e->Nbornes; ++k) {
-        const int i = c.elementAvant ? k : e->Nbornes + 1 - k;
+        const int i = c.elementAvant() ? k : e->Nbornes + 1 - k;
         Relie<Tlien>(jonctions[i - 1], 1, e, i);
     }
-    if (!c.elementAvant)
+    if (!c.elementAvant())
         ListeObjets->Add(e);
 
     Releve r;
@@ -201,29 +220,120 @@ Releve Construit(const Cas &c, bool fleches = true)
     return r;
 }
 
+// A voltage arrow case (the arrow listed before the wires or after everything).
+Releve ConstruitTension(const Cas &c, bool fleche = true)
+{
+    EffaceObjets();
+    moteur = Moteur(c.dialecte);
+    InitNoeuds();
+    TObjet *e = NouvelElement(c, false);
+    const TPointF T1 = e->getBorne(1), T2 = e->getBorne(2);
+    const float L = std::hypot(T2.x - T1.x, T2.y - T1.y);
+    const TPointF a((T2.x - T1.x) / L, (T2.y - T1.y) / L);
+    auto jonction = [](TPointF p) {
+        auto *j = new TCarrefour();
+        j->FPointF = p;
+        ListeObjets->Add(j);
+        return j;
+    };
+    const TPointF K1(T1.x - 40 * a.x, T1.y - 40 * a.y), K2(T2.x + 40 * a.x, T2.y + 40 * a.y);
+    std::vector<std::tuple<TObjet *, int, TObjet *, int>> fils;
+    TObjet *debut = nullptr, *fin = nullptr;
+    int borneFin = 1;
+    switch (c.modele) {
+    case 0: {
+        TCarrefour *j1 = jonction(K1), *j2 = jonction(K2);
+        fils = {{j1, 1, e, 1}, {j2, 1, e, 2}};
+        debut = j1, fin = j2;
+        break;
+    }
+    case 1: {
+        // Wired to the capacitor's terminals; the junctions come from clicks on its terminal dots.
+        TCarrefour *k1 = jonction(K1), *k2 = jonction(K2), *j1 = jonction(T1), *j2 = jonction(T2);
+        fils = {{k1, 1, e, 1}, {k2, 1, e, 2}};
+        debut = j1, fin = j2;
+        break;
+    }
+    default: {
+        TCarrefour *j1 = jonction(K1);
+        fils = {{j1, 1, e, 1}};
+        debut = j1, fin = e, borneFin = 2;
+        break;
+    }
+    }
+    TTension *t = nullptr;
+    auto ajouteFleche = [&] {
+        if (!fleche)
+            return;
+        t = new TTension();
+        t->Fnom = QStringLiteral("{}");
+        t->Debut = debut, t->BorneDebut = 1, t->Fin = fin, t->BorneFin = borneFin;
+        ListeObjets->Add(t);
+    };
+    ListeObjets->Add(e);
+    if (c.ordre == Cas::Avant)
+        ajouteFleche();
+    for (auto [d, bd, f, bf] : fils)
+        Relie<Tlien>(d, bd, f, bf);
+    if (c.ordre != Cas::Avant)
+        ajouteFleche();
+
+    Releve r;
+    r.id = c.id();
+    r.centre = Centre;
+    r.horsSymbole = false;
+    std::vector<TObjet *> releves = {e};
+    if (t)
+        releves.push_back(t);
+    ReleveEcran(r, releves);
+    EcritImage(r, c.dialecte);
+    if (t) {
+        // The screen's arrow: its way from what the whole diagram has with it and not without
+        // it (as the page is read), its place from its own drawing.
+        const Releve sans = ConstruitTension(c, false);
+        auto encre = [&](const QImage &img, TPointF origine, TPointF p) {
+            const int x = static_cast<int>(std::lround(p.x - origine.x)), y = static_cast<int>(std::lround(p.y - origine.y));
+            return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.constScanLine(y)[x] < 128;
+        };
+        const TPointF origine(r.centre.x - r.demi, r.centre.y - r.demi);
+        Releve::Fleche fl;
+        fl.genre = QStringLiteral("voltage");
+        fl.place = true;
+        bool rien = false;
+        fl.sens = SensFleche(
+            r.elements[0], r.centre, r.demi, 1,
+            [&](TPointF p) { return encre(r.ecran, origine, p) && !encre(sans.ecran, origine, p); }, &rien);
+        EtendueFleche et;
+        SensFleche(
+            r.elements[0], r.centre, r.demi, 1,
+            [&](TPointF p) { return encre(r.elements[1].image, r.elements[1].origine, p); }, &rien, &et);
+        fl.umin = et.umin, fl.umax = et.umax, fl.v = et.v;
+        r.fleches.push_back(fl);
+        r.elements.pop_back();
+    }
+    return r;
+}
+
 // The arrow cases: the screen's arrow, read like the page's, by difference with the same
 // element drawn without it.
 void AjouteFleche(Releve &r, const Cas &c)
 {
     const Releve sans = Construit(c, false);
     const ElementEcran &e = r.elements[0];
-    const ElementEcran &s = sans.elements[0];
-    double su = 0, n = 0, umin = 1e9, umax = -1e9;
-    for (int y = 0; y < e.image.height(); ++y)
-        for (int x = 0; x < e.image.width(); ++x) {
-            if (e.image.pixelColor(x, y).value() >= 128 || s.image.pixelColor(x, y).value() < 128)
-                continue;
-            const TPointF p(x + r.centre.x - DemiCadre, y + r.centre.y - DemiCadre);
-            // The frame of the element, as the page side reads it.
-            const double a = (((e.angle % 8) + 8) % 8) * M_PI / 4;
-            const double u = (p.x - e.position.x) * std::cos(a) - (p.y - e.position.y) * std::sin(a);
-            su += u, n += 1;
-            umin = std::min(umin, u), umax = std::max(umax, u);
-        }
+    const QImage &avec = e.image, &vide = sans.elements[0].image;
+    auto encre = [&](const QImage &img, TPointF p) {
+        const int x = static_cast<int>(std::lround(p.x - e.origine.x));
+        const int y = static_cast<int>(std::lround(p.y - e.origine.y));
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.constScanLine(y)[x] < 128;
+    };
     Releve::Fleche f;
     f.genre = Fleches[c.modele].tension ? QStringLiteral("voltage") : QStringLiteral("current");
-    f.sens = n > 0 ? static_cast<float>(su / n - (umin + umax) / 2) : 0;
+    bool rien = false;
+    f.sens = SensFleche(
+        e, r.centre, r.demi, 1, [&](TPointF p) { return encre(avec, p) && !encre(vide, p); }, &rien);
     r.fleches.push_back(f);
+    r.horsSymbole = false; // each dialect puts the arrow at its own distance from the symbol
+    r.elements[0].sens = ElementEcran::Sens::Aucun; // the symbol's own way is checked without arrows
 }
 
 const QString CheminListe = QStringLiteral(VOLTA_FIDELITE_LISTE);
@@ -241,11 +351,18 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     QStringList images;
     std::vector<int> pageSans;
     for (const Cas &c : cas) {
-        releves.push_back(Construit(c));
+        releves.push_back(famille == Famille::Tension ? ConstruitTension(c) : Construit(c));
         pageSans.push_back(-1);
     }
     for (size_t k = 0; k < cas.size(); ++k)
         images << (releves[k].image.isEmpty() ? QStringLiteral("\\mbox{}") : releves[k].image);
+    if (famille == Famille::Tension) {
+        for (size_t k = 0; k < cas.size(); ++k) {
+            const Releve sans = ConstruitTension(cas[k], false);
+            pageSans[k] = images.size();
+            images << (sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
+        }
+    }
     if (famille == Famille::Fleche) {
         for (size_t k = 0; k < cas.size(); ++k) {
             AjouteFleche(releves[k], cas[k]);
@@ -256,22 +373,31 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     }
     moteur = Moteur(dialecte);
     const QString preambule = PreambuleDiagramme(dialecte);
-    QString erreur;
-    const std::vector<QImage> pages = RendPages(dialecte, preambule, images, erreur);
-    ASSERT_EQ(static_cast<int>(pages.size()), images.size()) << erreur.toStdString();
+    Pages pages;
+    ASSERT_TRUE(RendPages(dialecte, preambule, images, pages)) << pages.erreur.toStdString();
 
     int attendues = 0;
     QStringList listeSortie;
     for (size_t k = 0; k < cas.size(); ++k) {
         const Releve &r = releves[k];
         QStringList fautes;
-        if (!r.erreur.isEmpty())
+        if (!r.erreur.isEmpty()) {
             fautes << r.erreur;
-        else
-            fautes = Compare(r, pages[k], pageSans[k] >= 0 ? &pages[pageSans[k]] : nullptr);
+        } else {
+            const QImage sans = pageSans[k] >= 0 ? pages.page(pageSans[k]) : QImage();
+            // Tripoles and quadripoles are placed as nodes: each turned one is compared with
+            // its unturned page too.
+            const bool noeud = famille == Famille::Tripole || famille == Famille::Quadripole;
+            const size_t k0 = k - (k % (3 * std::size(Angles))) + cas[k].ordre;
+            const QImage ref = noeud && cas[k].angle != 0 && releves[k0].erreur.isEmpty()
+                                   ? pages.page(static_cast<int>(k0))
+                                   : QImage();
+            fautes = Compare(r, pages.page(static_cast<int>(k)), sans.isNull() ? nullptr : &sans,
+                             ref.isNull() ? nullptr : &releves[k0], ref.isNull() ? nullptr : &ref);
+        }
         const bool connu = connus.contains(r.id);
         if (!fautes.isEmpty())
-            listeSortie << r.id;
+            listeSortie << r.id + QStringLiteral(" | ") + fautes.join(QStringLiteral(" | "));
         if (!fautes.isEmpty() && connu) {
             ++attendues;
             continue;
@@ -295,7 +421,7 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
 std::vector<std::tuple<Famille, DialecteLatex>> Parametres()
 {
     std::vector<std::tuple<Famille, DialecteLatex>> r;
-    for (Famille f : {Famille::Dipole, Famille::Tripole, Famille::Quadripole, Famille::Fleche})
+    for (Famille f : {Famille::Dipole, Famille::Tripole, Famille::Quadripole, Famille::Fleche, Famille::Tension})
         for (DialecteLatex d : Dialectes(f))
             r.emplace_back(f, d);
     return r;
@@ -308,19 +434,90 @@ INSTANTIATE_TEST_SUITE_P(Tous, Fidelite, ::testing::ValuesIn(Parametres()),
                              return n.toStdString();
                          });
 
+// The shipped examples, opened through the editor's own loader: every wire, terminal and
+// symbol way of their components as on the screen. Labels, texts and arrows are on both
+// pictures but placed by each dialect, so ink away from the components is not looked at.
+class FideliteExemples : public LatexTest, public ::testing::WithParamInterface<DialecteLatex> {};
+
+TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
+{
+    const DialecteLatex dialecte = GetParam();
+    const QStringList connus = LitListe(CheminListe);
+    const QDir dossier(QStringLiteral(VOLTA_EXEMPLES));
+    const QStringList fichiers = dossier.entryList({QStringLiteral("*.pst")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(fichiers.isEmpty());
+    std::vector<Releve> releves;
+    QStringList images;
+    float cote = 11;
+    for (const QString &nom : fichiers) {
+        TvoltaMainForm f;
+        ASSERT_TRUE(f.OuvreFichier(dossier.filePath(nom))) << nom.toStdString();
+        moteur = Moteur(dialecte);
+        InitNoeuds();
+        std::vector<TObjet *> composants;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (TObjet *o : *ListeObjets) {
+            const TgenreObjet g = o->genreObjet();
+            if (g == Un_dipole || g == Un_tripole || g == Un_quadripole)
+                composants.push_back(o);
+            if (g == Un_lien)
+                continue;
+            x0 = std::min(x0, o->FPointF.x), x1 = std::max(x1, o->FPointF.x);
+            y0 = std::min(y0, o->FPointF.y), y1 = std::max(y1, o->FPointF.y);
+        }
+        Releve r;
+        r.id = QStringLiteral("%1 example %2 0 file").arg(NomDialecte(dialecte), QFileInfo(nom).completeBaseName());
+        r.centre = TPointF(std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
+        r.demi = std::max(x1 - x0, y1 - y0) / 2 + 160;
+        r.horsSymbole = false;
+        cote = std::max(cote, 2 * r.demi / 40 + 1);
+        ReleveEcran(r, composants);
+        EcritImage(r, dialecte);
+        images << (r.image.isEmpty() ? QStringLiteral("\\mbox{}") : r.image);
+        releves.push_back(std::move(r));
+    }
+    moteur = Moteur(dialecte);
+    const QString preambule = PreambuleDiagramme(dialecte);
+    Pages pages;
+    ASSERT_TRUE(RendPages(dialecte, preambule, images, pages, std::ceil(cote))) << pages.erreur.toStdString();
+    for (size_t k = 0; k < releves.size(); ++k) {
+        const Releve &r = releves[k];
+        QStringList fautes = r.erreur.isEmpty() ? Compare(r, pages.page(static_cast<int>(k)), nullptr)
+                                                : QStringList{r.erreur};
+        if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_ECHECS") && !fautes.isEmpty())
+            std::printf("ECHEC %s | %s\n", qPrintable(r.id), qPrintable(fautes.join(QStringLiteral(" | "))));
+        const bool connu = connus.contains(r.id);
+        if (fautes.isEmpty() && connu)
+            ADD_FAILURE() << r.id.toStdString() << ": draws what the screen shows now; remove it from the list "
+                          << CheminListe.toStdString();
+        else if (!fautes.isEmpty() && !connu)
+            ADD_FAILURE() << r.id.toStdString() << ":\n  " << fautes.join(QStringLiteral("\n  ")).toStdString()
+                          << "\npicture:\n"
+                          << r.image.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tous, FideliteExemples,
+                         ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC),
+                         [](const ::testing::TestParamInfo<DialecteLatex> &i) {
+                             return NomDialecte(i.param).toStdString();
+                         });
+
 // Every line of the list names a case the check makes.
 TEST(FideliteListe, EveryListedCaseExists)
 {
     std::set<QString> tous;
-    for (Famille f : {Famille::Dipole, Famille::Tripole, Famille::Quadripole, Famille::Fleche})
+    for (Famille f : {Famille::Dipole, Famille::Tripole, Famille::Quadripole, Famille::Fleche, Famille::Tension})
         for (DialecteLatex d : Dialectes(f))
             for (const Cas &c : ListeCas(f, d))
                 tous.insert(c.id());
+    const QDir dossier(QStringLiteral(VOLTA_EXEMPLES));
+    for (const QString &nom : dossier.entryList({QStringLiteral("*.pst")}, QDir::Files))
+        for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC})
+            tous.insert(QStringLiteral("%1 example %2 0 file").arg(NomDialecte(d), QFileInfo(nom).completeBaseName()));
     const QStringList connus = LitListe(CheminListe);
-    for (const QString &id : connus) {
-        if (!id.startsWith(QLatin1String("example ")))
-            EXPECT_TRUE(tous.count(id)) << "no such case: " << id.toStdString();
-    }
+    for (const QString &id : connus)
+        EXPECT_TRUE(tous.count(id)) << "no such case: " << id.toStdString();
     EXPECT_EQ(connus.size(), static_cast<int>(std::set<QString>(connus.begin(), connus.end()).size()))
         << "a case is listed twice";
 }
