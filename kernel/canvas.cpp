@@ -6,6 +6,24 @@
 
 void TraceLigne(const TPointF &P1, const TPointF &P2) { CanvasDessin->Ligne(P1, P2, 1); }
 
+void TCanvas::Grille(float W, float H, float pas, const std::vector<TFamilleGrille> &familles, float opacite)
+{
+    for (const TFamilleGrille &f : familles) {
+        CouleurTrait = f.couleur;
+        StyleTrait = f.style;
+        EpaisseurTrait = 1;
+        TraitVisible = true;
+        for (int i = 0; pas * i + f.decalage <= W; ++i) {
+            const float x = pas * i + f.decalage;
+            Ligne(TPointF(x, 0), TPointF(x, H), opacite);
+        }
+        for (int i = 0; pas * i + f.decalage <= H; ++i) {
+            const float y = pas * i + f.decalage;
+            Ligne(TPointF(0, y), TPointF(W, y), opacite);
+        }
+    }
+}
+
 void TraceRectangle(const TPointF &P1, const TPointF &P2)
 {
     const TRectF r(P1, P2);

@@ -16,6 +16,13 @@ struct TRectF {
 enum class TStyleTrait { Plein, Tirets };
 enum class TAlignement { Debut, Centre, Fin };
 
+// One family of grid lines: its stroke and its offset from the multiples of the step.
+struct TFamilleGrille {
+    TAlphaColor couleur;
+    TStyleTrait style;
+    float decalage;
+};
+
 // State (stroke, fill, font) is plain data that the shapes read when they draw.
 // Arc angles are in degrees, 0 along +x, positive towards +y (clockwise on screen).
 class TCanvas {
@@ -45,6 +52,11 @@ public:
     // Text painted in the fill colour inside r, without word wrap.
     virtual void Texte(const TRectF &r, const QString &s, TAlignement h, TAlignement v, bool droiteAGauche,
                        float opacite = 1) = 0;
+    // A grid over (0, 0)–(W, H): for each family in turn, the stroke set to its colour and
+    // style (solid, thickness 1), the vertical lines x = pas·i + decalage (x ≤ W) from (x, 0)
+    // to (x, H), then the horizontal ones likewise, each at `opacite`. These Ligne calls are
+    // what the base does; a canvas may paint the same pixels another way.
+    virtual void Grille(float W, float H, float pas, const std::vector<TFamilleGrille> &familles, float opacite);
 };
 
 // Records every call with the state in force; tests read the log.

@@ -57,10 +57,11 @@ TDipole::TDipole(gDipole ModeleD)
     Nbornes = 2;
     Modele = ModeleD;
     FgenreObjet = Un_dipole;
-    if (!QFile::exists(FichierIni))
+    const auto reglages = LitReglages();
+    if (!reglages)
         return;
     // The model and the label always come from the tool, never from the defaults.
-    TMemIniFile f(FichierIni);
+    const TMemIniFile &f = *reglages;
     filtre = FiltreLu(f.ReadInteger(sectionDipole, cleFiltre, 0));
     variable = f.ReadBool(sectionDipole, cleVariable, false);
     tension = f.ReadString(sectionDipole, cleTension, QString());

@@ -43,17 +43,16 @@ void TDipole::Recentre()
     TNoeud *n1 = getNoeud(1);
     TNoeud *n2 = getNoeud(2);
     const TNoeud *reserve = (*ListeNoeuds)[0];
-    for (TObjet *E : *ListeObjets) {
-        if (E->genreObjet() != Un_Carrefour)
-            continue;
-        TNoeud *n = E->getNoeud(1);
+    auto jonction = [reserve](TNoeud *n) {
         if (n == reserve)
-            continue;
-        if (n == n1)
-            sur1 = true;
-        if (n == n2)
-            sur2 = true;
-    }
+            return false;
+        for (TObjet *E : JonctionsSur(n))
+            if (E->genreObjet() == Un_Carrefour)
+                return true;
+        return false;
+    };
+    sur1 = jonction(n1);
+    sur2 = jonction(n2);
     if (sur1 && sur2)
         FPointF = TPointF((n1->FPointF.x + n2->FPointF.x) / 2, (n1->FPointF.y + n2->FPointF.y) / 2);
 }

@@ -4,6 +4,7 @@
 #include "carrefour.h"
 #include "formatlatex.h"
 #include "noeuds.h"
+#include "tikztourne.h"
 
 #include <QStringList>
 
@@ -13,6 +14,7 @@ bool TDipole::noeudLibre(indexBornes i)
         return false;
     const QString nom = getCodeBorne(i);
     FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
+    NoteBorne(this, i);
     ++Compteurs[Un_dipole];
     return true;
 }
@@ -122,7 +124,7 @@ void TDipole::EcritLatex()
     if (!options.isEmpty())
         ligne += options + QLatin1Char(']');
     if (Modele == dNot) {
-        ligne += PointLatex(FPointF);
+        ligne += QStringLiteral("(0,-1)"); // drawn from its input, see PorteNotPst
     } else {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
@@ -132,6 +134,10 @@ void TDipole::EcritLatex()
         }
     }
     ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    if (Modele == dNot) {
+        PorteNotPst(*this, ligne);
+        return;
+    }
     LignesLatex.append(ligne);
 }
 
@@ -142,7 +148,9 @@ QString TDipole::DessineCircuitikz()
     if (Modele != dNot)
         return QString();
     setNomObjet(QStringLiteral("N"));
-    return QStringLiteral("\\draw ") + PointLatex(FPointF) + QStringLiteral(" node[not port] (") + FnomObjet +
+    // Turned with the element about its position, where its output pin lies.
+    return QStringLiteral("\\draw ") + PointLatex(FPointF) + QStringLiteral(" node[") +
+           OptionsTournees(QStringLiteral("not port"), AngleTikz(*this)) + QStringLiteral("] (") + FnomObjet +
            QStringLiteral(") {}  ;");
 }
 
@@ -200,8 +208,10 @@ QString TDipole::TexteCircuitikz(int j)
         // The wire of the terminal entered goes to the gate's anchor on that side, so that
         // a path entered at the output does not cross itself.
         const QString in = QStringLiteral(".in)"), out = QStringLiteral(".out)");
-        piece = Nj->TexteCircuitikz() + QStringLiteral("-- (") + FnomObjet + (j == 1 ? in : out) +
-                QStringLiteral(" (") + FnomObjet + (j == 1 ? out : in) + QStringLiteral(" -- ");
+        const QString bj = BorneEnBiais(*this, j), bk = BorneEnBiais(*this, 3 - j);
+        piece = Nj->TexteCircuitikz() + (bj.isEmpty() ? QString() : QStringLiteral("-- ") + bj + QLatin1Char(' ')) +
+                QStringLiteral("-- (") + FnomObjet + (j == 1 ? in : out) + QStringLiteral(" (") + FnomObjet +
+                (j == 1 ? out : in) + QStringLiteral(" -- ") + (bk.isEmpty() ? QString() : bk + QStringLiteral(" -- "));
         AjouteTexteNoeudTikz(Nk, piece);
         return piece;
     }
@@ -216,20 +226,14 @@ QString TDipole::TexteCircuitikz(int j)
         nom.prepend(QLatin1Char('v'));
 
     QString debut, fin;
-    for (TObjet *o : *ListeObjets) {
-        auto *E = dynamic_cast<TCarrefour *>(o);
-        if (!E || E->Fnom.isEmpty())
-            continue;
-        TNoeud *n = E->getNoeud(1);
-        if (n == Nj) {
-            debut = MarqueJonction(*E);
+    for (QString *marque : {&debut, &fin})
+        for (TObjet *o : JonctionsSur(marque == &debut ? Nj : Nk)) {
+            auto *E = dynamic_cast<TCarrefour *>(o);
+            if (!E || E->Fnom.isEmpty())
+                continue;
+            *marque = MarqueJonction(*E);
             E->FaTracer = false;
         }
-        if (n == Nk) {
-            fin = MarqueJonction(*E);
-            E->FaTracer = false;
-        }
-    }
     QString marques;
     if (!debut.isEmpty())
         marques = QLatin1Char(',') + debut + QLatin1Char('-');

@@ -68,6 +68,7 @@ bool ContientPorteLogique()
 template <class LigneSeule, class Piece>
 void EcritChemins(LigneSeule ligneSeule, Piece piece)
 {
+    const TPorteeParNoeud parNoeud;
     for (TObjet *o : *ListeObjets) {
         const QString s = ligneSeule(o);
         if (!s.isEmpty())

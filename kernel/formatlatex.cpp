@@ -2,9 +2,8 @@
 
 #include "voltaker.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 QString CoordLatex(float X)
 {
@@ -15,14 +14,21 @@ QString CoordLatex(float X)
 
     // Round half away from zero on the decimal expansion (18 significant digits),
     // not on the binary value: 0.125 must give 0.13.
+    // std::to_chars: the C library's printf would follow the process's LC_NUMERIC.
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.17Le", a);
+    const char *fin = std::to_chars(tampon, tampon + sizeof tampon, a, std::chars_format::scientific, 17).ptr;
     QString chiffres;
     const char *p = tampon;
-    for (; *p && *p != 'e'; ++p)
+    for (; p < fin && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             chiffres += QLatin1Char(*p);
-    const int exposant = (*p == 'e') ? std::atoi(p + 1) : 0;
+    int exposant = 0;
+    if (p < fin) {
+        const char *q = p + 1;
+        if (q < fin && *q == '+')
+            ++q; // from_chars takes no "+"
+        std::from_chars(q, fin, exposant);
+    }
     const int garde = exposant + 1 + decimales; // digits kept
     unsigned long long n = 0;
     if (a != 0 && garde >= 0) {

@@ -1,14 +1,19 @@
 #include "inifile.h"
 
+#include "voltaker.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 // ---- value encodings ----
 
@@ -18,16 +23,18 @@ QString FormatFlottant(double v)
         return QString::number(v);
     if (v == 0)
         return QStringLiteral("0");
-    // Shortest text with at most 15 significant digits.
+    // Shortest text with at most 15 significant digits. Never through the C library's
+    // printf, whose decimal point follows the process's LC_NUMERIC.
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.14e", v);
-    QString mantisse = QString::fromLatin1(tampon);
-    const int e = mantisse.indexOf(QLatin1Char('e'));
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::scientific, 14).ptr;
+    const QString mantisse = QString::fromLatin1(tampon, static_cast<int>(fin - tampon));
+    const int e = static_cast<int>(mantisse.indexOf(QLatin1Char('e')));
     const int exposant = mantisse.mid(e + 1).toInt();
-    mantisse.truncate(e);
-    const bool negatif = mantisse.startsWith(QLatin1Char('-'));
-    QString chiffres = mantisse;
-    chiffres.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const bool negatif = v < 0;
+    QString chiffres;
+    for (int i = 0; i < e; ++i)
+        if (mantisse[i].isDigit())
+            chiffres += mantisse[i];
     while (chiffres.size() > 1 && chiffres.endsWith(QLatin1Char('0')))
         chiffres.chop(1);
 
@@ -54,7 +61,11 @@ bool LitFlottant(const QString &s, double &v)
     QString t = s.trimmed();
     if (t.isEmpty())
         return false;
-    // Files saved under either kind of locale must open under the other.
+    // Files saved under either kind of locale must open under the other; the reading
+    // locale's own separator (U+066B in Persian or Arabic) is taken as well.
+    const QString propre = QLocale().decimalPoint();
+    if (!propre.isEmpty())
+        t.replace(propre, QStringLiteral("."));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double r = QLocale::c().toDouble(t, &ok);
@@ -107,10 +118,12 @@ bool LitEntier(const QString &s, int32_t &v)
 
 TMemIniFile::TMemIniFile(const QString &chemin) : chemin_(chemin)
 {
-    QFile f(chemin);
-    if (!f.exists())
+    const QFileInfo info(chemin);
+    if (!info.exists())
         return;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f(chemin);
+    // A named pipe or a device would block or never end: regular files only.
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
         lectureReussie_ = false;
         return;
     }
@@ -122,21 +135,38 @@ TMemIniFile::TMemIniFile(const QString &chemin, const QByteArray &contenu) : che
     ChargeContenu(contenu);
 }
 
+TMemIniFile::TMemIniFile(const QString &chemin, Encodage encodage) : chemin_(chemin), encodage_(encodage) {}
+
+TMemIniFile::Encodage TMemIniFile::EncodageDe(const QByteArray &debut)
+{
+    if (debut.startsWith("\xFF\xFE"))
+        return Encodage::Utf16LE;
+    if (debut.startsWith("\xFE\xFF"))
+        return Encodage::Utf16BE;
+    return Encodage::Utf8;
+}
+
+TMemIniFile::Encodage TMemIniFile::EncodageFichier(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) // a pipe would block
+        return Encodage::Utf8;
+    return EncodageDe(f.read(3));
+}
+
 void TMemIniFile::ChargeContenu(const QByteArray &contenu)
 {
     QByteArray octets = contenu;
     QStringConverter::Encoding enc = QStringConverter::Utf8;
-    encodage_ = Encodage::Utf8;
+    encodage_ = EncodageDe(octets);
     if (octets.startsWith("\xEF\xBB\xBF")) {
         octets.remove(0, 3);
-    } else if (octets.startsWith("\xFF\xFE")) {
+    } else if (encodage_ == Encodage::Utf16LE) {
         octets.remove(0, 2);
         enc = QStringConverter::Utf16LE;
-        encodage_ = Encodage::Utf16LE;
-    } else if (octets.startsWith("\xFE\xFF")) {
+    } else if (encodage_ == Encodage::Utf16BE) {
         octets.remove(0, 2);
         enc = QStringConverter::Utf16BE;
-        encodage_ = Encodage::Utf16BE;
     }
     QStringDecoder decodeur(enc, QStringConverter::Flag::Stateless);
     SetTexte(decodeur.decode(octets));
@@ -144,7 +174,7 @@ void TMemIniFile::ChargeContenu(const QByteArray &contenu)
 
 void TMemIniFile::SetTexte(const QString &texte)
 {
-    sections_.clear();
+    Clear();
     QString t = texte;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Section *courante = nullptr;
@@ -156,10 +186,8 @@ void TMemIniFile::SetTexte(const QString &texte)
         if (ligne.startsWith(QLatin1Char('[')) && ligne.endsWith(QLatin1Char(']'))) {
             const QString nom = ligne.mid(1, ligne.size() - 2).trimmed();
             courante = trouve(nom);
-            if (!courante) {
-                sections_.push_back(Section{nom, {}});
-                courante = &sections_.back();
-            }
+            if (!courante)
+                courante = &ajouteSection(nom);
             continue;
         }
         if (!courante)
@@ -227,19 +255,36 @@ QByteArray TMemIniFile::Contenu() const
 
 bool TMemIniFile::UpdateFile(QString *erreur) const
 {
-    QSaveFile f(chemin_);
-    if (!f.open(QIODevice::WriteOnly)) {
+    const QFileInfo existant(chemin_);
+    if (existant.exists() && !existant.isFile()) {
+        // Replacing a named pipe or a device by a file is not what the user asked.
         if (erreur)
-            *erreur = f.errorString();
+            *erreur = QStringLiteral("not a regular file");
         return false;
     }
-    const QByteArray octets = Contenu();
-    if (f.write(octets) != octets.size()) {
+    QSaveFile f(chemin_);
+    const auto echec = [&] {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();
         return false;
+    };
+    if (!f.open(QIODevice::WriteOnly))
+        return echec();
+    // The new file replaces the old one: a file shared through its group keeps that
+    // group, where the user may give it (a refusal only leaves the saver's group).
+    if (existant.exists() && fchown(f.handle(), static_cast<uid_t>(-1), existant.groupId()) != 0 &&
+        errno != EPERM) {
+        if (erreur)
+            *erreur = QString::fromLocal8Bit(std::strerror(errno));
+        f.cancelWriting();
+        return false;
     }
+    const QByteArray octets = Contenu();
+    // A small content is still in the buffer after write(); commit() would drop a
+    // failure to write it (a full disk) and replace the file all the same.
+    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
+        return echec();
     if (!f.commit()) {
         if (erreur)
             *erreur = f.errorString();
@@ -248,12 +293,54 @@ bool TMemIniFile::UpdateFile(QString *erreur) const
     return true;
 }
 
+namespace {
+// The key under which compare(…, Qt::CaseInsensitive) finds a name: simple case folding of
+// every code point, as that comparison does.
+QString Replie(const QString &nom)
+{
+    QString r;
+    r.reserve(nom.size());
+    const char16_t *p = reinterpret_cast<const char16_t *>(nom.utf16());
+    const qsizetype n = nom.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), p[i + 1]);
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            r += QChar(QChar::highSurrogate(f));
+            r += QChar(QChar::lowSurrogate(f));
+        } else {
+            r += QChar(static_cast<char16_t>(f));
+        }
+    }
+    return r;
+}
+} // namespace
+
 const TMemIniFile::Section *TMemIniFile::trouve(const QString &section) const
 {
-    for (const Section &s : sections_)
-        if (s.nom.compare(section, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    const auto it = index_.constFind(Replie(section));
+    return it == index_.constEnd() ? nullptr : &sections_[*it];
+}
+
+TMemIniFile::Section &TMemIniFile::ajouteSection(const QString &nom)
+{
+    index_.insert(Replie(nom), sections_.size());
+    sections_.push_back(Section{nom, {}});
+    return sections_.back();
+}
+
+void TMemIniFile::reindexe()
+{
+    index_.clear();
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        const QString cle = Replie(sections_[i].nom);
+        if (!index_.contains(cle))
+            index_.insert(cle, i);
+    }
 }
 
 TMemIniFile::Section *TMemIniFile::trouve(const QString &section)
@@ -303,10 +390,8 @@ void TMemIniFile::WriteString(const QString &section, const QString &cle, const 
         .replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
     Section *s = trouve(section);
-    if (!s) {
-        sections_.push_back(Section{section, {}});
-        s = &sections_.back();
-    }
+    if (!s)
+        s = &ajouteSection(section);
     for (Cle &c : s->cles)
         if (c.nom.compare(cle, Qt::CaseInsensitive) == 0) {
             c.valeur = v;
@@ -357,11 +442,11 @@ QStringList TMemIniFile::ReadSection(const QString &section) const
 
 void TMemIniFile::EraseSection(const QString &section)
 {
-    for (auto it = sections_.begin(); it != sections_.end(); ++it)
-        if (it->nom.compare(section, Qt::CaseInsensitive) == 0) {
-            sections_.erase(it);
-            return;
-        }
+    const auto it = index_.constFind(Replie(section));
+    if (it == index_.constEnd())
+        return;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(*it));
+    reindexe();
 }
 
 void TMemIniFile::DeleteKey(const QString &section, const QString &cle)
@@ -374,10 +459,62 @@ void TMemIniFile::DeleteKey(const QString &section, const QString &cle)
             }
 }
 
-void TMemIniFile::Clear() { sections_.clear(); }
+void TMemIniFile::Clear()
+{
+    sections_.clear();
+    index_.clear();
+}
+
+namespace {
+struct Partage {
+    int profondeur = 0;
+    bool lu = false;
+    QString chemin;
+    std::shared_ptr<const TMemIniFile> contenu;
+    int lectures = 0;
+};
+Partage &Reglages()
+{
+    static Partage p;
+    return p;
+}
+} // namespace
+
+std::shared_ptr<const TMemIniFile> LitReglages()
+{
+    Partage &p = Reglages();
+    if (p.profondeur > 0 && p.lu && p.chemin == FichierIni)
+        return p.contenu;
+    std::shared_ptr<const TMemIniFile> f;
+    if (QFile::exists(FichierIni)) {
+        f = std::make_shared<const TMemIniFile>(FichierIni);
+        ++p.lectures;
+    }
+    if (p.profondeur > 0) {
+        p.lu = true;
+        p.chemin = FichierIni;
+        p.contenu = f;
+    }
+    return f;
+}
+
+TReglagesPartages::TReglagesPartages() { ++Reglages().profondeur; }
+
+TReglagesPartages::~TReglagesPartages()
+{
+    Partage &p = Reglages();
+    if (--p.profondeur == 0) {
+        p.lu = false;
+        p.contenu.reset();
+    }
+}
+
+int LecturesReglages() { return Reglages().lectures; }
 
 void MetAJourIni(const QString &chemin, const std::function<void(TMemIniFile &)> &ecrit)
 {
+    Reglages().lu = false;
+    Reglages().contenu.reset();
     TMemIniFile f(chemin);
     if (!f.LectureReussie())
         throw std::runtime_error("cannot read the settings file " + chemin.toStdString());

@@ -2,13 +2,14 @@
 // INI files kept in memory: sections and keys in file order, case-insensitive names,
 // whole-file atomic writes.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 // Value encodings shared by settings and diagram files.
 QString FormatFlottant(double v);                          // general format, locale separator
-bool LitFlottant(const QString &s, double &v);             // accepts a point or a comma
+bool LitFlottant(const QString &s, double &v);             // a point, a comma or the locale's own
 bool LitEntier(const QString &s, int32_t &v);              // decimal, $hex, 0xhex
 
 class TMemIniFile {
@@ -50,6 +51,13 @@ public:
     // Stores the whole content at once, replacing the file. False (with a message) on failure.
     bool UpdateFile(QString *erreur = nullptr) const;
 
+    // The encoding that the content's byte-order mark gives (UTF-8 without one).
+    static Encodage EncodageDe(const QByteArray &debut);
+    // The encoding of the file at `chemin`, read from its first bytes only.
+    static Encodage EncodageFichier(const QString &chemin);
+    // An empty content that will be written to `chemin` in `encodage`.
+    TMemIniFile(const QString &chemin, Encodage encodage);
+
 
 private:
     struct Cle {
@@ -64,14 +72,35 @@ private:
     const Section *trouve(const QString &section) const;
     Section *trouve(const QString &section);
     const Cle *trouveCle(const QString &section, const QString &cle) const;
+    Section &ajouteSection(const QString &nom);
+    void reindexe();
 
     QString chemin_;
     std::vector<Section> sections_;
+    // Position of each section by case-folded name: one section per element makes a
+    // diagram file thousands of sections long.
+    QHash<QString, size_t> index_;
     Encodage encodage_ = Encodage::Utf8;
     bool lectureReussie_ = true;
 };
 
 #include <functional>
+#include <memory>
+
+// The settings file (FichierIni) as the element constructors and the start-up read it; null
+// when it does not exist. While a TReglagesPartages lives (start-up, opening a diagram: one
+// element per ground or voltage arrow), the file is read once and its content shared;
+// otherwise every call reads it. A write through MetAJourIni drops the shared content.
+std::shared_ptr<const TMemIniFile> LitReglages();
+class TReglagesPartages {
+public:
+    TReglagesPartages();
+    ~TReglagesPartages();
+    TReglagesPartages(const TReglagesPartages &) = delete;
+    TReglagesPartages &operator=(const TReglagesPartages &) = delete;
+};
+// How many times LitReglages has read the file since the program started.
+int LecturesReglages();
 
 // Reads the INI file at `chemin`, lets `ecrit` change it and stores it whole. Throws
 // std::runtime_error when the file exists but cannot be read (writing over it would lose

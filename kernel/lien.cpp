@@ -238,9 +238,9 @@ void Tlien::Affiche(TAlphaColor couleur)
 
 static float DistanceSegment(float Xs, float Ys, TPointF P, TPointF Q)
 {
-    // Only straight pieces can be picked, and only near their middle.
-    if (P.x != Q.x && P.y != Q.y)
-        return LargeurEcran;
+    // Near its middle only, so that the elements at a piece's ends keep their clicks; a
+    // slanted piece too (a wire between two nodes that are already placed), or such a wire
+    // could never be selected.
     const double mx = (static_cast<double>(P.x) + Q.x) / 2, my = (static_cast<double>(P.y) + Q.y) / 2;
     return static_cast<float>(std::hypot(Xs - mx, Ys - my));
 }

@@ -17,11 +17,10 @@ TMonopole::TMonopole()
 {
     Nbornes = 1;
     FgenreObjet = Un_monopole;
-    if (QFileInfo::exists(FichierIni)) {
-        const TMemIniFile f(FichierIni);
-        Modele = static_cast<gMonopole>(f.ReadInteger(sectionMonopole, stModele, 0));
-        ModeleM = static_cast<gMasse>(f.ReadInteger(sectionMasse, stModele, 0));
-        connectingDot = f.ReadBool(sectionMasse, cleConnectingDot, true);
+    if (const auto f = LitReglages()) {
+        Modele = static_cast<gMonopole>(f->ReadInteger(sectionMonopole, stModele, 0));
+        ModeleM = static_cast<gMasse>(f->ReadInteger(sectionMasse, stModele, 0));
+        connectingDot = f->ReadBool(sectionMasse, cleConnectingDot, true);
     }
 }
 

@@ -1,10 +1,15 @@
 #include "noeuds.h"
 
+#include "carrefour.h"
 #include "formatlatex.h"
 #include "objet.h"
 #include "voltaker.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 TNoeud::TNoeud(TPointF aP, const QString &Anom) : FPointF(aP), Fnom(Anom) {}
 
@@ -39,47 +44,288 @@ bool MemePosition(TPointF a, TPointF b)
     return MemeValeur(a.x, b.x) && MemeValeur(a.y, b.y);
 }
 
-static bool NomPris(const QString &nom)
+namespace {
+
+// The nodes of ListeNoeuds (the reserved node 0 aside) by position and by name, kept up to
+// date by AjouteNoeud and rebuilt when anything else changed the list (InitNoeuds among others).
+struct IndexNoeuds {
+    uint64_t generation = 0;
+    const TListNoeud *liste = nullptr;
+    // Nodes by cell of 64 float steps in x and y: two positions that MemePosition takes
+    // for one differ by at most 42 steps of the larger, so they lie in neighbouring cells.
+    std::unordered_map<uint64_t, std::vector<int>> cases;
+    QSet<QString> noms;
+    // Per base name, the first suffix number not yet known to be taken.
+    QHash<QString, int> suffixes;
+
+    static int64_t Cellule(float v)
+    {
+        int32_t b;
+        std::memcpy(&b, &v, sizeof b);
+        // Float order as integer order, -0 and +0 together.
+        const int64_t o = b >= 0 ? b : -static_cast<int64_t>(b & 0x7FFFFFFF);
+        return o >= 0 ? o / 64 : -((-o + 63) / 64);
+    }
+    static uint64_t Cle(int64_t cx, int64_t cy)
+    {
+        return (static_cast<uint64_t>(cx + (int64_t(1) << 28)) << 32) ^ static_cast<uint64_t>(cy + (int64_t(1) << 28));
+    }
+    void note(int i)
+    {
+        const TNoeud *n = (*liste)[i];
+        cases[Cle(Cellule(n->FPointF.x), Cellule(n->FPointF.y))].push_back(i);
+        noms.insert(n->Fnom);
+    }
+    void suit()
+    {
+        if (liste == ListeNoeuds && generation == ListeNoeuds->generation())
+            return;
+        liste = ListeNoeuds;
+        cases.clear();
+        noms.clear();
+        suffixes.clear();
+        for (int i = 1; i < ListeNoeuds->count(); ++i)
+            note(i);
+        generation = ListeNoeuds->generation();
+    }
+    // The first node (in list order) at P, 0 for none.
+    int cherche(TPointF P) const
+    {
+        const int64_t cx = Cellule(P.x), cy = Cellule(P.y);
+        int premier = 0;
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = cases.find(Cle(cx + dx, cy + dy));
+                if (it == cases.end())
+                    continue;
+                for (int i : it->second)
+                    if ((premier == 0 || i < premier) && MemePosition((*liste)[i]->FPointF, P))
+                        premier = i;
+            }
+        return premier;
+    }
+};
+
+IndexNoeuds &Index()
 {
-    for (int i = 1; i < ListeNoeuds->count(); ++i)
-        if ((*ListeNoeuds)[i]->Fnom == nom)
-            return true;
-    return false;
+    static IndexNoeuds index;
+    return index;
+}
+
+} // namespace
+
+void CalculeNoeudsDessin()
+{
+    // Wires and voltage arrows take their nodes from the elements they join, so those
+    // come first; arrows only copy what their ends hold, so they come before the wires.
+    InitNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Un_lien)
+            o->ChercheNoeuds();
 }
 
 int AjouteNoeud(TPointF P, const QString &Nom)
 {
-    for (int i = 1; i < ListeNoeuds->count(); ++i)
-        if (MemePosition((*ListeNoeuds)[i]->FPointF, P))
-            return i;
+    IndexNoeuds &index = Index();
+    index.suit();
+    if (const int i = index.cherche(P))
+        return i;
     // Two nodes of one picture must never share a name: pst-circ would join the
     // components of both at one point. A clashing name gets a letter and a number.
     QString nom = Nom;
-    for (int k = 1; NomPris(nom); ++k)
-        nom = Nom + QLatin1Char('x') + QString::number(k);
-    return ListeNoeuds->Add(new TNoeud(P, nom));
+    if (index.noms.contains(nom)) {
+        // Names are only ever added, so every suffix below the one remembered is taken.
+        int k = index.suffixes.value(Nom, 1);
+        do
+            nom = Nom + QLatin1Char('x') + QString::number(k++);
+        while (index.noms.contains(nom));
+        index.suffixes.insert(Nom, k);
+    }
+    const int i = ListeNoeuds->Add(new TNoeud(P, nom));
+    index.note(i);
+    index.generation = ListeNoeuds->generation();
+    return i;
 }
 
-template <class Texte, class TexteNoeud>
-static void AjouteTexteNoeud(TNoeud *Noeud, QString &S, Texte texteElement, TexteNoeud texteNoeud)
+// ---- what lies on each node ----
+
+namespace {
+
+struct Borne {
+    int position; // in ListeObjets
+    int j;
+    TObjet *E;
+};
+
+struct ParNoeud {
+    int profondeur = 0;
+    std::unordered_map<const TNoeud *, std::vector<TObjet *>> jonctions;
+    bool bornesFaites = false;
+    std::unordered_map<const TNoeud *, std::vector<Borne>> bornes;
+
+    void fait()
+    {
+        jonctions.clear();
+        bornes.clear();
+        bornesFaites = false;
+        for (TObjet *E : *ListeObjets)
+            if (E->genreObjet() == Un_Carrefour || dynamic_cast<TCarrefour *>(E))
+                jonctions[E->getNoeud(1)].push_back(E);
+    }
+    // Made at the first question: the writers give nodes to the elements' terminals in
+    // their stand-alone lines, before any path.
+    void faitBornes()
+    {
+        if (bornesFaites)
+            return;
+        bornesFaites = true;
+        for (int k = 0; k < ListeObjets->count(); ++k) {
+            TObjet *E = (*ListeObjets)[k];
+            for (int j = 1; j <= E->Nbornes; ++j)
+                bornes[E->getNoeud(j)].push_back(Borne{k, j, E});
+        }
+    }
+};
+
+ParNoeud &Par()
 {
-    QString T;
-    bool trouve = false;
-    for (int k = 0; k < ListeObjets->count() && !trouve; ++k) {
+    static ParNoeud p;
+    return p;
+}
+
+// The first element (in list order) still to draw with a terminal on Noeud, and that terminal.
+std::pair<TObjet *, int> PremiereBorne(const TNoeud *Noeud)
+{
+    ParNoeud &p = Par();
+    if (p.profondeur > 0) {
+        p.faitBornes();
+        const auto it = p.bornes.find(Noeud);
+        if (it != p.bornes.end())
+            for (const Borne &b : it->second)
+                if (b.E->Atracer() && b.E->getNoeud(b.j) == Noeud)
+                    return {b.E, b.j};
+        return {nullptr, 0};
+    }
+    for (int k = 0; k < ListeObjets->count(); ++k) {
         TObjet *E = (*ListeObjets)[k];
         if (!E->Atracer())
             continue;
-        for (int j = 1; j <= E->Nbornes; ++j) {
-            if (E->getNoeud(j) == Noeud) {
-                T = texteElement(E, j);
-                trouve = true;
-                break;
-            }
-        }
+        for (int j = 1; j <= E->Nbornes; ++j)
+            if (E->getNoeud(j) == Noeud)
+                return {E, j};
     }
-    if (T.isEmpty() && !S.isEmpty())
-        T = texteNoeud(Noeud);
-    S += T;
+    return {nullptr, 0};
+}
+
+} // namespace
+
+TPorteeParNoeud::TPorteeParNoeud()
+{
+    if (Par().profondeur++ == 0)
+        Par().fait();
+}
+
+TPorteeParNoeud::~TPorteeParNoeud()
+{
+    ParNoeud &p = Par();
+    if (--p.profondeur == 0) {
+        p.jonctions.clear();
+        p.bornes.clear();
+        p.bornesFaites = false;
+    }
+}
+
+std::vector<TObjet *> JonctionsSur(const TNoeud *n)
+{
+    std::vector<TObjet *> r;
+    ParNoeud &p = Par();
+    if (p.profondeur > 0) {
+        const auto it = p.jonctions.find(n);
+        if (it != p.jonctions.end())
+            for (TObjet *E : it->second)
+                if (E->getNoeud(1) == n)
+                    r.push_back(E);
+        return r;
+    }
+    for (TObjet *E : *ListeObjets)
+        if ((E->genreObjet() == Un_Carrefour || dynamic_cast<TCarrefour *>(E)) && E->getNoeud(1) == n)
+            r.push_back(E);
+    return r;
+}
+
+void NoteBorne(TObjet *E, int j)
+{
+    ParNoeud &p = Par();
+    if (p.profondeur == 0 || !p.bornesFaites)
+        return;
+    const int position = ListeObjets->IndexOf(E);
+    if (position < 0)
+        return;
+    std::vector<Borne> &v = p.bornes[E->getNoeud(j)];
+    const auto avant = [](const Borne &a, const Borne &b) {
+        return a.position < b.position || (a.position == b.position && a.j < b.j);
+    };
+    const Borne b{position, j, E};
+    v.insert(std::upper_bound(v.begin(), v.end(), b, avant), b);
+}
+
+// ---- path continuation ----
+
+namespace {
+// Set while the loop below asks an element for its piece: the element's own call to
+// AjouteTexteNoeud then only says where its piece ends, and the loop goes on from there.
+struct Suite {
+    TNoeud *noeud = nullptr;
+    bool pieceNonVide = false;
+    bool demandee = false;
+};
+Suite *suiteAttendue = nullptr;
+} // namespace
+
+// A path goes on from Noeud through the first element still to draw there, then from where
+// that element's piece ends, and so on: a loop, not a recursion, so that a long series
+// chain cannot exhaust the stack. The text is what the recursion gave: each element's piece
+// in turn, then, from the innermost outwards, the node's own text where a non-empty piece
+// found nothing to go on with.
+template <class Texte, class TexteNoeud>
+static void AjouteTexteNoeud(TNoeud *Noeud, QString &S, Texte texteElement, TexteNoeud texteNoeud)
+{
+    if (suiteAttendue) {
+        *suiteAttendue = Suite{Noeud, !S.isEmpty(), true};
+        suiteAttendue = nullptr;
+        return;
+    }
+    struct Etage {
+        TNoeud *noeud;
+        bool pieceNonVide;
+        qsizetype debut;
+    };
+    std::vector<Etage> etages{{Noeud, !S.isEmpty(), S.size()}};
+    for (TNoeud *n = Noeud;;) {
+        const auto [E, j] = PremiereBorne(n);
+        if (!E)
+            break;
+        Suite suite;
+        struct Remise {
+            ~Remise() { suiteAttendue = nullptr; }
+        } remise;
+        suiteAttendue = &suite;
+        S += texteElement(E, j);
+        suiteAttendue = nullptr;
+        if (!suite.demandee)
+            break;
+        etages.push_back({suite.noeud, suite.pieceNonVide, S.size()});
+        n = suite.noeud;
+    }
+    for (auto it = etages.rbegin(); it != etages.rend(); ++it)
+        if (S.size() == it->debut && it->pieceNonVide)
+            S += texteNoeud(it->noeud);
 }
 
 void AjouteTexteNoeudTikz(TNoeud *Noeud, QString &S)

@@ -3,7 +3,9 @@
 #include "types.h"
 
 #include <QString>
+#include <cstdint>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 class TObjet;
@@ -20,6 +22,16 @@ public:
     bool declare = false;
 };
 
+// Every change of any list takes a new number, never reused: what is built from a list
+// (positions, names, per-node lists) knows from it whether it still holds.
+struct TGenerationListes {
+    static uint64_t Suivante()
+    {
+        static uint64_t compteur = 0;
+        return ++compteur;
+    }
+};
+
 // An ordered list of pointers; out-of-range indices throw std::out_of_range.
 template <class T>
 class TListe {
@@ -33,9 +45,23 @@ public:
     T *Items(int i) const { return (*this)[i]; }
     int Add(T *p) {
         items_.push_back(p);
+        generation_ = TGenerationListes::Suivante();
+        if (positionsAJour_)
+            positions_.emplace(p, count() - 1); // an earlier occurrence keeps its place
         return count() - 1;
     }
+    // The first occurrence. Once a few searches have come since the last removal, the
+    // positions are indexed, so that a loader or a saver asking for every element stays linear.
     int IndexOf(const T *p) const {
+        if (!positionsAJour_ && ++recherchesSansIndex_ > 8) {
+            for (int i = 0; i < count(); ++i)
+                positions_.emplace(items_[i], i);
+            positionsAJour_ = true;
+        }
+        if (positionsAJour_) {
+            const auto it = positions_.find(p);
+            return it == positions_.end() ? -1 : it->second;
+        }
         for (int i = 0; i < count(); ++i)
             if (items_[i] == p)
                 return i;
@@ -45,8 +71,10 @@ public:
     T *Extract(int i) {
         T *p = items_.at(verifie(i));
         items_.erase(items_.begin() + i);
+        change();
         return p;
     }
+    uint64_t generation() const { return generation_; }
     typename std::vector<T *>::const_iterator begin() const { return items_.begin(); }
     typename std::vector<T *>::const_iterator end() const { return items_.end(); }
 
@@ -56,7 +84,22 @@ protected:
             throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
         return i;
     }
+    // After a removal or a reordering.
+    void change() {
+        generation_ = TGenerationListes::Suivante();
+        if (positionsAJour_) {
+            positions_ = {};
+            positionsAJour_ = false;
+        }
+        recherchesSansIndex_ = 0;
+    }
     std::vector<T *> items_;
+
+private:
+    uint64_t generation_ = TGenerationListes::Suivante();
+    mutable std::unordered_map<const T *, int> positions_;
+    mutable bool positionsAJour_ = false;
+    mutable int recherchesSansIndex_ = 0;
 };
 
 // Owns its nodes: every removal frees the node.
@@ -86,10 +129,33 @@ public:
             Extract(i);
         return i;
     }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        change();
+    }
 };
 
+// While one lives (the paint's drawing, a writer's lines and paths, once the node searches
+// are done), what lies on each node comes from lists made by one pass over ListeObjets
+// instead of a pass per question: the junctions (of kind Un_Carrefour) at once, the
+// terminals at the first question, kept up to date by NoteBorne. Without one, the list is
+// scanned as before. Nested scopes share the outer one.
+class TPorteeParNoeud {
+public:
+    TPorteeParNoeud();
+    ~TPorteeParNoeud();
+    TPorteeParNoeud(const TPorteeParNoeud &) = delete;
+    TPorteeParNoeud &operator=(const TPorteeParNoeud &) = delete;
+};
+// The junctions whose node (that of terminal 1) is `n`, in list order: elements of kind
+// Un_Carrefour and TCarrefour objects; callers keep those they mean.
+std::vector<TObjet *> JonctionsSur(const TNoeud *n);
+// A terminal of E has just been given its node: the lists of terminals follow.
+void NoteBorne(TObjet *E, int j);
+
 int AjouteNoeud(TPointF P, const QString &Nom);
+// The node reset and the three node searches of every paint.
+void CalculeNoeudsDessin();
 void AjouteTexteNoeudTikz(TNoeud *Noeud, QString &S);
 void AjouteTexteNoeudIEC(TNoeud *Noeud, QString &S);
 int IndexObjet(const TObjet *Objet);

@@ -5,7 +5,10 @@
 #include "inifile.h"
 #include "noeuds.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 float ArrondiGrille(float v, float pas)
 {
@@ -18,6 +21,72 @@ float Arrondi20(float v) { return ArrondiGrille(v, 20); }
 
 TObjet::TObjet() = default;
 
+namespace {
+
+// Assign copies the names below: the indexes built before it no longer hold.
+uint64_t generationAssign = 0;
+
+// The list positions of the elements by one of their names (FnomBorne or FnomObjet),
+// rebuilt when the list changed or an Assign ran, and told of every name these routines
+// give; a position whose element has since taken another name is skipped.
+struct IndexNoms {
+    explicit IndexNoms(QString TObjet::*c) : champ(c) {}
+    QString TObjet::*champ;
+    const TListObjet *liste = nullptr;
+    uint64_t generation = 0;
+    uint64_t assign = 0;
+    QHash<QString, std::vector<int>> positions;
+
+    void suit()
+    {
+        if (liste == ListeObjets && generation == ListeObjets->generation() && assign == generationAssign)
+            return;
+        positions.clear();
+        for (int k = 0; k < ListeObjets->count(); ++k)
+            positions[(*ListeObjets)[k]->*champ].push_back(k);
+        liste = ListeObjets;
+        generation = ListeObjets->generation();
+        assign = generationAssign;
+    }
+    // The first position after `apres` of an element other than `moi` named `nom`; -1 for none.
+    int suivant(const QString &nom, int apres, const TObjet *moi) const
+    {
+        const auto it = positions.constFind(nom);
+        if (it == positions.constEnd())
+            return -1;
+        for (auto p = std::upper_bound(it->begin(), it->end(), apres); p != it->end(); ++p) {
+            const TObjet *E = (*ListeObjets)[*p];
+            if (E != moi && E->*champ == nom)
+                return *p;
+        }
+        return -1;
+    }
+    void renomme(const TObjet *o)
+    {
+        const int k = ListeObjets->IndexOf(o);
+        if (k < 0)
+            return;
+        std::vector<int> &v = positions[o->*champ];
+        const auto p = std::lower_bound(v.begin(), v.end(), k);
+        if (p == v.end() || *p != k)
+            v.insert(p, k);
+    }
+};
+
+IndexNoms &IndexNomsBornes()
+{
+    static IndexNoms i(&TObjet::FnomBorne);
+    return i;
+}
+
+IndexNoms &IndexNomsObjets()
+{
+    static IndexNoms i(&TObjet::FnomObjet);
+    return i;
+}
+
+} // namespace
+
 int32_t &TObjet::slotNoeud(indexBornes i)
 {
     if (i < 1 || i > 4)
@@ -27,6 +96,7 @@ int32_t &TObjet::slotNoeud(indexBornes i)
 
 void TObjet::Assign(const TObjet &Source)
 {
+    ++generationAssign;
     Nbornes = Source.Nbornes;
     FPointF = Source.FPointF;
     for (int i = 1; i <= 4; ++i)
@@ -184,16 +254,19 @@ void TObjet::SavePosition(float x, float y)
     FoldPointF = FPointF;
 }
 
-void TObjet::Rotate() { Fangle = (((Fangle + 2) % 8) + 8) % 8; }
+// Reduced first: an angle read from a file may be any 32-bit value.
+void TObjet::Rotate() { Fangle = (AngleModulo8(Fangle) + 2) % 8; }
 
 void TObjet::EcritDefault() {}
 
-TPointF TObjet::PointRel(float larg, float haut) const
+TPointF TObjet::PointRel(float larg, float haut) const { return PointRel(FPointF, Fangle, larg, haut); }
+
+TPointF TObjet::PointRel(TPointF origine, int32_t angle, float larg, float haut)
 {
     static const double c = std::sqrt(2.0) / 2;
     const double l = larg, h = haut;
     double dx, dy;
-    switch (((Fangle % 8) + 8) % 8) {
+    switch (((angle % 8) + 8) % 8) {
     case 0: dx = l; dy = h; break;
     case 1: dx = c * (l + h); dy = c * (h - l); break;
     case 2: dx = h; dy = -l; break;
@@ -203,7 +276,7 @@ TPointF TObjet::PointRel(float larg, float haut) const
     case 6: dx = -h; dy = l; break;
     default: dx = c * (l - h); dy = c * (l + h); break;
     }
-    return TPointF(static_cast<float>(FPointF.x + dx), static_cast<float>(FPointF.y + dy));
+    return TPointF(static_cast<float>(origine.x + dx), static_cast<float>(origine.y + dy));
 }
 
 void TObjet::AfficheBorne(indexBornes i) const { TraceCercle(getBorne(i), true, 3); }
@@ -229,14 +302,14 @@ QString TObjet::getNomBorne()
     if (FnomBorne.isEmpty())
         FnomBorne = Fnom.isEmpty() ? QStringLiteral("N") : NomValide(Fnom);
     int32_t &compteur = Compteurs[FgenreObjet];
-    for (TObjet *E : *ListeObjets) {
-        if (E == this)
-            continue;
-        if (E->FnomBorne == FnomBorne) {
-            FnomBorne += QString::number(compteur);
-            ++compteur;
-        }
+    // Each later element holding the name as it then is lengthens it.
+    IndexNoms &index = IndexNomsBornes();
+    index.suit();
+    for (int k = index.suivant(FnomBorne, -1, this); k >= 0; k = index.suivant(FnomBorne, k, this)) {
+        FnomBorne += QString::number(compteur);
+        ++compteur;
     }
+    index.renomme(this);
     return FnomBorne;
 }
 
@@ -244,14 +317,13 @@ void TObjet::setNomObjet(const QString &defaut)
 {
     FnomObjet = defaut;
     int32_t &compteur = Compteurs[FgenreObjet];
-    for (TObjet *E : *ListeObjets) {
-        if (E == this)
-            continue;
-        if (E->FnomObjet == FnomObjet) {
-            FnomObjet = defaut + QString::number(compteur);
-            ++compteur;
-        }
+    IndexNoms &index = IndexNomsObjets();
+    index.suit();
+    for (int k = index.suivant(FnomObjet, -1, this); k >= 0; k = index.suivant(FnomObjet, k, this)) {
+        FnomObjet = defaut + QString::number(compteur);
+        ++compteur;
     }
+    index.renomme(this);
 }
 
 QString TObjet::labelOffsetLatex() const

@@ -49,6 +49,8 @@ public:
     virtual bool EstPorteLogique() const { return false; }
 
     TPointF PointRel(float larg, float haut) const;
+    // The same offset from any point, for an element turned by `angle`.
+    static TPointF PointRel(TPointF origine, int32_t angle, float larg, float haut);
     void AfficheBorne(indexBornes i) const;
     void EcritEnTete(TMemIniFile &F, const QString &S) const;
     void VerifMinMaxX(float &mini, float &maxi) const;

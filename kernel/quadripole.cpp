@@ -28,10 +28,9 @@ TQuadripole::TQuadripole(Simple)
 TQuadripole::TQuadripole(gQuadripole ModeleQ) : TQuadripole(Simple{})
 {
     Modele = ModeleQ;
-    if (QFileInfo::exists(FichierIni)) {
-        const TMemIniFile F(FichierIni);
-        ideal = F.ReadBool(sectionQuadripole, stIdeal, true);
-        noyau = F.ReadBool(sectionQuadripole, stNoyau, true);
+    if (const auto F = LitReglages()) {
+        ideal = F->ReadBool(sectionQuadripole, stIdeal, true);
+        noyau = F->ReadBool(sectionQuadripole, stNoyau, true);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "formatlatex.h"
 #include "noeuds.h"
 #include "quadripole.h"
+#include "tikztourne.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void TQuadripole::FaitNoeuds(bool ecritPnode)
             continue;
         const QString nom = getCodeBorne(i);
         FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
+        NoteBorne(this, i);
         ++Compteurs[Un_dipole];
         if (ecritPnode)
             getNoeud(i)->EcritLatex();
@@ -52,9 +54,19 @@ void TQuadripole::EcritLatex()
 {
     FaitNoeuds(true);
     QString ligne = QLatin1String(MacroPst[IndexModele()]);
+    const bool biais = EnBiais(*this);
     for (int i = 1; i <= 4; ++i)
-        ligne += QLatin1Char('(') + getNoeud(i)->Fnom + QLatin1Char(')');
+        ligne += QLatin1Char('(') + (biais ? NomBornePst(*this, i) : getNoeud(i)->Fnom) + QLatin1Char(')');
     ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    // pst-circ reads the nodes in the frame in force: the symbol is drawn turned with the element.
+    if (biais) {
+        LignesLatex.append(SymboleEnBiais(*this, ligne));
+        FilsEnBiais(*this);
+        return;
+    }
+    if (AngleModulo8(Fangle) != 0)
+        ligne = QStringLiteral("\\rput{") + QString::number(AngleTikz(*this)) + QStringLiteral("}{") + ligne +
+                QLatin1Char('}');
     LignesLatex.append(ligne);
 }
 
@@ -67,17 +79,22 @@ QString TQuadripole::DessineCircuitikz()
     if (m == qTransfo)
         forme += QLatin1String(noyau ? " core,yscale=0.952" : ",yscale=0.952");
     setNomObjet(QLatin1String(NomObjetTikz[m]));
-    const float xm = (getBorne(1).x + getBorne(3).x) / 2;
-    // The shape is centred on the element, so that its corner anchors meet the terminals.
-    const QString P = PointLatex(TPointF(xm, FPointF.y));
+    // The shape is centred on the element and turned with it, so that its corner anchors meet
+    // the terminals. The transformer's coils keep their own direction under a node's rotate:
+    // the whole path is turned, with its shapes.
+    const int a = AngleTikz(*this);
+    QString debut = QStringLiteral("\\draw ") + PointLatex(FPointF);
+    if (a != 0)
+        debut = QStringLiteral("\\draw[shift={") + PointLatex(FPointF) + QStringLiteral("},rotate=") +
+                QString::number(a) + QStringLiteral(",transform shape] (0,0)");
+    const QString etiquette = EtiquetteDroite(TexteMath(Fnom), a, false);
     QString s;
     if (m == qTransfo || m == qGyrator)
-        s = QStringLiteral("\\draw ") + P + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet +
-            QStringLiteral(") {} (") + FnomObjet + QStringLiteral(".base) node{") + TexteMath(Fnom) +
-            QStringLiteral("} ;");
+        s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {} (") +
+            FnomObjet + QStringLiteral(".base) node{") + etiquette + QStringLiteral("} ;");
     else
-        s = QStringLiteral("\\draw ") + P + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet +
-            QStringLiteral(") {") + TexteMath(Fnom) + QStringLiteral("} ;");
+        s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {") +
+            etiquette + QStringLiteral("} ;");
     primaireAtracer = true;
     secondaireAtracer = true;
     return s;
@@ -92,9 +109,8 @@ QString TQuadripole::TexteCircuitikz(int j)
     else
         return QString();
     const int k = Partenaire(j);
-    QString S = getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') +
-                AncreTikz(j) + QStringLiteral(") (") + FnomObjet + QLatin1Char('.') + AncreTikz(k) +
-                QStringLiteral(") |-");
+    QString S = LeadTourne(*this, j, getNoeud(j)->TexteCircuitikz(), FnomObjet + QLatin1Char('.') + AncreTikz(j)) +
+                QLatin1Char(' ') + LeadTourneRetour(*this, k, FnomObjet + QLatin1Char('.') + AncreTikz(k));
     AjouteTexteNoeudTikz(getNoeud(k), S);
     return S;
 }

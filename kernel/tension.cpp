@@ -9,7 +9,9 @@
 #include "noeuds.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 // End marks of the CircuiTikZ open bipole, indexed by "connected".
@@ -22,10 +24,9 @@ TTension::TTension()
     Fnom = QStringLiteral("V");
     Fflottant = true;
     FgenreObjet = Une_tension;
-    if (QFile::exists(FichierIni)) {
-        const TMemIniFile f(FichierIni);
-        LabelOffset = f.ReadInteger(sectionTension, QStringLiteral("labelOffset"), 4);
-        straight = f.ReadBool(sectionTension, QStringLiteral("Straight"), true);
+    if (const auto f = LitReglages()) {
+        LabelOffset = f->ReadInteger(sectionTension, QStringLiteral("labelOffset"), 4);
+        straight = f->ReadBool(sectionTension, QStringLiteral("Straight"), true);
     }
 }
 
@@ -81,8 +82,19 @@ void TTension::Affiche(TAlphaColor couleur)
 float TTension::Proche(float Xs, float Ys) const
 {
     const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
-    const double mx = (static_cast<double>(P1.x) + P2.x) / 2, my = (static_cast<double>(P1.y) + P2.y) / 2;
-    return static_cast<float>(std::hypot(Xs - mx, Ys - my));
+    const auto entre = [](TPointF a, TPointF b, float t) {
+        return TPointF(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+    };
+    const TPointF milieu = entre(P1, P2, 0.5f);
+    // The middles of its two halves and its label too, as a wire is picked at the middles
+    // of its pieces: an arrow drawn across a component has its middle on the component's
+    // centre, where the component, listed first, always wins.
+    const TPointF points[] = {milieu, entre(P1, P2, 0.25f), entre(P1, P2, 0.75f),
+                              PointRel(milieu, Fangle, 0, -4.0f * LabelOffset)};
+    double d = std::numeric_limits<double>::max();
+    for (const TPointF &p : points)
+        d = std::min(d, std::hypot(static_cast<double>(Xs) - p.x, static_cast<double>(Ys) - p.y));
+    return static_cast<float>(d);
 }
 
 void TTension::Rotate()
@@ -108,8 +120,8 @@ void TTension::EcritLatex()
 QString MarqueExtremite(const TNoeud *noeud)
 {
     bool connecte = false;
-    for (TObjet *E : *ListeObjets)
-        if (auto *c = dynamic_cast<const TCarrefour *>(E); c && c->getNoeud(1) == noeud)
+    for (TObjet *E : JonctionsSur(noeud))
+        if (auto *c = dynamic_cast<const TCarrefour *>(E))
             connecte = c->Fconnected; // the last one on the node decides
     return QString::fromLatin1(PointExtremite[connecte ? 1 : 0]);
 }

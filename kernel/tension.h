@@ -26,6 +26,7 @@ public:
     // names no element yet, or a terminal number is not a terminal of its end,
     // ExtremitesValides() is false afterwards and the loader must drop the arrow.
     void LitFichier(TMemIniFile &F, const QString &S) override;
+    // The distance to the nearest of its middle, the middles of its halves and its label.
     float Proche(float Xs, float Ys) const override;
     // Reverses the arrow.
     void Rotate() override;

@@ -38,9 +38,10 @@ TTripole *TTripole::CreateSimple() { return new TTripole(Simple{}); }
 TTripole::TTripole(gTripole ModeleT) : TTripole(Simple{})
 {
     Modele = ModeleT;
-    if (!QFileInfo::exists(FichierIni))
+    const auto reglages = LitReglages();
+    if (!reglages)
         return;
-    const TMemIniFile f(FichierIni);
+    const TMemIniFile &f = *reglages;
     SortieEnHaut = f.ReadBool(sectionTripole, stHB, false);
     inversion = f.ReadBool(sectionTripole, stInvers, false);
     ideal = f.ReadBool(sectionTripole, stIdeal, true);
@@ -248,6 +249,7 @@ void TTripole::DonneNoeud(indexBornes i, bool ecritPnode)
         return;
     const TPointF p = getBorne(i);
     FIndexNoeud[i] = AjouteNoeud(p, getCodeBorne(i));
+    NoteBorne(this, i);
     ++Compteurs[Un_dipole];
     if (ecritPnode)
         getNoeud(i)->EcritLatex();

@@ -47,17 +47,16 @@ void TTripole::DessinePotentiometre()
     TNoeud *O = ListeNoeuds->count() > 0 ? (*ListeNoeuds)[0] : nullptr;
     TNoeud *n1 = getNoeud(1), *n2 = getNoeud(2);
     bool sur1 = false, sur2 = false;
-    for (TObjet *E : *ListeObjets) {
-        if (E->genreObjet() != Un_Carrefour)
-            continue;
-        TNoeud *n = E->getNoeud(1);
+    auto jonction = [O](TNoeud *n) {
         if (n == O)
-            continue; // a terminal without a node matches nothing
-        if (n == n1)
-            sur1 = true;
-        if (n == n2)
-            sur2 = true;
-    }
+            return false; // a terminal without a node matches nothing
+        for (TObjet *E : JonctionsSur(n))
+            if (E->genreObjet() == Un_Carrefour)
+                return true;
+        return false;
+    };
+    sur1 = jonction(n1);
+    sur2 = jonction(n2);
     if (sur1 && sur2)
         FPointF = TPointF((n1->FPointF.x + n2->FPointF.x) / 2, (n1->FPointF.y + n2->FPointF.y) / 2);
 

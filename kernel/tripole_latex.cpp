@@ -1,6 +1,7 @@
 // pst-circ and CircuiTikZ output of the tripoles.
 #include "formatlatex.h"
 #include "noeuds.h"
+#include "tikztourne.h"
 #include "tripole.h"
 
 #include <cmath>
@@ -53,8 +54,11 @@ QString TTripole::OptionsPst()
     case tpnp: {
         if (Modele == tpnp)
             AjouteOption(o, QStringLiteral("transistortype=PNP"));
-        // The base's distance along the element's own axis, so that a turned transistor keeps its shape.
-        const double dx = static_cast<double>(DansRepere(getNoeud(2)->FPointF).x) - DansRepere(getNoeud(1)->FPointF).x;
+        // The base's distance along the element's own axis, so that a turned transistor keeps its shape;
+        // askew, the symbol is given its own terminals.
+        const bool biais = EnBiais(*this);
+        const double dx = static_cast<double>(DansRepere(biais ? getBorne(2) : getNoeud(2)->FPointF).x) -
+                          DansRepere(biais ? getBorne(1) : getNoeud(1)->FPointF).x;
         AjouteOption(o, QStringLiteral("basesep=") + DecimalCourt(dx / 40 - 0.5));
         switch (transistor()) {
         case tFet: AjouteOption(o, QStringLiteral("transistortype=FET")); break;
@@ -97,7 +101,8 @@ QString TTripole::OptionsPst()
 QString TTripole::PrefixePorte()
 {
     // \logic names its pins after its label; the label must not be empty and its pins must not
-    // take the name of a node that some other terminal uses.
+    // take the name of a node that some other terminal uses, nor of the gate's own node when the
+    // wire put it elsewhere than on the pin (a wire's corner is named after the terminal).
     const QString base = stemNoeud(true);
     QString p = base;
     for (int n = 1;; ++n) {
@@ -105,7 +110,8 @@ QString TTripole::PrefixePorte()
         for (int i = 1; i < ListeNoeuds->count() && !pris; ++i) {
             TNoeud *noeud = (*ListeNoeuds)[i];
             for (int k = 1; k <= 3 && !pris; ++k)
-                if (noeud->Fnom == p + QLatin1String(SuffixePorte[k - 1]) && noeud != getNoeud(k))
+                if (noeud->Fnom == p + QLatin1String(SuffixePorte[k - 1]) &&
+                    (noeud != getNoeud(k) || noeud->FPointF.x != getBorne(k).x || noeud->FPointF.y != getBorne(k).y))
                     pris = true;
             if (noeud->Fnom == QLatin1String("temp") + p + QLatin1Char('1') ||
                 noeud->Fnom == QLatin1String("temp") + p + QLatin1Char('2'))
@@ -136,8 +142,10 @@ void TTripole::EcritLatex()
         // The nodes are placed inside the turned frame, so they take their unturned offsets.
         QString noeuds = QStringLiteral("\\pnodes");
         static const char *const lettres[3] = {"A", "B", "C"};
+        // Askew, the wires' nodes lie off the switch's axes: its own terminals are taken, then wired.
+        const bool biais = EnBiais(*this);
         for (int k = 1; k <= 3; ++k) {
-            const TPointF d = DansRepere(getNoeud(k)->FPointF);
+            const TPointF d = DansRepere(biais ? getBorne(k) : getNoeud(k)->FPointF);
             noeuds += QLatin1Char('(') + CoordLatex(d.x) + QLatin1Char(',') + CoordLatex(-d.y) + QStringLiteral("){") +
                       QLatin1String(lettres[k - 1]) + QLatin1Char('}');
         }
@@ -145,21 +153,37 @@ void TTripole::EcritLatex()
         texte = QStringLiteral("\\rput{") + a + QLatin1Char('}') + PointLatex(FPointF) + QLatin1Char('{') + texte +
                 QLatin1Char('}');
         LignesLatex << texte;
+        for (int k = 1; biais && k <= 3; ++k)
+            if (getBorne(k).x != getNoeud(k)->FPointF.x || getBorne(k).y != getNoeud(k)->FPointF.y)
+                LignesLatex << QStringLiteral("\\wire(") + QLatin1String(lettres[k - 1]) + QStringLiteral(")(") +
+                                   getNoeud(k)->Fnom + QLatin1Char(')');
         return;
     }
 
     if (EstPorteLogique()) {
         const QString prefixe = PrefixePorte();
+        // \logic prints its pins' prefix as the label: a prefix other than the label's text is
+        // hidden, and the label written where \logic puts it (half its 1.5 width, 0.1 up).
+        const QString base = stemNoeud(true);
+        const bool etiquetteAPart = prefixe != base && !Fnom.isEmpty();
+        if (etiquetteAPart)
+            texte.insert(texte.size() - 1, QStringLiteral(",logicLabelstyle="));
+        const QString etiquette = QStringLiteral("{\\small ") + base + QLatin1Char('}');
         // A turned gate is drawn at its corner inside the turned frame, not at a turned coordinate.
-        if (Fangle == 0)
+        if (Fangle == 0) {
             texte += PointLatex(FPointF) + QLatin1Char('{') + prefixe + QLatin1Char('}');
-        else
+            if (etiquetteAPart)
+                texte += QStringLiteral("\\rput[b]") + PointLatex(TPointF(FPointF.x + 30, FPointF.y - 4)) + etiquette;
+        } else {
             texte = QStringLiteral("\\rput{") + a + QLatin1Char('}') + PointLatex(FPointF) + QLatin1Char('{') + texte +
-                    QStringLiteral("(0,0){") + prefixe + QStringLiteral("}}");
+                    QStringLiteral("(0,0){") + prefixe + QLatin1Char('}') +
+                    (etiquetteAPart ? QStringLiteral("\\rput[b](0.75,0.1)") + etiquette : QString()) + QLatin1Char('}');
+        }
         LignesLatex << texte;
         for (int k = 1; k <= 3; ++k) {
             const QString nom = getNoeud(k)->Fnom;
-            if (nom != getCodeBorne(k))
+            const TPointF n = getNoeud(k)->FPointF, b = getBorne(k);
+            if (nom != getCodeBorne(k) || n.x != b.x || n.y != b.y)
                 LignesLatex << QStringLiteral("\\wire(") + nom + QStringLiteral(")(") + prefixe +
                                    QLatin1String(SuffixePorte[k - 1]) + QLatin1Char(')');
         }
@@ -168,12 +192,18 @@ void TTripole::EcritLatex()
 
     if (Modele == tCirculator)
         texte += SortieEnHaut ? QStringLiteral("{180}") : QStringLiteral("{0}"); // the macro's own turn
+    const bool biais = EnBiais(*this);
     for (int k = 1; k <= 3; ++k)
-        texte += QLatin1Char('(') + getNoeud(k)->Fnom + QLatin1Char(')');
+        texte += QLatin1Char('(') + (biais ? NomBornePst(*this, k) : getNoeud(k)->Fnom) + QLatin1Char(')');
     if (Modele == tpotar || Modele == tMixer || Modele == tCirculator)
         texte += QLatin1Char('{') + Fnom + QLatin1Char('}');
     if (Modele == tMixer || Modele == tCirculator)
         texte += QStringLiteral("{}"); // their second group holds the circle's own options
+    if (biais) {
+        LignesLatex << SymboleEnBiais(*this, texte);
+        FilsEnBiais(*this);
+        return;
+    }
     if (Fangle != 0)
         texte = QStringLiteral("\\rput{") + a + QStringLiteral("}{") + texte + QLatin1Char('}');
     LignesLatex << texte;
@@ -191,21 +221,28 @@ QString TTripole::DessineCircuitikz()
 
     QString options;
     QString supplement; // drawn after the node, on the same path
+    // The node is turned with the element about its position, so its pins follow the terminals.
+    const int a = AngleTikz(*this);
     TPointF P = FPointF;
     switch (Modele) {
     case AO: {
         options = QStringLiteral("op amp");
         if (!inversion)
             options += QStringLiteral(",yscale=-1");
-        const TPointF t1 = getBorne(1), t3 = getBorne(3);
-        P = TPointF((t1.x + t3.x) / 2, t1.y + 20);
         setNomObjet(QStringLiteral("AO"));
         if (alimentation) {
-            // The power leads; CircuiTikZ's fd op amp would be a fully differential amplifier.
-            const QString haut = inversion ? QStringLiteral("0.3") : QStringLiteral("-0.3");
-            const QString bas = inversion ? QStringLiteral("-0.3") : QStringLiteral("0.3");
-            supplement = QStringLiteral(" (") + FnomObjet + QStringLiteral(".up) -- ++(0,") + haut + QStringLiteral(") (") +
-                         FnomObjet + QStringLiteral(".down) -- ++(0,") + bas + QLatin1Char(')');
+            // The power leads, turned with the symbol; CircuiTikZ's fd op amp would be a fully
+            // differential amplifier.
+            const double r = a * std::acos(-1.0) / 180;
+            auto vers = [&](double h) {
+                if (a == 0)
+                    return QStringLiteral("0,") + (h > 0 ? QStringLiteral("0.3") : QStringLiteral("-0.3"));
+                return DecimalCourt(-h * std::sin(r)) + QLatin1Char(',') + DecimalCourt(h * std::cos(r));
+            };
+            const double haut = inversion ? 0.3 : -0.3;
+            supplement = QStringLiteral(" (") + FnomObjet + QStringLiteral(".up) -- ++(") + vers(haut) +
+                         QStringLiteral(") (") + FnomObjet + QStringLiteral(".down) -- ++(") + vers(-haut) +
+                         QLatin1Char(')');
         }
         break;
     }
@@ -236,11 +273,11 @@ QString TTripole::DessineCircuitikz()
         return QString();
     case tSwitch: {
         options = QLatin1String(NomSpdt[(DroiteGauche >= aDroite && DroiteGauche <= aCentre) ? DroiteGauche : aDroite]);
-        const int a = 45 * AngleModulo8(AngleModulo8(Fangle) + 2);
-        if (a != 0)
-            options += QStringLiteral(",rotate=") + QString::number(a);
-        const double r = a * std::acos(-1.0) / 180;
-        P = TPointF(static_cast<float>(FPointF.x + 20 * std::cos(r)), static_cast<float>(FPointF.y + 20 * std::sin(r)));
+        // The shape lies on its side: a quarter turn more than the element.
+        const int as = 45 * AngleModulo8(AngleModulo8(Fangle) + 2);
+        if (as != 0)
+            options += QStringLiteral(",rotate=") + QString::number(as);
+        P = PointRel(0, 20);
         setNomObjet(QStringLiteral("Sw"));
         break;
     }
@@ -256,18 +293,30 @@ QString TTripole::DessineCircuitikz()
         break;
     default:
         options = QLatin1String(NomPorteTikz[Modele - tAND]) + QStringLiteral(" port,yscale=0.9");
-        P = TPointF(FPointF.x + LargeurPorte, FPointF.y - HauteurPorte / 2);
+        P = PointRel(LargeurPorte, -HauteurPorte / 2);
         setNomObjet(QStringLiteral("porte"));
         break;
     }
 
+    if (Modele != tSwitch)
+        options = OptionsTournees(options, a);
     const QString debut = QStringLiteral("\\draw ") + PointLatex(P) + QStringLiteral(" node[") + options +
                           QStringLiteral("] (") + FnomObjet + QStringLiteral(") {");
     // The flipped op-amp would mirror its label: it goes in a node of its own.
     if (Modele == AO && !inversion && !Fnom.isEmpty())
         return debut + QStringLiteral("} ") + PointLatex(P) + QStringLiteral(" node[right] {") + TexteMath(Fnom) +
                QLatin1Char('}') + supplement + QLatin1Char(';');
-    return debut + TexteMath(Fnom) + QLatin1Char('}') + supplement + QLatin1Char(';');
+    // A gate's text would be printed over its symbol: the label goes above it, on the side
+    // that stays above whatever the turn.
+    if (EstPorteLogique() && !Fnom.isEmpty()) {
+        const QString cote = a == 0 ? QStringLiteral("above") : QStringLiteral("anchor=") + QString::number((270 + a) % 360);
+        return debut + QStringLiteral("} (") + FnomObjet + QStringLiteral(".north) node[") + cote +
+               QStringLiteral("] {") + TexteMath(Fnom) + QLatin1Char('}') + supplement + QLatin1Char(';');
+    }
+    // Inside a turned or mirrored node the label is turned back upright.
+    const bool miroir = (estTransistor() && inversion) || (Modele == tCirculator && SortieEnHaut);
+    const int tour = Modele == tSwitch ? 45 * AngleModulo8(AngleModulo8(Fangle) + 2) : a;
+    return debut + EtiquetteDroite(TexteMath(Fnom), tour, miroir) + QLatin1Char('}') + supplement + QLatin1Char(';');
 }
 
 QString TTripole::TexteCircuitikz(int j)
@@ -297,12 +346,15 @@ QString TTripole::TexteCircuitikz(int j)
         break;
     case tSwitch: ancre = QLatin1String(AncreInverseur[j - 1]); break;
     case tMixer: ancre = QLatin1String(j == 1 ? "1" : j == 2 ? "3" : SortieEnHaut ? "4" : "2"); break;
-    case tCirculator: ancre = QString::number(j); break;
+    // CircuiTikZ numbers the circulator's ports left, bottom, right.
+    case tCirculator: ancre = QLatin1String(j == 1 ? "1" : j == 2 ? "3" : "2"); break;
     default: ancre = QLatin1String(AncrePorte[j - 1]); break;
     }
     DonneNoeud(j, false);
-    return getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') + ancre +
-           QLatin1Char(')');
+    if (Modele == tpotar)
+        return getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') + ancre +
+               QLatin1Char(')');
+    return LeadTourne(*this, j, getNoeud(j)->TexteCircuitikz(), FnomObjet + QLatin1Char('.') + ancre);
 }
 
 QString TTripole::TexteIEC(int j)

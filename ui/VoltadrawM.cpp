@@ -1,6 +1,8 @@
 // The program entry: the toolkit, then the kernel, then the main window and its event loop.
 #include "voltau.h"
 
+#include <QScreen>
+
 int main(int argc, char **argv)
 {
     TApplicationVolta application(argc, argv);
@@ -9,6 +11,8 @@ int main(int argc, char **argv)
     int resultat = 0;
     {
         TvoltaMainForm voltaMainForm;
+        if (const QScreen *ecran = voltaMainForm.screen())
+            voltaMainForm.AjusteAEcran(ecran->availableGeometry());
         voltaMainForm.showNormal();
         resultat = application.exec();
     }

@@ -1,10 +1,13 @@
 #include "canvasqpainter.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTextOption>
+#include <cmath>
 
 static QColor Couleur(TAlphaColor c)
 {
@@ -105,6 +108,46 @@ void TCanvasQPainter::RemplitPolygone(const std::vector<TPointF> &points, float 
 {
     prepareRemplissage(opacite);
     p_->drawPolygon(Poly(points));
+}
+
+void TCanvasQPainter::Grille(float W, float H, float pas, const std::vector<TFamilleGrille> &familles, float opacite)
+{
+    // Stroking a few hundred long antialiased lines at partial opacity costs tens of
+    // milliseconds at every paint. The grid repeats every step (dashes of 3 + 1 pixels fit a
+    // step that is a multiple of 4), so one step-sized tile is drawn with the same lines and
+    // the canvas is filled with it: source-over is associative, the pixels are the same.
+    const bool entier = W == std::floor(W) && H == std::floor(H) && pas == std::floor(pas);
+    bool periodique = entier && pas >= 4 && static_cast<int>(pas) % 4 == 0 && p_->transform().isIdentity() &&
+                      p_->paintEngine() && p_->paintEngine()->type() == QPaintEngine::Raster;
+    for (const TFamilleGrille &f : familles)
+        periodique = periodique && f.decalage >= 0 && f.decalage < pas && f.decalage == std::floor(f.decalage);
+    if (!periodique) {
+        TCanvas::Grille(W, H, pas, familles, opacite);
+        return;
+    }
+    const int n = static_cast<int>(pas);
+    QImage tuile(n, n, QImage::Format_ARGB32_Premultiplied);
+    tuile.fill(Qt::transparent);
+    {
+        QPainter p(&tuile);
+        p.setRenderHints(p_->renderHints());
+        TCanvasQPainter c(&p);
+        // Whole offsets: only the lines of this step and the next one cross the tile.
+        c.TCanvas::Grille(pas, pas, pas, familles, opacite);
+    }
+    p_->save();
+    p_->setOpacity(1);
+    p_->setPen(Qt::NoPen);
+    p_->setBrushOrigin(0, 0);
+    p_->fillRect(QRectF(0, 0, W, H), QBrush(tuile));
+    p_->restore();
+    // The stroke is left as the lines would have left it.
+    if (!familles.empty()) {
+        CouleurTrait = familles.back().couleur;
+        StyleTrait = familles.back().style;
+        EpaisseurTrait = 1;
+        TraitVisible = true;
+    }
 }
 
 float TCanvasQPainter::LargeurTexte(const QString &s)

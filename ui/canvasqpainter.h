@@ -20,6 +20,7 @@ public:
     float HauteurTexte(const QString &s) override;
     void Texte(const TRectF &r, const QString &s, TAlignement h, TAlignement v, bool droiteAGauche,
                float opacite = 1) override;
+    void Grille(float W, float H, float pas, const std::vector<TFamilleGrille> &familles, float opacite) override;
 
 private:
     void prepareTrait(float opacite);

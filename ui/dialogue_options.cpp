@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QShowEvent>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 
 int ExecuteModalParDefaut(QDialog &d) { return d.exec(); }
@@ -115,4 +116,38 @@ void FixeItems(QListWidget *l, const QStringList &textes)
         for (int i = 0; i < t.size(); ++i)
             l->item(i)->setText(t[i]);
     });
+}
+
+QString ChiffresLatins(const QString &texte)
+{
+    QString r;
+    r.reserve(texte.size());
+    for (const QChar c : texte) {
+        if (c.isDigit() && c.digitValue() >= 0)
+            r += QChar(u'0' + c.digitValue());
+        else if (c == QChar(0x066B))
+            r += QLatin1Char('.');
+        else if (c == QChar(0x2212))
+            r += QLatin1Char('-');
+        else if (c != QChar(0x066C) && c != QChar(0x200E) && c != QChar(0x200F) && c != QChar(0x061C))
+            r += c;
+    }
+    return r;
+}
+
+QValidator::State TChampEntier::validate(QString &texte, int &) const
+{
+    const QString t = ChiffresLatins(texte).trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || t == QLatin1String("+"))
+        return QValidator::Intermediate;
+    bool ok = false;
+    const int v = QLocale::c().toInt(t, &ok);
+    if (!ok)
+        return QValidator::Invalid;
+    return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+int TChampEntier::valueFromText(const QString &texte) const
+{
+    return QLocale::c().toInt(ChiffresLatins(texte).trimmed());
 }

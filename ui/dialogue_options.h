@@ -5,6 +5,7 @@
 #include "traduction.h"
 
 #include <QDialog>
+#include <QSpinBox>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -24,6 +25,21 @@ int ExecuteModalParDefaut(QDialog &d);
 class ErreurSaisie : public std::runtime_error {
 public:
     explicit ErreurSaisie(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// A number as typed: the digits of any script (Persian, Arabic-Indic…) as Latin digits,
+// the Arabic decimal separator as ".", a minus sign as "-", direction marks and the Arabic
+// thousands separator left out.
+QString ChiffresLatins(const QString &texte);
+
+// An integer field that takes Latin digits as well as those of its locale.
+class TChampEntier : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString &texte, int &pos) const override;
+    int valueFromText(const QString &texte) const override;
 };
 
 // The caption of the default check box and of the cancel button, as designed.

@@ -48,7 +48,7 @@ QStringList NomsModeles()
 int32_t LitAngle(const QString &texte)
 {
     double degres = 0;
-    const bool nombre = LitFlottant(texte, degres);
+    const bool nombre = LitFlottant(ChiffresLatins(texte), degres);
     // Kept well inside the integer range, so that turning the element can never overflow.
     const double pas = nombre ? std::trunc(degres / 45) : 0;
     constexpr double limite = std::numeric_limits<int32_t>::max() - 8;

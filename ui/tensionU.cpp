@@ -30,7 +30,7 @@ TTensionDlg::TTensionDlg(QWidget *parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     FixeTexte(GroupBox1, QStringLiteral("Décalage du texte"));
     GroupBox1->setGeometry(8, 53, 121, 60);
-    labelOffsetSE = new QSpinBox(GroupBox1);
+    labelOffsetSE = new TChampEntier(GroupBox1);
     labelOffsetSE->setObjectName(QStringLiteral("labelOffsetSE"));
     labelOffsetSE->setRange(-6, 6);
     labelOffsetSE->setGeometry(32, 24, 57, 24);

@@ -1,10 +1,12 @@
 #pragma once
 // The main window: tool bars, drawing area, menus, settings file, painting and language.
 #include "traduction.h"
+#include "voltau_geste.h"
 #include "voltaker.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -91,6 +93,10 @@ void LiePlateformeNoyau();
 // The system's interface language, reduced to "fr" or "en".
 QString LangueSysteme();
 
+// Qt's own texts (standard dialogs and buttons, system errors) in the language `code`;
+// false when the translations for it are not installed.
+bool ChargeTraductionsQt(const QString &code);
+
 // ---- The drawing area.
 class TPaintBox : public QWidget {
 public:
@@ -124,6 +130,13 @@ public:
     void FormDestroy();
     void Quitter1Click();
 
+    // The window's frame (`cadre`, title bar included) placed in the screen's free area
+    // `disponible`: as it is where it fits, otherwise moved, and shrunk if need be.
+    static QRect PlaceDansEcran(const QRect &cadre, const QRect &disponible);
+    // Places the window so on the screen it is on; before it is shown, with room for a
+    // usual title bar and border.
+    void AjusteAEcran(const QRect &disponible);
+
     // Save as: the save dialog, then the save. True when the diagram was saved.
     virtual bool SaveAsItemClick();
     // Saves the diagram under `nom`; true on success.
@@ -148,20 +161,33 @@ public:
     // ---- Option dialogs: editing an element's options (or a free text's text).
     // Opens the dialog of objetCourant; an accepted edit is recorded for undo (junctions
     // excepted) and marks the diagram modified. Nothing for a wire, a frame or no element.
-    void ModifieObjet();
+    // True when a dialog or the prompt was shown.
+    bool ModifieObjet();
+
+    // Runs an event handler of a gesture; one that fails half-way returns to rest.
+    template <class F>
+    bool ProtegeGeste(F &&f)
+    {
+        if (Protege(std::forward<F>(f)))
+            return true;
+        Protege([this] { Geste.Repos(); });
+        return false;
+    }
 
     // ---- Fields.
     QStringList MruList;
     QString NomFichier;
     bool fichierModifie = false;
-    Tetat etat = eNone;
-    TObjet *objetCourant = nullptr;
-    TObjet *oldObjet = nullptr;
-    int32_t borneCourante = 0;
-    // The wire, voltage arrow and frame being drawn (owned until they enter the diagram).
-    TObjet *lienCourant = nullptr;
-    TObjet *tensionCourante = nullptr;
-    TObjet *frameCourant = nullptr;
+    // The gesture under way, with its pending element and overlays; the fields of the
+    // same names read it.
+    TGeste Geste{*this};
+    Tetat etat() const { return Geste.etat(); }
+    TObjet *objetCourant() const { return Geste.objetCourant(); }
+    TObjet *oldObjet() const { return Geste.oldObjet(); }
+    int32_t borneCourante() const { return Geste.borneCourante(); }
+    TObjet *lienCourant() const { return Geste.lienCourant(); }
+    TObjet *tensionCourante() const { return Geste.tensionCourante(); }
+    TObjet *frameCourant() const { return Geste.frameCourant(); }
     float oldX = 0, oldY = 0;
     float Xinit = 0, Yinit = 0;
     QAction *MRUitem[4] = {nullptr, nullptr, nullptr, nullptr};
@@ -270,7 +296,7 @@ private:
     void CreeComposants();
     void CreeMenus();
     void DessineTout(TCanvas &c, float W, float H);
-    // Frees what the window owns outside the diagram.
+    // Frees what the window owns outside the diagram and forgets the selection.
     void LibereEnAttente();
 
     // ---- Creation tools and tool bars (voltau_outils.cpp).
@@ -298,7 +324,9 @@ public:
 
     // An element's symbol drawn on a transparent image of the given size, for a tool
     // button; a null image when the element draws nothing. CanvasDessin is restored.
-    static QImage ImageIcone(TObjet &o, const QSize &taille);
+    // With `ratio` above 1 the image holds that many device pixels per pixel, so that the
+    // icon stays sharp on a scaled screen.
+    static QImage ImageIcone(TObjet &o, const QSize &taille, qreal ratio = 1);
 
     QPushButton *ToolButton3 = nullptr, *ToolButton2 = nullptr, *ToolButton5 = nullptr;
     QPushButton *ToolButton7 = nullptr, *ToolButton15 = nullptr, *quartzBtn = nullptr;
@@ -339,11 +367,11 @@ public:
     bool DecaleDessin(float dx, float dy, TPointF *fait = nullptr);
     // Deletes `objetCourant` with every wire and voltage arrow hanging on it.
     void SupprimeObjet();
-    // Escape: drops whatever gesture is under way and returns to eNone.
+    // Escape: drops whatever gesture is under way and returns to eNone; a drag stays
+    // where it is, recorded for undo as a release would.
     void Annule();
-    // Frees the element that a creation state holds outside the diagram: the waiting
-    // element of eAjoute, the unfinished wire, voltage arrow or frame.
-    void AbandonneGeste();
+    // A double click at (X, Y): its press, then the edit.
+    void DoubleClic(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
 
     void PoseObjet(float X, float Y);
     void DebutLien(float X, float Y);
@@ -376,11 +404,11 @@ private:
     void DecaleSouris(float X, float Y);
     // Shifts the drawing by the mouse's travel since (oldX, oldY), axis by axis.
     void SuitSouris(float X, float Y);
-    // Takes the keyboard focus away from the tool buttons.
-    void DonneFocusBidon();
     void AideEtat();
     void AideObjet(const TObjet *o);
-    void CacheCalques();
+    // The end of a drag at (X, Y): recorded for undo past 20 pixels, then placed there
+    // when `place`.
+    void FinDeplacement(float X, float Y, bool place);
     // Edits the element under (X, Y) after a right release or a double click.
     void EditeObjetSous(float X, float Y);
     // The right release that follows a press which already opened a dialog.

@@ -50,15 +50,11 @@ void TvoltaMainForm::BrancheCommandes()
 
 void TvoltaMainForm::UndoItemClick()
 {
-    if (etat != eNone || PileUndo->count() == 0)
+    if (etat() != eNone || PileUndo->count() == 0)
         return;
     std::unique_ptr<Tsauvegarde> s(PileUndo->pop());
     // The record may free the element it holds: nothing may keep pointing at it.
-    objetCourant = nullptr;
-    oldObjet = nullptr;
-    lienCourant = nullptr;
-    tensionCourante = nullptr;
-    frameCourant = nullptr;
+    Geste.OublieSelection();
     s->Restaure();
     fichierModifie = true;
     PaintBox->update();
@@ -66,10 +62,10 @@ void TvoltaMainForm::UndoItemClick()
 
 void TvoltaMainForm::CopyItemClick()
 {
-    if (etat != eNone || !objetCourant)
+    if (etat() != eNone || !objetCourant())
         return;
     std::unique_ptr<TObjet> copie;
-    switch (objetCourant->genreObjet()) {
+    switch (objetCourant()->genreObjet()) {
     case Un_monopole:
         copie = std::make_unique<TMonopole>();
         break;
@@ -90,7 +86,7 @@ void TvoltaMainForm::CopyItemClick()
         break;
     }
     if (copie)
-        copie->Assign(*objetCourant);
+        copie->Assign(*objetCourant());
     delete ObjetCopie;
     ObjetCopie = copie.release();
     PasteItem->setEnabled(ObjetCopie != nullptr);
@@ -98,7 +94,7 @@ void TvoltaMainForm::CopyItemClick()
 
 void TvoltaMainForm::PasteItemClick()
 {
-    if (etat != eNone || !ObjetCopie)
+    if (etat() != eNone || !ObjetCopie)
         return;
     TObjet *copie = ObjetCopie;
     // Moved from where it stands, whatever point it was last clicked at.
@@ -106,17 +102,16 @@ void TvoltaMainForm::PasteItemClick()
     copie->SetPosition(copie->Point().x + 40, copie->Point().y - 40);
     ListeObjets->Add(copie);
     ObjetCopie = nullptr;
-    objetCourant = nullptr;
-    etat = eNone;
+    Geste.Selectionne(nullptr);
     fichierModifie = true;
     PaintBox->update();
 }
 
 void TvoltaMainForm::EditionItemClick()
 {
-    UndoItem->setEnabled(etat == eNone && PileUndo->count() > 0);
-    PasteItem->setEnabled(etat == eNone && ObjetCopie != nullptr);
-    CopyItem->setEnabled(etat == eNone && objetCourant != nullptr);
+    UndoItem->setEnabled(etat() == eNone && PileUndo->count() > 0);
+    PasteItem->setEnabled(etat() == eNone && ObjetCopie != nullptr);
+    CopyItem->setEnabled(etat() == eNone && objetCourant() != nullptr);
 }
 
 void TvoltaMainForm::PreambuleClick() { CopiePreambulePst(); }

@@ -9,11 +9,13 @@
 #include "voltau_form.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 static QString EchecEcritureReglages(const QString &raison)
 {
@@ -31,6 +33,8 @@ static QString EchecLectureReglages()
 
 TvoltaMainForm::TvoltaMainForm(QWidget *parent) : QMainWindow(parent)
 {
+    // The tool icons are drawn from elements made with their defaults: one reading for all.
+    const TReglagesPartages reglages;
     setObjectName(QStringLiteral("voltaMainForm"));
     CreeComposants();
     CreeMenus();
@@ -41,6 +45,32 @@ TvoltaMainForm::TvoltaMainForm(QWidget *parent) : QMainWindow(parent)
 }
 
 TvoltaMainForm::~TvoltaMainForm() { FormDestroy(); }
+
+QRect TvoltaMainForm::PlaceDansEcran(const QRect &cadre, const QRect &disponible)
+{
+    if (disponible.isEmpty())
+        return cadre;
+    QRect r(cadre.topLeft(), cadre.size().boundedTo(disponible.size()));
+    // Moved in by as little as needs be: the title bar and the bottom stay reachable.
+    r.moveLeft(std::clamp(r.left(), disponible.left(), disponible.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), disponible.top(), disponible.bottom() + 1 - r.height()));
+    return r;
+}
+
+void TvoltaMainForm::AjusteAEcran(const QRect &disponible)
+{
+    // The frame around the inner area: known once shown, guessed before.
+    QMargins bord(frameGeometry().left() - geometry().left(), frameGeometry().top() - geometry().top(),
+                  frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    if (bord.isNull())
+        bord = QMargins(4, 30, 4, 4);
+    const QRect cadre(pos(), size().grownBy(bord));
+    const QRect place = PlaceDansEcran(cadre, disponible);
+    if (place == cadre)
+        return;
+    resize(place.size().shrunkBy(bord));
+    move(place.topLeft());
+}
 
 void TvoltaMainForm::CreeComposants()
 {
@@ -90,28 +120,29 @@ void TvoltaMainForm::FormCreate()
     // The drawing area hands its canvas to the kernel at every paint, and only then.
     CanvasDessin = nullptr;
     FixeTexte(AideLabel, QString());
-    lienCourant = nullptr;
-    tensionCourante = nullptr;
-    frameCourant = nullptr;
     BoutonCourant = ResistanceBtn;
     codeLangue = LangueSysteme();
     LitIni();
     Lang.Active(codeLangue);
     langue = codeLangue == QLatin1String("en") ? en : fr;
+    ChargeTraductionsQt(langue == en ? QStringLiteral("en") : QStringLiteral("fr"));
     TraduitMenus();
-    OpenDialog.DossierInitial = RepDocuments;
-    SaveDialog.DossierInitial = RepDocuments;
+    // Without a Documents folder, the home folder, not wherever the program was started.
+    const QString dossier = QFileInfo(RepDocuments).isDir() ? RepDocuments : QDir::homePath();
+    OpenDialog.DossierInitial = dossier;
+    SaveDialog.DossierInitial = dossier;
     LitExemples();
 }
 
 void TvoltaMainForm::LitIni()
 {
     MruList.clear();
-    if (!QFileInfo::exists(FichierIni)) {
+    const auto reglages = LitReglages();
+    if (!reglages) {
         MajMRU();
         return;
     }
-    TMemIniFile f(FichierIni);
+    const TMemIniFile &f = *reglages;
     // Only the low byte counts; a value that names no dialect gives the default one.
     const int32_t m = f.ReadInteger(sectionFichier, QStringLiteral("Moteur"), mTikz) & 0xFF;
     moteur = m >= mPst && m <= mIEC ? static_cast<Tmoteur>(m) : mTikz;
@@ -173,29 +204,10 @@ void TvoltaMainForm::FormClose()
 
 void TvoltaMainForm::LibereEnAttente()
 {
-    // An element made by a tool is the window's until it enters the diagram.
-    auto libere = [](TObjet *&o) {
-        if (o && ListeObjets && ListeObjets->IndexOf(o) < 0)
-            delete o;
-        o = nullptr;
-    };
-    if (etat == eAjoute) {
-        libere(objetCourant);
-    } else if (etat == eLienFin) {
-        libere(lienCourant);
-    } else if (etat == eTensionFin) {
-        libere(tensionCourante);
-    } else if (etat == eFrameFin) {
-        libere(frameCourant);
-    }
-    objetCourant = nullptr;
-    oldObjet = nullptr;
-    lienCourant = nullptr;
-    tensionCourante = nullptr;
-    frameCourant = nullptr;
+    Geste.OublieSelection();
+    Geste.Repos();
     delete ObjetCopie;
     ObjetCopie = nullptr;
-    etat = eNone;
 }
 
 void TvoltaMainForm::FormDestroy()

@@ -24,18 +24,6 @@ constexpr float LargeurPage = 21 * Pas;
 constexpr float HauteurPage = 29 * Pas;
 constexpr float OpaciteGrille = 0.3f;
 
-void Lignes(TCanvas &c, float W, float H, float decalage)
-{
-    for (int i = 0; Pas * i + decalage <= W; ++i) {
-        const float x = Pas * i + decalage;
-        c.Ligne(TPointF(x, 0), TPointF(x, H), OpaciteGrille);
-    }
-    for (int i = 0; Pas * i + decalage <= H; ++i) {
-        const float y = Pas * i + decalage;
-        c.Ligne(TPointF(0, y), TPointF(W, y), OpaciteGrille);
-    }
-}
-
 } // namespace
 
 TPaintBox::TPaintBox(TvoltaMainForm *fenetre, QWidget *parent) : QWidget(parent), fenetre_(fenetre)
@@ -83,31 +71,18 @@ void TvoltaMainForm::DessineTout(TCanvas &c, float W, float H)
     c.EpaisseurTrait = 1;
     c.StyleTrait = TStyleTrait::Plein;
     c.CouleurTrait = GrisGrille;
-    Lignes(c, W, H, 0);
-
-    c.StyleTrait = TStyleTrait::Tirets;
-    c.CouleurTrait = GrisDemiGrille;
-    Lignes(c, W, H, Pas / 2);
+    c.Grille(W, H, Pas, {{GrisGrille, TStyleTrait::Plein, 0}, {GrisDemiGrille, TStyleTrait::Tirets, Pas / 2}},
+             OpaciteGrille);
 
     c.CouleurTrait = CouleurNoire;
     c.CouleurRemplissage = CouleurNoire;
 
-    // Wires and voltage arrows take their nodes from the elements they join, so those
-    // come first; arrows only copy what their ends hold, so they come before the wires.
-    InitNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Un_lien)
-            o->ChercheNoeuds();
+    CalculeNoeudsDessin();
+    const TPorteeParNoeud parNoeud;
     for (TObjet *o : *ListeObjets)
         o->Affiche(CouleurNoire);
-    if (objetCourant)
-        objetCourant->Affiche(CouleurRouge);
+    if (TObjet *o = objetCourant())
+        o->Affiche(CouleurRouge);
 }
 
 void TvoltaMainForm::MajMenus()
@@ -116,9 +91,9 @@ void TvoltaMainForm::MajMenus()
     SaveAsMenu->setEnabled(plusieurs);
     SaveMenu->setEnabled(plusieurs);
     PrintMenu->setEnabled(plusieurs);
-    UndoItem->setEnabled(etat == eNone && PileUndo->count() > 0);
-    PasteItem->setEnabled(etat == eNone && ObjetCopie != nullptr);
-    CopyItem->setEnabled(etat == eNone && objetCourant != nullptr);
+    UndoItem->setEnabled(etat() == eNone && PileUndo->count() > 0);
+    PasteItem->setEnabled(etat() == eNone && ObjetCopie != nullptr);
+    CopyItem->setEnabled(etat() == eNone && objetCourant() != nullptr);
     EditionItem->menuAction()->setEnabled(UndoItem->isEnabled() || PasteItem->isEnabled() ||
                                           CopyItem->isEnabled());
 }

@@ -30,14 +30,6 @@ void SauveModif(std::unique_ptr<Tsauvegarde> sauve)
         PileUndo->push(sauve.release());
 }
 
-// Frees a wire, arrow or frame that was being drawn: the edit ends the gesture.
-void LibereGeste(TObjet *&o)
-{
-    if (o && ListeObjets && ListeObjets->IndexOf(o) < 0)
-        delete o;
-    o = nullptr;
-}
-
 // The dialog of an element kind, made on first use and kept with the window.
 template <class Dlg, class Elt>
 void Edite(TvoltaMainForm &f, QPointer<Dlg> &forme, Elt *e, bool enregistre)
@@ -46,11 +38,9 @@ void Edite(TvoltaMainForm &f, QPointer<Dlg> &forme, Elt *e, bool enregistre)
         forme = new Dlg(&f);
     Dlg *dlg = forme;
     dlg->objetCourant = e;
-    f.objetCourant = nullptr;
-    LibereGeste(f.lienCourant);
-    LibereGeste(f.tensionCourante);
-    LibereGeste(f.frameCourant);
-    f.etat = eNone;
+    // The edit ends the gesture under way; the element is no longer selected.
+    f.Geste.Selectionne(nullptr);
+    f.Geste.Repos();
     // The copy is taken now, before the dialog can change anything.
     std::unique_ptr<Tsauvegarde> sauve;
     if (enregistre)
@@ -68,12 +58,12 @@ void Edite(TvoltaMainForm &f, QPointer<Dlg> &forme, Elt *e, bool enregistre)
 
 } // namespace
 
-void TvoltaMainForm::ModifieObjet()
+bool TvoltaMainForm::ModifieObjet()
 {
-    TObjet *o = objetCourant;
+    TObjet *o = objetCourant();
     // Only an element of the diagram: an undo record must never outlive what it refers to.
     if (!o || !ListeObjets || ListeObjets->IndexOf(o) < 0)
-        return;
+        return false;
     if (auto *d = dynamic_cast<TDipole *>(o)) {
         Edite(*this, DipoleDlg, d, true);
     } else if (auto *c = dynamic_cast<TCarrefour *>(o)) {
@@ -90,12 +80,16 @@ void TvoltaMainForm::ModifieObjet()
         // The text stays selected.
         QString valeur = texte->Fnom;
         if (!Plateforme.Saisie(this, Texte(TexteCaption), Texte(TextePrompt), valeur))
-            return;
+            return true;
         auto sauve = std::make_unique<Tsauvegarde>(texte, uModif);
         texte->Fnom = valeur;
         SauveModif(std::move(sauve));
         fichierModifie = true;
         if (PaintBox)
             PaintBox->update();
+    } else {
+        // Wires and frames have nothing to edit.
+        return false;
     }
+    return true;
 }

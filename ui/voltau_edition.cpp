@@ -57,7 +57,7 @@ float Distance(TPointF a, float x, float y)
 void TPaintBox::mousePressEvent(QMouseEvent *e)
 {
     const QPointF p = e->position();
-    Protege([&] {
+    fenetre_->ProtegeGeste([&] {
         fenetre_->PaintBoxMouseDown(e->button(), e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
     });
 }
@@ -65,53 +65,45 @@ void TPaintBox::mousePressEvent(QMouseEvent *e)
 void TPaintBox::mouseMoveEvent(QMouseEvent *e)
 {
     const QPointF p = e->position();
-    Protege([&] { fenetre_->PaintBoxMouseMove(e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y())); });
+    fenetre_->ProtegeGeste(
+        [&] { fenetre_->PaintBoxMouseMove(e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y())); });
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent *e)
 {
     const QPointF p = e->position();
-    Protege([&] {
+    fenetre_->ProtegeGeste([&] {
         fenetre_->PaintBoxMouseUp(e->button(), e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
     });
 }
 
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    // The second press of a double click is a press too; the double click comes after it.
     const QPointF p = e->position();
-    const float x = static_cast<float>(p.x()), y = static_cast<float>(p.y());
-    Protege([&] { fenetre_->PaintBoxMouseDown(e->button(), e->modifiers(), x, y); });
-    if (e->button() == Qt::LeftButton)
-        Protege([&] { fenetre_->PaintBoxDblClick(x, y); });
+    fenetre_->DoubleClic(e->button(), e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void TvoltaMainForm::DoubleClic(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
+{
+    // The second press of a double click is a press too; the double click comes after it.
+    ProtegeGeste([&] { PaintBoxMouseDown(Button, Shift, X, Y); });
+    if (Button == Qt::LeftButton)
+        ProtegeGeste([&] { PaintBoxDblClick(X, Y); });
 }
 
 void TPaintBox::leaveEvent(QEvent *) { Protege([this] { fenetre_->PaintBoxMouseLeave(); }); }
 
 void TvoltaMainForm::keyPressEvent(QKeyEvent *e)
 {
-    Protege([&] { FormKeyDown(e->key(), e->modifiers()); });
+    ProtegeGeste([&] { FormKeyDown(e->key(), e->modifiers()); });
     QMainWindow::keyPressEvent(e);
 }
 
 // ---- Status bar, buttons and focus.
 
-void TvoltaMainForm::AideEtat() { FixeTexte(AideLabel, TexteAide(etat)); }
+void TvoltaMainForm::AideEtat() { FixeTexte(AideLabel, TexteAide(etat())); }
 
 void TvoltaMainForm::AideObjet(const TObjet *o) { FixeTexte(AideLabel, o->NomClasse() + AideDeplacement()); }
-
-void TvoltaMainForm::DonneFocusBidon()
-{
-    // Keys must reach the window's handler, not a tool button.
-    BidonBtn->setFocus(Qt::OtherFocusReason);
-}
-
-void TvoltaMainForm::CacheCalques()
-{
-    Circle->hide();
-    Rectangle->hide();
-    Line->hide();
-}
 
 // ---- Hit tests.
 
@@ -133,13 +125,10 @@ void TvoltaMainForm::ChercheObjet(float X, float Y)
 {
     float d;
     TObjet *trouve = ObjetSous(X, Y, d);
-    oldObjet = objetCourant;
+    Geste.Selectionne(trouve);
     if (trouve) {
-        objetCourant = trouve;
         AideObjet(trouve);
         PaintBox->update();
-    } else {
-        objetCourant = nullptr;
     }
 }
 
@@ -160,33 +149,34 @@ void TvoltaMainForm::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModif
 {
     relacheDroiteIgnoree_ = false;
     PaintBox->setCursor(Qt::ArrowCursor);
-    switch (etat) {
+    switch (etat()) {
     case eNone:
         if (Button == Qt::LeftButton) {
             ChercheObjet(X, Y);
-            if (objetCourant && Shift.testFlag(Qt::ControlModifier)) {
-                objetCourant->Rotate();
+            if (objetCourant() && Shift.testFlag(Qt::ControlModifier)) {
+                objetCourant()->Rotate();
                 fichierModifie = true;
                 PaintBox->setCursor(Qt::PointingHandCursor);
-            } else if (objetCourant) {
-                objetCourant->SavePosition(X, Y);
-                etat = eDeplace;
+            } else if (objetCourant()) {
+                objetCourant()->SavePosition(X, Y);
+                Geste.dernierPoint = TPointF(X, Y);
+                Geste.Entre(eDeplace);
                 PaintBox->setCursor(Qt::PointingHandCursor);
             } else {
                 PaintBox->setCursor(Qt::SizeAllCursor);
-                etat = eDecale;
+                Geste.Entre(eDecale);
                 oldX = Xinit = X;
                 oldY = Yinit = Y;
             }
-        } else if (objetCourant) {
-            // The dialog takes the release of this press: it must not open a second one.
-            relacheDroiteIgnoree_ = Button == Qt::RightButton;
-            ModifieObjet();
+        } else if (objetCourant()) {
+            // A dialog opened by this press takes its release: it must not open a second one.
+            // A wire or a frame opens nothing, and its release edits what lies under it.
+            relacheDroiteIgnoree_ = ModifieObjet() && Button == Qt::RightButton;
         }
         break;
     case eDeplace:
         // A second button ends the drag where it is.
-        etat = eNone;
+        Geste.Repos();
         break;
     case eLienDebut:
         DebutLien(X, Y);
@@ -213,20 +203,18 @@ void TvoltaMainForm::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModif
     case eConfiguration:
         break;
     }
-    if (etat == eDeplace || etat == eDecale)
+    if (etat() == eDeplace || etat() == eDecale)
         EditionItem->menuAction()->setEnabled(false);
     else
         PaintBox->update();
+    if (etat() == eNone)
+        Geste.Repos();
     AideEtat();
-    if (etat == eNone) {
-        RelacheBoutons();
-        DonneFocusBidon();
-    }
 }
 
 void TvoltaMainForm::PaintBoxMouseMove(Qt::KeyboardModifiers, float X, float Y)
 {
-    switch (etat) {
+    switch (etat()) {
     case eNone:
         SurvolObjet(X, Y);
         break;
@@ -256,10 +244,11 @@ void TvoltaMainForm::PaintBoxMouseMove(Qt::KeyboardModifiers, float X, float Y)
 
 void TvoltaMainForm::DeplaceObjet(float X, float Y)
 {
-    if (objetCourant) {
-        const Place avant = PlaceDe(objetCourant);
-        objetCourant->SetPosition(X, Y);
-        if (!(PlaceDe(objetCourant) == avant))
+    if (TObjet *o = objetCourant()) {
+        Geste.dernierPoint = TPointF(X, Y);
+        const Place avant = PlaceDe(o);
+        o->SetPosition(X, Y);
+        if (!(PlaceDe(o) == avant))
             fichierModifie = true;
     }
     PaintBox->update();
@@ -276,32 +265,37 @@ void TvoltaMainForm::PaintBoxMouseUp(Qt::MouseButton Button, Qt::KeyboardModifie
         EditeObjetSous(X, Y);
         return;
     }
-    switch (etat) {
+    switch (etat()) {
     case eDeplace:
-        if (objetCourant) {
-            if (Distance(objetCourant->PointClick(), X, Y) > SeuilAnnulable)
-                PileUndo->push(new Tsauvegarde(objetCourant, uMove));
-            const Place avant = PlaceDe(objetCourant);
-            objetCourant->SetPosition(X, Y);
-            if (!(PlaceDe(objetCourant) == avant))
-                fichierModifie = true;
-        }
-        etat = eNone;
-        FixeTexte(AideLabel, QString());
-        PaintBox->update();
+        FinDeplacement(X, Y, true);
+        Geste.Repos();
         break;
     case eDecale:
         SuitSouris(X, Y);
-        etat = eNone;
-        FixeTexte(AideLabel, QString());
-        objetCourant = nullptr;
-        PaintBox->update();
+        Geste.Selectionne(nullptr);
+        Geste.Repos();
         break;
     default:
         break;
     }
-    PaintBox->setCursor(objetCourant ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    CacheCalques();
+    PaintBox->setCursor(objetCourant() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Geste.Relache();
+}
+
+void TvoltaMainForm::FinDeplacement(float X, float Y, bool place)
+{
+    TObjet *o = objetCourant();
+    if (!o)
+        return;
+    // Recorded when it went far enough, so that Undo brings it back.
+    if (Distance(o->PointClick(), X, Y) > SeuilAnnulable)
+        PileUndo->push(new Tsauvegarde(o, uMove));
+    if (!place)
+        return;
+    const Place avant = PlaceDe(o);
+    o->SetPosition(X, Y);
+    if (!(PlaceDe(o) == avant))
+        fichierModifie = true;
 }
 
 void TvoltaMainForm::PaintBoxDblClick(float X, float Y) { EditeObjetSous(X, Y); }
@@ -313,23 +307,15 @@ void TvoltaMainForm::EditeObjetSous(float X, float Y)
     float d;
     if (!ObjetSous(X, Y, d)) {
         // Only a selection is dropped: a waiting element still waits.
-        if (etat != eAjoute) {
-            oldObjet = objetCourant;
-            objetCourant = nullptr;
-        }
+        Geste.Selectionne(nullptr);
         return;
     }
     // The gesture under way is given up for the edit.
-    AbandonneGeste();
+    Geste.Repos();
     ChercheObjet(X, Y);
     ModifieObjet();
-    objetCourant = nullptr;
-    etat = eNone;
-    // The marker and bands of a gesture given up would stay on screen otherwise.
-    CacheCalques();
-    PaintBox->update();
-    AideEtat();
-    RelacheBoutons();
+    Geste.Selectionne(nullptr);
+    Geste.Repos();
 }
 
 // ---- Panning.
@@ -394,7 +380,7 @@ void TvoltaMainForm::FormKeyDown(int Key, Qt::KeyboardModifiers)
     switch (Key) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        if (objetCourant)
+        if (objetCourant())
             SupprimeObjet();
         break;
     case Qt::Key_Escape:
@@ -408,34 +394,17 @@ void TvoltaMainForm::FormKeyDown(int Key, Qt::KeyboardModifiers)
     }
 }
 
-void TvoltaMainForm::AbandonneGeste()
-{
-    // Only what is outside the diagram belongs to the window.
-    auto libere = [this](TObjet *&o) {
-        if (o && ListeObjets->IndexOf(o) < 0) {
-            if (oldObjet == o)
-                oldObjet = nullptr;
-            delete o;
-        }
-        o = nullptr;
-    };
-    if (etat == eAjoute && objetCourant && ListeObjets->IndexOf(objetCourant) < 0)
-        libere(objetCourant);
-    libere(lienCourant);
-    libere(tensionCourante);
-    libere(frameCourant);
-}
-
 void TvoltaMainForm::SupprimeObjet()
 {
-    TObjet *cible = objetCourant;
+    TObjet *cible = objetCourant();
     if (!cible)
         return;
     const bool dansListe = ListeObjets->IndexOf(cible) >= 0;
     // A half-drawn element goes too; a waiting element is simply freed, and its record
     // holds nothing.
-    AbandonneGeste();
     auto record = std::make_unique<Tsauvegarde>(dansListe ? cible : nullptr, uDelete);
+    Geste.OublieSelection();
+    Geste.Repos();
     if (dansListe) {
         // Every wire and arrow hanging on it, through other wires too, leaves with it; in
         // list order, so that an undo puts them back in that order, ends before wires.
@@ -451,31 +420,17 @@ void TvoltaMainForm::SupprimeObjet()
         }
         fichierModifie = true;
     }
-    objetCourant = nullptr;
-    oldObjet = nullptr;
     PileUndo->push(record.release());
-    etat = eNone;
-    CacheCalques();
-    FixeTexte(AideLabel, QString());
-    RelacheBoutons();
-    DonneFocusBidon();
-    PaintBox->update();
 }
 
 void TvoltaMainForm::Annule()
 {
-    const bool attente = etat == eAjoute && objetCourant;
-    AbandonneGeste();
-    if (attente) {
-        objetCourant = nullptr;
+    const bool attente = etat() == eAjoute && objetCourant();
+    // A drag left where it is counts as moved, and is recorded as a release would.
+    if (etat() == eDeplace)
+        FinDeplacement(Geste.dernierPoint.x, Geste.dernierPoint.y, false);
+    Geste.Repos();
+    if (attente)
         CopyItem->setEnabled(false);
-    }
-    etat = eNone;
-    EditionItem->menuAction()->setEnabled(objetCourant != nullptr);
-    RelacheBoutons();
-    DonneFocusBidon();
-    FixeTexte(AideLabel, QString());
-    // Neither the element given up nor the bands of a gesture may stay on screen.
-    CacheCalques();
-    PaintBox->update();
+    EditionItem->menuAction()->setEnabled(objetCourant() != nullptr);
 }

@@ -27,10 +27,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    // Presses are passed on to the drawing area; the release of such a press stays here,
-    // so that a rubber band shown by the press remains in view.
+    // Presses, releases and double clicks are passed on to the drawing area.
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     TForme forme_;

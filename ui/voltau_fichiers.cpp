@@ -18,10 +18,12 @@
 #include "voltau_form.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -33,11 +35,42 @@ QString EchecLecture(const QString &chemin)
         .arg(chemin);
 }
 
+QString PasUnSchema(const QString &chemin)
+{
+    return (langue == en ? QStringLiteral("%1 is not a Voltadraw diagram")
+                         : QStringLiteral("%1 n'est pas un schéma Voltadraw"))
+        .arg(chemin);
+}
+
+// Nothing but a byte-order mark and blanks: what an empty diagram is saved as.
+bool SansContenu(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return true; // absent: read as empty content
+    QByteArray octets = f.readAll();
+    for (const QByteArray &marque : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")})
+        if (octets.startsWith(marque)) {
+            octets.remove(0, marque.size());
+            break;
+        }
+    // UTF-16 blanks hold zero bytes.
+    return std::all_of(octets.cbegin(), octets.cend(),
+                       [](char c) { return c == 0 || std::isspace(static_cast<unsigned char>(c)); });
+}
+
 QString EchecEcriture(const QString &chemin, const QString &raison)
 {
     return (langue == en ? QStringLiteral("The file %1 could not be written: %2")
                          : QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2"))
         .arg(chemin, raison);
+}
+
+QString RemplacerFichier(const QString &chemin)
+{
+    return (langue == en ? QStringLiteral("The file %1 already exists. Replace it?")
+                         : QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?"))
+        .arg(chemin);
 }
 
 QString SansDossier(const QString &chemin) { return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1); }
@@ -127,15 +160,7 @@ void TvoltaMainForm::EffaceSchema()
 {
     // Whatever refers to the elements goes before they are freed: a gesture under way,
     // its pending element, the selection and the copy buffer.
-    const bool outilActif = etat != eNone;
     LibereEnAttente();
-    // Back at rest, as at the end of any gesture.
-    RelacheBoutons();
-    if (outilActif)
-        FixeTexte(AideLabel, QString());
-    if (BidonBtn)
-        BidonBtn->setFocus();
-    CacheCalques();
     EffaceObjets();
     FixeTitre(QString());
     NomFichier.clear();
@@ -188,10 +213,13 @@ bool TvoltaMainForm::SaveAsItemClick()
 bool TvoltaMainForm::EnregistreFichier(const QString &nom)
 {
     const QString chemin = AvecExtensionPst(nom);
-    // Read only for its encoding: a file read as UTF-16 is written back so.
-    TMemIniFile f(chemin);
-    for (const QString &s : f.ReadSections())
-        f.EraseSection(s);
+    // The file dialog only checked the name the user typed or opened: another file that
+    // the ".pst" rule lands on is replaced only when the user says so.
+    if (chemin != nom && QFileInfo::exists(chemin) &&
+        Plateforme.Question(this, RemplacerFichier(chemin)) != TReponse::Oui)
+        return false;
+    // Only the encoding is kept: a file read as UTF-16 is written back so.
+    TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)
         (*ListeObjets)[i]->EcritFichier(f, i);
     QString raison;
@@ -215,8 +243,19 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         Plateforme.Message(this, EchecLecture(nom));
         return false;
     }
+    // A file of another kind is left alone: not opened, so that Save cannot overwrite it.
+    const QStringList sections = f.ReadSections();
+    const bool schema = std::any_of(sections.cbegin(), sections.cend(), [](const QString &s) {
+        return !s.isEmpty() && QStringLiteral("ADFLMNQTV").contains(s.at(0)); // the kinds read below
+    });
+    if (!schema && !SansContenu(nom)) {
+        Plateforme.Message(this, PasUnSchema(nom));
+        return false;
+    }
     EffaceSchema();
-    for (const QString &section : f.ReadSections()) {
+    // Grounds and voltage arrows take their defaults from the settings: read once.
+    const TReglagesPartages reglages;
+    for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = NouvelElement(section);
         if (!o)
             continue;
@@ -252,11 +291,8 @@ void TvoltaMainForm::AjouteMRU(const QString &nom)
 
 void TvoltaMainForm::SupprimeMRU(const QString &nom)
 {
-    const QLocale locale;
-    const QString cle = locale.toUpper(nom);
-    for (int i = static_cast<int>(MruList.count()) - 1; i >= 0; --i)
-        if (locale.toUpper(MruList[i]) == cle)
-            MruList.removeAt(i);
+    // Exact: on this file system circuit.pst and Circuit.pst are two files.
+    MruList.removeAll(nom);
 }
 
 void TvoltaMainForm::N2Click(int Tag)

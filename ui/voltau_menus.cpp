@@ -131,12 +131,17 @@ void TvoltaMainForm::TraduitMenus()
         else if (auto *a = qobject_cast<QAction *>(l.composant))
             FixeTexte(a, texte);
     }
+    const QString filtre = langue == en ? QStringLiteral("Voltadraw file (*.pst)")
+                                        : QStringLiteral("Fichier voltadraw (*.pst)");
+    OpenDialog.Filtre = filtre;
+    SaveDialog.Filtre = filtre;
 }
 
 void TvoltaMainForm::FrenchMenuClick()
 {
     Lang.Active(QStringLiteral("fr"));
     langue = fr;
+    ChargeTraductionsQt(QStringLiteral("fr"));
     TraduitMenus();
     codeLangue = QStringLiteral("fr");
 }
@@ -145,6 +150,7 @@ void TvoltaMainForm::EnglishMenuClick()
 {
     Lang.Active(QStringLiteral("en"));
     langue = en;
+    ChargeTraductionsQt(QStringLiteral("en"));
     TraduitMenus();
     codeLangue = QStringLiteral("en");
 }

@@ -15,6 +15,7 @@
 #include "voltau_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -154,14 +155,6 @@ TObjet *NouvelElement(TgenreObjet genre, int modele)
     throw std::invalid_argument("unknown model " + std::to_string(modele));
 }
 
-// Frees an element the window still owns (not in the diagram) and forgets it.
-void Abandonne(TObjet *&o)
-{
-    if (o && ListeObjets->IndexOf(o) < 0)
-        delete o;
-    o = nullptr;
-}
-
 // Widens every stroke of a coverage mask by r pixels each way (a square max filter, done
 // as two passes), so that thin lines survive the scaling down.
 QImage Epaissit(const QImage &masque, int r)
@@ -218,9 +211,15 @@ void PoseIcone(QPushButton *b, const DefBouton &d)
         const QSize taille(LargeurPourIcone(b, QString::fromUtf8(d.legende)), TailleIcone.height());
         if (taille.width() < LargeurIconeMin)
             return;
-        const QImage image = TvoltaMainForm::ImageIcone(*o, taille);
-        if (!image.isNull()) {
-            b->setIcon(QIcon(QPixmap::fromImage(image)));
+        // Drawn at every pixel ratio of the screens, not scaled up from the smallest.
+        QIcon icone;
+        for (const qreal ratio : {qreal(1), b->devicePixelRatioF(), qApp->devicePixelRatio()}) {
+            const QImage image = TvoltaMainForm::ImageIcone(*o, taille, ratio);
+            if (!image.isNull())
+                icone.addPixmap(QPixmap::fromImage(image));
+        }
+        if (!icone.isNull()) {
+            b->setIcon(icone);
             b->setIconSize(taille);
         }
     } catch (...) {
@@ -229,8 +228,11 @@ void PoseIcone(QPushButton *b, const DefBouton &d)
 
 } // namespace
 
-QImage TvoltaMainForm::ImageIcone(TObjet &o, const QSize &taille)
+QImage TvoltaMainForm::ImageIcone(TObjet &o, const QSize &tailleLogique, qreal ratio)
 {
+    ratio = std::max<qreal>(1, ratio);
+    const QSize taille(static_cast<int>(std::lround(tailleLogique.width() * ratio)),
+                       static_cast<int>(std::lround(tailleLogique.height() * ratio)));
     if (taille.isEmpty())
         return QImage();
     // Drawn full size around the image's centre as a coverage mask (every element draws
@@ -286,8 +288,11 @@ QImage TvoltaMainForm::ImageIcone(TObjet &o, const QSize &taille)
     const QImage petit = noir.scaled(cible.boundedTo(taille), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage icone(taille, QImage::Format_ARGB32_Premultiplied);
     icone.fill(Qt::transparent);
-    QPainter p(&icone);
-    p.drawImage((taille.width() - petit.width()) / 2, (taille.height() - petit.height()) / 2, petit);
+    {
+        QPainter p(&icone);
+        p.drawImage((taille.width() - petit.width()) / 2, (taille.height() - petit.height()) / 2, petit);
+    }
+    icone.setDevicePixelRatio(ratio);
     return icone;
 }
 
@@ -310,14 +315,14 @@ void TvoltaMainForm::CreeOutils()
             this->*d.champ = b;
             if (d.gestionnaire) {
                 const Gestionnaire g = d.gestionnaire;
-                connect(b, &QPushButton::clicked, this, [this, b, g] { Protege([&] { (this->*g)(b); }); });
+                connect(b, &QPushButton::clicked, this, [this, b, g] { ProtegeGeste([&] { (this->*g)(b); }); });
             }
             PoseIcone(b, d);
         }
     }
     // The link button stays pressed while the link tool is active.
     LienBtn->setCheckable(true);
-    connect(LienBtn, &QPushButton::clicked, this, [this] { Protege([this] { LienItemClick(); }); });
+    connect(LienBtn, &QPushButton::clicked, this, [this] { ProtegeGeste([this] { LienItemClick(); }); });
 
     BidonBtn = new QPushButton(LienToolBar);
     BidonBtn->setObjectName(QStringLiteral("BidonBtn"));
@@ -359,49 +364,33 @@ bool TvoltaMainForm::ChoisitObjet(TgenreObjet genre, int modele)
     // Made before anything is dropped, so that a failing constructor leaves the previous tool.
     std::unique_ptr<TObjet> nouveau(genre == Un_texte ? new TTexte(texte) : NouvelElement(genre, modele));
 
-    // Whatever the previous tool left pending is the window's, and goes.
-    switch (etat) {
-    case eAjoute:
-        if (oldObjet == objetCourant)
-            oldObjet = nullptr;
-        Abandonne(objetCourant);
-        break;
-    case eLienFin:
-        Abandonne(lienCourant);
-        break;
-    case eTensionFin:
-        Abandonne(tensionCourante);
-        break;
-    case eFrameFin:
-        Abandonne(frameCourant);
-        break;
-    default:
-        break;
-    }
-    objetCourant = nullptr;
-    CacheCalques();
+    // Whatever the previous tool left pending goes, and its overlays with it. The current
+    // button keeps its mark: the voltage and link tools leave it as it is.
+    const bool marque = Enfonce(BoutonCourant);
+    Geste.Repos();
+    FixeEnfonce(BoutonCourant, marque);
+    Geste.Selectionne(nullptr);
 
     switch (genre) {
     case Un_lien:
-        etat = eLienDebut;
+        Geste.Entre(eLienDebut);
         break;
     case Une_tension:
-        etat = eTensionDebut;
+        Geste.Entre(eTensionDebut);
         break;
     case Un_frame:
-        etat = eFrameDebut;
+        Geste.Entre(eFrameDebut);
         break;
     default:
         break;
     }
     if (nouveau) {
-        objetCourant = nouveau.release();
-        etat = eAjoute;
+        Geste.Attend(std::move(nouveau));
         PaintBox->setCursor(Qt::CrossCursor);
     }
     fichierModifie = true;
-    FixeTexte(AideLabel, TexteAide(etat));
-    FixeEnfonce(LienBtn, etat == eLienDebut);
+    FixeTexte(AideLabel, TexteAide(etat()));
+    FixeEnfonce(LienBtn, etat() == eLienDebut);
     EditionItem->menuAction()->setEnabled(false);
     // The waiting element shows in red, the one dropped disappears.
     PaintBox->update();
@@ -480,16 +469,9 @@ void TvoltaMainForm::TensionClick(QPushButton *)
 
 void TvoltaMainForm::LienItemClick()
 {
-    if (etat == eLienDebut || etat == eLienFin) {
-        if (etat == eLienFin)
-            Abandonne(lienCourant);
-        etat = eNone;
-        FixeTexte(AideLabel, QString());
-        FixeEnfonce(LienBtn, false);
-        BidonBtn->setFocus();
-        FixeEnfonce(BoutonCourant, false);
-        // Brings the edit menu back.
-        PaintBox->update();
+    if (etat() == eLienDebut || etat() == eLienFin) {
+        // The half-drawn wire and the marker go; the element last found stays current.
+        Geste.Repos();
         return;
     }
     ChoisitObjet(Un_lien, 0);

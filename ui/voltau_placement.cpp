@@ -31,9 +31,10 @@ TCalque::TCalque(TForme forme, TvoltaMainForm *fenetre, QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
-    // The bands cover large boxes: they must not hide the drawing area's moves and presses.
-    if (forme != Marqueur)
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The mouse goes through to the drawing area, so that the drawing area holds every
+    // press with its release: an overlay hidden by the press it received would otherwise
+    // keep the mouse, and with it the releases of both buttons.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
@@ -84,13 +85,29 @@ void TCalque::mousePressEvent(QMouseEvent *e)
     const QPointF local = e->position();
     const Qt::MouseButton bouton = e->button();
     const Qt::KeyboardModifiers touches = e->modifiers();
-    Protege([&] {
+    fenetre_->ProtegeGeste([&] {
         fenetre_->CircleMouseDown(this, bouton, touches, static_cast<float>(local.x()),
                                   static_cast<float>(local.y()));
     });
 }
 
-void TCalque::mouseReleaseEvent(QMouseEvent *e) { e->accept(); }
+// The release and the double click of a press taken here belong to the drawing area as
+// much as the press: kept here, a drag would go on with no button held.
+void TCalque::mouseReleaseEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position() + QPointF(x(), y());
+    fenetre_->ProtegeGeste([&] {
+        fenetre_->PaintBoxMouseUp(e->button(), e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+    });
+}
+
+void TCalque::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position() + QPointF(x(), y());
+    fenetre_->DoubleClic(e->button(), e->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+static TCalque *Calque(QWidget *w) { return static_cast<TCalque *>(w); }
 
 void TvoltaMainForm::CreeCalques()
 {
@@ -101,6 +118,7 @@ void TvoltaMainForm::CreeCalques()
     Line->setObjectName(QStringLiteral("Line"));
     Rectangle = new TCalque(TCalque::CadrePointille, this, PaintBox);
     Rectangle->setObjectName(QStringLiteral("Rectangle"));
+    Geste.FixeCalques(Calque(Circle), Calque(Line), Calque(Rectangle));
 }
 
 void TvoltaMainForm::CircleMouseDown(QWidget *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X,
@@ -110,7 +128,6 @@ void TvoltaMainForm::CircleMouseDown(QWidget *Sender, Qt::MouseButton Button, Qt
     PaintBoxMouseDown(Button, Shift, X + static_cast<float>(Sender->x()), Y + static_cast<float>(Sender->y()));
 }
 
-static TCalque *Calque(QWidget *w) { return static_cast<TCalque *>(w); }
 
 // Where a terminal's marker goes while a gesture is drawn: its node, or the terminal
 // itself while it has none yet (a junction just made has its node only from the next paint).
@@ -137,127 +154,113 @@ void TvoltaMainForm::CreeNoeud(float X, float Y)
     TObjet *n = noeud.release();
     fichierModifie = true;
     SauveAjout(n);
-    objetCourant = n;
-    borneCourante = 1;
+    Geste.Trouve(n, 1);
+}
+
+// Appends an element that the gesture hands over to the diagram, recorded for undo.
+static TObjet *Ajoute(std::unique_ptr<TObjet> o, bool &modifie, TvoltaMainForm &f)
+{
+    if (!o)
+        return nullptr;
+    ListeObjets->Add(o.get());
+    modifie = true;
+    TObjet *ajoute = o.release();
+    f.SauveAjout(ajoute);
+    return ajoute;
 }
 
 void TvoltaMainForm::PoseObjet(float X, float Y)
 {
-    if (TObjet *o = objetCourant) {
+    if (TObjet *o = objetCourant())
         o->SetPosition(X, Y);
-        ListeObjets->Add(o);
-        fichierModifie = true;
-        SauveAjout(o);
-    }
-    etat = eNone;
-    objetCourant = nullptr;
-    RelacheBoutons();
-    DonneFocusBidon();
+    Ajoute(Geste.Retire(), fichierModifie, *this);
+    Geste.Selectionne(nullptr);
+    Geste.Repos();
 }
 
 void TvoltaMainForm::DebutLien(float, float)
 {
-    if (objetCourant && borneCourante != 0) {
-        auto *lien = new Tlien();
-        lien->Debut = objetCourant;
-        lien->BorneDebut = borneCourante;
-        lienCourant = lien;
-        const TPointF p = PointDeNoeud(objetCourant, borneCourante);
-        Calque(Circle)->FixeCoin(p.x - 6, p.y - 6);
-        Circle->show();
-        etat = eLienFin;
+    TObjet *o = objetCourant();
+    if (o && borneCourante() != 0) {
+        auto lien = std::make_unique<Tlien>();
+        lien->Debut = o;
+        lien->BorneDebut = borneCourante();
+        Geste.Commence(eLienFin, std::move(lien));
+        const TPointF p = PointDeNoeud(o, borneCourante());
+        Geste.Marque(o, TPointF(p.x - 6, p.y - 6));
     } else {
-        etat = eNone;
+        Geste.Repos();
     }
 }
 
 void TvoltaMainForm::FinLien(float X, float Y)
 {
-    if (!objetCourant)
+    if (!objetCourant())
         CreeNoeud(X, Y);
-    auto *lien = static_cast<Tlien *>(lienCourant);
-    if (lien) {
-        if (objetCourant && borneCourante > 0) {
-            lien->Fin = objetCourant;
-            lien->BorneFin = borneCourante;
-            ListeObjets->Add(lien);
-            fichierModifie = true;
-            SauveAjout(lien);
-        } else {
-            delete lien;
+    std::unique_ptr<TObjet> lien = Geste.Retire();
+    if (auto *l = static_cast<Tlien *>(lien.get())) {
+        if (objetCourant() && borneCourante() > 0) {
+            l->Fin = objetCourant();
+            l->BorneFin = borneCourante();
+            Ajoute(std::move(lien), fichierModifie, *this);
         }
-        // In the diagram now, or freed: the window keeps no hold on it.
-        lienCourant = nullptr;
     }
-    etat = eLienDebut;
+    // The link tool stays for the next wire.
+    Geste.Entre(eLienDebut);
     FixeEnfonce(LienBtn, true);
-    Circle->hide();
+    Geste.Marque(nullptr, TPointF());
 }
 
 void TvoltaMainForm::DebutTension(float X, float Y)
 {
-    if (!objetCourant)
+    if (!objetCourant())
         CreeNoeud(X, Y);
-    if (objetCourant && borneCourante != 0) {
-        auto *tension = new TTension();
-        tension->Debut = objetCourant;
-        tension->BorneDebut = borneCourante;
-        tensionCourante = tension;
-        const TPointF p = PointDeNoeud(objetCourant, borneCourante);
-        Calque(Line)->FixeBoite(QRectF(p.x, p.y, 20, 20));
-        Line->show();
-        Line->raise();
-        etat = eTensionFin;
+    TObjet *o = objetCourant();
+    if (o && borneCourante() != 0) {
+        auto tension = std::make_unique<TTension>();
+        tension->Debut = o;
+        tension->BorneDebut = borneCourante();
+        Geste.Commence(eTensionFin, std::move(tension));
+        const TPointF p = PointDeNoeud(o, borneCourante());
+        Geste.MontreTrait(QRectF(p.x, p.y, 20, 20));
     } else {
-        etat = eNone;
+        Geste.Repos();
     }
 }
 
 void TvoltaMainForm::FinTension(float X, float Y)
 {
-    etat = eNone;
-    if (!objetCourant)
+    if (!objetCourant())
         CreeNoeud(X, Y);
-    if (auto *tension = static_cast<TTension *>(tensionCourante)) {
-        if (objetCourant && borneCourante > 0) {
-            tension->Fin = objetCourant;
-            tension->BorneFin = borneCourante;
-            ListeObjets->Add(tension);
-            fichierModifie = true;
-            SauveAjout(tension);
-            tension->ChercheNoeuds();
-        } else {
-            delete tension;
+    std::unique_ptr<TObjet> tension = Geste.Retire();
+    if (auto *t = static_cast<TTension *>(tension.get())) {
+        if (objetCourant() && borneCourante() > 0) {
+            t->Fin = objetCourant();
+            t->BorneFin = borneCourante();
+            Ajoute(std::move(tension), fichierModifie, *this);
+            t->ChercheNoeuds();
         }
-        tensionCourante = nullptr;
     }
-    Line->hide();
-    DonneFocusBidon();
+    // A one-shot tool.
+    Geste.Repos();
 }
 
 void TvoltaMainForm::DebutCadre(float X, float Y)
 {
-    auto *cadre = new TFrame();
+    auto cadre = std::make_unique<TFrame>();
     cadre->Debut = TPointF(X, Y);
-    frameCourant = cadre;
-    Calque(Rectangle)->FixeBoite(QRectF(X, Y, 20, 20));
-    Rectangle->show();
-    Rectangle->raise();
-    etat = eFrameFin;
+    Geste.Commence(eFrameFin, std::move(cadre));
+    Geste.MontreCadre(QRectF(X, Y, 20, 20));
 }
 
 void TvoltaMainForm::FinCadre(float X, float Y)
 {
-    etat = eNone;
-    if (auto *cadre = static_cast<TFrame *>(frameCourant)) {
-        cadre->Fin = TPointF(X, Y);
-        ListeObjets->Add(cadre);
-        fichierModifie = true;
-        SauveAjout(cadre);
-        frameCourant = nullptr;
+    std::unique_ptr<TObjet> cadre = Geste.Retire();
+    if (auto *c = static_cast<TFrame *>(cadre.get())) {
+        c->Fin = TPointF(X, Y);
+        Ajoute(std::move(cadre), fichierModifie, *this);
     }
-    Rectangle->hide();
-    DonneFocusBidon();
+    Geste.Repos();
 }
 
 // ---- Searches on mouse moves.
@@ -267,8 +270,6 @@ void TvoltaMainForm::FinCadre(float X, float Y)
 template <class F>
 static void Cherche(TObjet *&trouve, int32_t &borne, float X, float Y, F question)
 {
-    trouve = nullptr;
-    borne = 0;
     float d = RayonRecherche;
     for (TObjet *o : *ListeObjets) {
         const int n = question(o, X, Y, d);
@@ -283,23 +284,24 @@ static void Cherche(TObjet *&trouve, int32_t &borne, float X, float Y, F questio
 // True when the element under the marker changed, so that it is redrawn in red.
 bool TvoltaMainForm::MarqueRecherche(float X, float Y, bool parNoeud)
 {
-    TObjet *avant = objetCourant;
+    TObjet *avant = objetCourant();
     PaintBox->setCursor(Qt::ArrowCursor);
+    TObjet *trouve = nullptr;
+    int32_t borne = 0;
     if (parNoeud)
-        Cherche(objetCourant, borneCourante, X, Y,
+        Cherche(trouve, borne, X, Y,
                 [](const TObjet *o, float x, float y, float &d) { return o->NoeudProche(x, y, d); });
     else
-        Cherche(objetCourant, borneCourante, X, Y,
+        Cherche(trouve, borne, X, Y,
                 [](const TObjet *o, float x, float y, float &d) { return o->BorneProche(x, y, d); });
-    Circle->setVisible(objetCourant != nullptr);
-    if (objetCourant) {
-        const TPointF p = parNoeud ? objetCourant->getNoeud(borneCourante)->FPointF
-                                   : objetCourant->getBorne(borneCourante);
-        Calque(Circle)->FixeCoin(p.x - 3, p.y - 3);
-        Circle->raise();
+    Geste.Trouve(trouve, borne);
+    TPointF p;
+    if (trouve) {
+        p = parNoeud ? trouve->getNoeud(borne)->FPointF : trouve->getBorne(borne);
         PaintBox->setCursor(Qt::PointingHandCursor);
     }
-    return objetCourant != avant;
+    Geste.Marque(trouve, TPointF(p.x - 3, p.y - 3));
+    return trouve != avant;
 }
 
 void TvoltaMainForm::ChercheBorne(float X, float Y)
@@ -311,7 +313,7 @@ void TvoltaMainForm::ChercheBorne(float X, float Y)
 void TvoltaMainForm::ChercheNoeudTension(float X, float Y)
 {
     const bool change = MarqueRecherche(X, Y, true);
-    if (etat == eTensionFin) {
+    if (etat() == eTensionFin) {
         // The band grows from its box's corner; crossing it moves the corner to the mouse.
         QRectF b = Calque(Line)->Boite();
         const qreal w = X - b.left();
@@ -326,7 +328,7 @@ void TvoltaMainForm::ChercheNoeudTension(float X, float Y)
         } else {
             b = QRectF(b.left(), Y, b.width(), -h);
         }
-        Calque(Line)->FixeBoite(b);
+        Geste.MontreTrait(b);
     }
     if (change)
         PaintBox->update();
@@ -335,9 +337,9 @@ void TvoltaMainForm::ChercheNoeudTension(float X, float Y)
 void TvoltaMainForm::ChercheNoeudCadre(float X, float Y)
 {
     const bool change = MarqueRecherche(X, Y, true);
-    if (etat == eFrameFin) {
+    if (etat() == eFrameFin) {
         const QRectF b = Calque(Rectangle)->Boite();
-        Calque(Rectangle)->FixeTaille(X - static_cast<float>(b.left()), Y - static_cast<float>(b.top()));
+        Geste.MontreCadre(QRectF(b.left(), b.top(), X - b.left(), Y - b.top()));
     }
     if (change)
         PaintBox->update();

@@ -2,16 +2,21 @@
 // printer, clipboard and screen, and the last guard for exceptions.
 #include "voltau.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 TPlateforme Plateforme;
 
@@ -60,6 +65,18 @@ TPlateforme::TPlateforme()
 
 static bool rapportEnAttente = false;
 
+// Where an error box belongs: over the dialog that is open, else over the main window,
+// never alone in the middle of the screen.
+static QWidget *ParentDesMessages()
+{
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("voltaMainForm") && w->isVisible())
+            return w;
+    return QApplication::activeWindow();
+}
+
 void SignaleErreur(const QString &texte)
 {
     // A box already waiting or open is enough: a paint that fails every time would
@@ -69,7 +86,7 @@ void SignaleErreur(const QString &texte)
     rapportEnAttente = true;
     QTimer::singleShot(0, [texte] {
         try {
-            Plateforme.Message(nullptr, texte);
+            Plateforme.Message(ParentDesMessages(), texte);
         } catch (...) {
         }
         rapportEnAttente = false;
@@ -93,6 +110,37 @@ void LiePlateformeNoyau()
     CopiePressePapiers = [](const QString &texte) { QGuiApplication::clipboard()->setText(texte); };
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         LargeurEcran = static_cast<float>(ecran->size().width());
+}
+
+bool ChargeTraductionsQt(const QString &code)
+{
+    static QPointer<QTranslator> traducteur;
+    static QString charge;
+    // Read into memory rather than mapped: the translator keeps pointing into it.
+    static QByteArray contenu;
+    if (traducteur && charge == code)
+        return true;
+    charge = code;
+    if (traducteur) {
+        QCoreApplication::removeTranslator(traducteur);
+        delete traducteur;
+    }
+    contenu.clear();
+    // Qt's texts are English to begin with.
+    if (code == QLatin1String("en") || !QCoreApplication::instance())
+        return true;
+    QFile f(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code +
+            QStringLiteral(".qm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    contenu = f.readAll();
+    traducteur = new QTranslator(QCoreApplication::instance());
+    if (!traducteur->load(reinterpret_cast<const uchar *>(contenu.constData()), static_cast<int>(contenu.size()))) {
+        delete traducteur;
+        contenu.clear();
+        return false;
+    }
+    return QCoreApplication::installTranslator(traducteur);
 }
 
 QString LangueSysteme()

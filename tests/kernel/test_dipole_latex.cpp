@@ -104,7 +104,10 @@ TEST_F(DipoleLatex, PstMacroOfEveryModel)
         d->LabelOffset = 4;
         const QStringList l = pst();
         if (m == dNot) {
-            EXPECT_EQ(l, QStringList{QStringLiteral("%1(1.75,0){$X$}").arg(QLatin1String(lignes[m]))});
+            // Drawn from its input, scaled to reach its output, its pins declared.
+            EXPECT_EQ(l, QStringList{QStringLiteral("\\rput{0}(0,0){\\pnode(0,0){Xat}\\pnode(2,0){Xbt}\\psset{unit=0.5714}"
+                                                    "%1(0,-1){$X$}}")
+                                         .arg(QLatin1String(lignes[m]))});
             continue;
         }
         const QString b = CoordLatex(d->Distance1() + d->Distance2());
@@ -189,7 +192,8 @@ TEST_F(DipoleLatex, PstNotGateMakesNoNode)
 {
     TDipole *d = place(dNot);
     d->variable = true;
-    EXPECT_EQ(pst(), QStringList{"\\logicnot[invertoutput=true,variable](1.75,0){$Not$}"});
+    EXPECT_EQ(pst(), QStringList{"\\rput{0}(0,0){\\pnode(0,0){Notat}\\pnode(2,0){Notbt}\\psset{unit=0.5714}"
+                                 "\\logicnot[invertoutput=true,variable](0,-1){$Not$}}"});
     EXPECT_EQ(d->FIndexNoeud[1], 0);
     EXPECT_EQ(ListeNoeuds->count(), 1);
 }
@@ -239,7 +243,8 @@ TEST_F(DipoleLatex, WholePicturesFromTheWriters)
     EcritPst();
     EXPECT_EQ(presse.split(QLatin1Char('\n')).mid(6, 4),
               (QStringList{"\\pnode (0,0) {Ra}", "\\pnode (1,0) {Rb}", "\\resistor[labeloffset=0](Ra)(Rb){$R$}",
-                           "\\logicnot[invertoutput=true](3.75,0){$Not$}"}));
+                           "\\rput{0}(2,0){\\pnode(0,0){Notat}\\pnode(2,0){Notbt}\\psset{unit=0.5714}"
+                           "\\logicnot[invertoutput=true](0,-1){$Not$}}"}));
     EcritIEC();
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
                                      "\\draw  (0,0) to [resistor={info=$R$}]  (1,0)  ;\n"

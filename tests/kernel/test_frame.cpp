@@ -154,6 +154,21 @@ static void Annule()
     s->Restaure();
 }
 
+TEST_F(Cadre, CornersReadBackUnderAPersianLocale)
+{
+    // The separator written there is U+066B.
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
+    TMemIniFile F(dossier->filePath("schema.pst"));
+    TFrame f;
+    Cadre2(&f, TPointF(12.5f, 30.25f), TPointF(200.75f, 100));
+    f.EcritFichier(F, 0);
+    TFrame r;
+    TMemIniFile relu(dossier->filePath("schema.pst"), F.Contenu());
+    r.LitFichier(relu, "F0");
+    EXPECT_EQ(r.Debut, TPointF(12.5f, 30.25f));
+    EXPECT_EQ(r.Fin, TPointF(200.75f, 100));
+}
+
 TEST_F(Cadre, UndoingADragRestoresTheCorners)
 {
     TFrame *f = Cadre2(ajoute(new TFrame), TPointF(13, 17), TPointF(301, 299));

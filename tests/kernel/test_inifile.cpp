@@ -1,3 +1,4 @@
+#include "disque_plein.h"
 #include "imprime.h"
 #include "inifile.h"
 
@@ -40,6 +41,23 @@ TEST_F(Ini, FloatReadAcceptsPointOrCommaUnderEitherLocale)
         EXPECT_EQ(v, 1e-6);
         for (const char *mauvais : {"", "abc", "1.2.3", "nan", "inf"})
             EXPECT_FALSE(LitFlottant(mauvais, v)) << mauvais;
+    }
+}
+
+TEST_F(Ini, FloatsReadBackUnderTheLocaleThatWroteThem)
+{
+    // Persian and Arabic write the separator U+066B, neither a point nor a comma.
+    const std::pair<QLocale::Language, QLocale::Country> locales[] = {
+        {QLocale::Persian, QLocale::Iran}, {QLocale::Arabic, QLocale::Egypt},
+        {QLocale::German, QLocale::Germany}, {QLocale::English, QLocale::UnitedStates}};
+    for (auto [l, c] : locales) {
+        locale(l, c);
+        for (double v : {12.5, -30.25, 200.75, 1.5e-7}) {
+            TMemIniFile f("x");
+            f.WriteFloat("F0", "X", v);
+            EXPECT_EQ(TMemIniFile("x", f.Contenu()).ReadFloat("F0", "X", 0), v)
+                << QLocale().name().toStdString() << " " << f.ReadString("F0", "X", "").toStdString();
+        }
     }
 }
 
@@ -138,6 +156,33 @@ TEST_F(Ini, FilesAreWrittenWholeAndFailuresReported)
     EXPECT_FALSE(erreur.isEmpty());
 }
 
+TEST_F(Ini, AWriteThatFailsInTheBufferLeavesTheOldFile)
+{
+    // A small content stays in the writer's buffer until the end: the failure comes there.
+    QTemporaryDir d;
+    const QString chemin = d.filePath("a.ini");
+    const QByteArray ancien("[ancien]\nk=1\n");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ancien);
+    }
+    TMemIniFile f(chemin);
+    f.WriteString("S", "k", QString(200, QLatin1Char('x')));
+    QString erreur;
+    {
+        LimiteTailleFichiers limite(ancien.size());
+        EXPECT_FALSE(f.UpdateFile(&erreur));
+        EXPECT_THROW(MetAJourIni(chemin, [](TMemIniFile &g) { g.WriteString("S", "k", QString(200, 'y')); }),
+                     std::runtime_error);
+    }
+    EXPECT_FALSE(erreur.isEmpty());
+    QFile relu(chemin);
+    ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(relu.readAll(), ancien);
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.ini"}); // no temporary left
+}
+
 TEST_F(Ini, FrenchFileOpensUnderEnglishLocale)
 {
     locale(QLocale::French, QLocale::France);
@@ -148,4 +193,58 @@ TEST_F(Ini, FrenchFileOpensUnderEnglishLocale)
     locale(QLocale::English, QLocale::UnitedStates);
     TMemIniFile g("x", octets);
     EXPECT_EQ(g.ReadFloat("D0", "X", 0), 12.5);
+}
+
+// Sections are found through an index by case-folded name: it must answer as the
+// case-insensitive comparison does, and follow erasures and re-creations.
+TEST_F(Ini, SectionIndexFollowsNamesAndErasures)
+{
+    TMemIniFile f(QString(), QByteArray("[Dipole]\nA=1\n[ÉTÉ]\nB=2\n[straße]\nC=3\n[D1]\nX=4\n[dipole]\nZ=9\n"));
+    EXPECT_EQ(f.ReadSections(), QStringList({"Dipole", "ÉTÉ", "straße", "D1"})); // [dipole] is the same section
+    EXPECT_EQ(f.ReadString("DIPOLE", "z", "?"), "9");
+    EXPECT_EQ(f.ReadString("été", "b", "?"), "2");
+    EXPECT_EQ(f.ReadString("STRASSE", "C", "?"), "?"); // no full case folding, as compare() does
+    EXPECT_EQ(f.ReadString("STRAßE", "C", "?"), "3");
+    f.EraseSection("été");
+    EXPECT_FALSE(f.SectionExists("ÉTÉ"));
+    EXPECT_EQ(f.ReadString("d1", "x", "?"), "4"); // a later section is still found after the erasure
+    f.WriteString("été", "B", "5");
+    EXPECT_EQ(f.ReadSections(), QStringList({"Dipole", "straße", "D1", "été"}));
+    f.WriteString("Été", "B", "6");
+    EXPECT_EQ(f.ReadString("ÉTÉ", "B", "?"), "6");
+    f.Clear();
+    EXPECT_FALSE(f.SectionExists("Dipole"));
+    f.WriteString("dipole", "A", "7");
+    EXPECT_EQ(f.ReadSections(), QStringList({"dipole"}));
+
+    // Thousands of sections, one per element, as in a large diagram: every one found.
+    QString texte;
+    for (int i = 0; i < 20000; ++i)
+        texte += QStringLiteral("[D%1]\nX=%1\n").arg(i);
+    TMemIniFile g(QString(), texte.toUtf8());
+    for (int i = 0; i < 20000; i += 997)
+        EXPECT_EQ(g.ReadInteger(QStringLiteral("d%1").arg(i), "x", -1), i);
+}
+
+// The saver keeps only the encoding of the file it replaces.
+TEST_F(Ini, EncodingOfAFileFromItsFirstBytes)
+{
+    QTemporaryDir d;
+    const std::pair<QByteArray, TMemIniFile::Encodage> cas[] = {
+        {QByteArray("\xFF\xFE[\0A\0]\0", 8), TMemIniFile::Encodage::Utf16LE},
+        {QByteArray("\xFE\xFF\0[\0A\0]", 8), TMemIniFile::Encodage::Utf16BE},
+        {QByteArray("\xEF\xBB\xBF[A]"), TMemIniFile::Encodage::Utf8},
+        {QByteArray("[A]"), TMemIniFile::Encodage::Utf8},
+        {QByteArray(), TMemIniFile::Encodage::Utf8}};
+    for (const auto &[octets, attendu] : cas) {
+        QFile f(d.filePath("f.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+        f.close();
+        EXPECT_EQ(TMemIniFile::EncodageFichier(f.fileName()), attendu);
+        TMemIniFile lu(f.fileName());
+        TMemIniFile vide(f.fileName(), TMemIniFile::EncodageFichier(f.fileName()));
+        EXPECT_EQ(vide.Contenu().left(2), lu.Contenu().left(2));
+    }
+    EXPECT_EQ(TMemIniFile::EncodageFichier(d.filePath("absent.ini")), TMemIniFile::Encodage::Utf8);
 }

@@ -84,9 +84,11 @@ TEST_F(LienSortie, TestDeProximite)
     Montage m = FilAvecRoute(*this, {100, 100}, {200, 100}, {});
     EXPECT_FLOAT_EQ(m.L->Proche(150, 110), 10);
     EXPECT_FLOAT_EQ(m.L->Proche(110, 100), 40);
-    // Slanted pieces only: the screen width.
+    // A slanted piece is picked near its middle as well.
     Montage n = FilAvecRoute(*this, {100, 100}, {200, 160}, {});
-    EXPECT_EQ(n.L->Proche(150, 130), LargeurEcran);
+    EXPECT_FLOAT_EQ(n.L->Proche(150, 130), 0);
+    EXPECT_FLOAT_EQ(n.L->Proche(150, 140), 10);
+    EXPECT_GT(n.L->Proche(110, 106), 20);
     // The nearest of the pieces' midpoints; a zero-length piece counts as a point.
     Montage r = FilAvecRoute(*this, {100, 100}, {200, 160}, {{100, 100}, {100, 160}});
     EXPECT_FLOAT_EQ(r.L->Proche(105, 100), 5);      // start terminal on route node 1

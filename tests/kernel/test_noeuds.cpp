@@ -108,3 +108,86 @@ TEST(NomNoeudLatex, KeepsWhatPstCircAccepts)
     for (const auto &c : cas)
         EXPECT_EQ(NomNoeudLatex(c.nom, c.texte), c.attendu) << c.nom;
 }
+
+// Nodes are found through an index by position and by name: the answers must be those of
+// the plain rule (the first node in list order within the tolerance; a clashing name takes
+// the first free suffix), whatever the positions and names, across node resets.
+TEST_F(Noeuds, IndexedSearchAnswersAsThePlainRule)
+{
+    struct Modele {
+        std::vector<std::pair<TPointF, QString>> noeuds{{TPointF(0, 0), "O"}};
+        int ajoute(TPointF P, const QString &Nom)
+        {
+            for (size_t i = 1; i < noeuds.size(); ++i)
+                if (MemePosition(noeuds[i].first, P))
+                    return static_cast<int>(i);
+            auto pris = [&](const QString &n) {
+                for (size_t i = 1; i < noeuds.size(); ++i)
+                    if (noeuds[i].second == n)
+                        return true;
+                return false;
+            };
+            QString nom = Nom;
+            for (int k = 1; pris(nom); ++k)
+                nom = Nom + QLatin1Char('x') + QString::number(k);
+            noeuds.push_back({P, nom});
+            return static_cast<int>(noeuds.size() - 1);
+        }
+    };
+    const float bases[] = {0.f, -0.f, 40.f, -40.f, 1e-3f, 123456.7f, -9999999.f, 3e-39f};
+    const QString noms[] = {"N", "Nx1", "R1", "N1", "Nx2", "O"};
+    uint32_t graine = 12345;
+    auto hasard = [&graine](uint32_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return (graine >> 8) % n;
+    };
+    for (int tour = 0; tour < 3; ++tour) {
+        InitNoeuds();
+        Modele m;
+        for (int i = 0; i < 3000; ++i) {
+            // Near-equal coordinates: a few float steps apart, or a relative 1e-6 apart.
+            auto coord = [&] {
+                float v = bases[hasard(8)];
+                switch (hasard(4)) {
+                case 0: break;
+                case 1: v = std::nextafter(v, hasard(2) ? 1e30f : -1e30f); break;
+                case 2: v *= 1.0f + (static_cast<float>(hasard(41)) - 20) * 1e-7f; break;
+                default: v += static_cast<float>(hasard(5)) * 20; break;
+                }
+                return v;
+            };
+            const TPointF P(coord(), coord());
+            const QString nom = noms[hasard(6)];
+            const int attendu = m.ajoute(P, nom);
+            ASSERT_EQ(AjouteNoeud(P, nom), attendu) << i;
+            ASSERT_EQ((*ListeNoeuds)[attendu]->Fnom, m.noeuds[attendu].second) << i;
+        }
+        ASSERT_EQ(ListeNoeuds->count(), static_cast<int>(m.noeuds.size()));
+    }
+}
+
+// Element positions come from an index once searches repeat; it follows every change.
+TEST_F(Noeuds, IndexOfFollowsAddsRemovalsAndDuplicates)
+{
+    TListObjet l;
+    std::vector<std::unique_ptr<TObjet>> e;
+    for (int i = 0; i < 50; ++i) {
+        e.push_back(std::unique_ptr<TObjet>(new TObjetTest));
+        l.Add(e.back().get());
+    }
+    for (int tour = 0; tour < 3; ++tour)
+        for (int i = 0; i < 50; ++i)
+            ASSERT_EQ(l.IndexOf(e[i].get()), i);
+    l.Add(e[3].get()); // a second occurrence: the first one counts
+    EXPECT_EQ(l.IndexOf(e[3].get()), 3);
+    EXPECT_EQ(l.Remove(e[10].get()), 10);
+    for (int tour = 0; tour < 3; ++tour) {
+        EXPECT_EQ(l.IndexOf(e[10].get()), -1);
+        EXPECT_EQ(l.IndexOf(e[11].get()), 10);
+        EXPECT_EQ(l.IndexOf(e[49].get()), 48);
+    }
+    EXPECT_EQ(l.Remove(e[3].get()), 3);
+    EXPECT_EQ(l.IndexOf(e[3].get()), 48); // the later occurrence, now last
+    l.Clear();
+    EXPECT_EQ(l.IndexOf(e[0].get()), -1);
+}

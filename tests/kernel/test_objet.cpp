@@ -59,9 +59,13 @@ TEST_F(Objet, SetPositionDeadZoneAndRotate)
         o.Rotate();
         EXPECT_EQ(o.Fangle, suivants[a]);
     }
-    o.Fangle = -3;
-    o.Rotate();
-    EXPECT_EQ(o.Fangle, 7);
+    // Angles read from a file may be any 32-bit value: no overflow on the way.
+    const std::pair<int32_t, int32_t> extremes[] = {{-3, 7}, {INT32_MAX, 1}, {INT32_MAX - 1, 0}, {INT32_MIN, 2}};
+    for (auto [avant, apres] : extremes) {
+        o.Fangle = avant;
+        o.Rotate();
+        EXPECT_EQ(o.Fangle, apres) << avant;
+    }
 }
 
 TEST_F(Objet, BorneProcheIsStrict)
@@ -226,4 +230,48 @@ TEST_F(Objet, AfficheSetsStateAndDotsTerminalsWithNodes)
     EXPECT_EQ(canvas.StyleTrait, TStyleTrait::Plein);
     EXPECT_EQ(canvas.TailleFonte, 12);
     EXPECT_FALSE(canvas.Remplissage);
+}
+
+// getNomBorne and setNomObjet find clashing names through an index: the names given must be
+// those of the plain rule (each later element in list order holding the name as it then is
+// changes it), in any order of calls, with names already held and elements added between.
+TEST_F(Objet, IndexedNamesAnswerAsThePlainRule)
+{
+    const QString noms[] = {"R", "R0", "R1", "C", "", "é", "R01"};
+    uint32_t graine = 7;
+    auto hasard = [&graine](uint32_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return (graine >> 8) % n;
+    };
+    std::vector<TObjet *> e;
+    std::vector<QString> bornes, objets; // the plain rule's view of the names
+    int32_t compteur = 0;
+    for (int i = 0; i < 2000; ++i) {
+        if (e.size() < 20 || hasard(10) == 0) {
+            e.push_back(ajoute(new TObjetTest));
+            e.back()->Fnom = noms[hasard(7)];
+            bornes.push_back(QString());
+            objets.push_back(QString());
+            continue;
+        }
+        const size_t k = hasard(static_cast<uint32_t>(e.size()));
+        TObjet *o = e[k];
+        if (hasard(2)) {
+            if (bornes[k].isEmpty())
+                bornes[k] = o->Fnom.isEmpty() ? QStringLiteral("N") : NomValide(o->Fnom);
+            for (size_t m = 0; m < e.size(); ++m)
+                if (m != k && bornes[m] == bornes[k])
+                    bornes[k] += QString::number(compteur++);
+            ASSERT_EQ(o->getNomBorne(), bornes[k]) << i;
+        } else {
+            const QString defaut = noms[hasard(4)];
+            objets[k] = defaut;
+            for (size_t m = 0; m < e.size(); ++m)
+                if (m != k && objets[m] == objets[k])
+                    objets[k] = defaut + QString::number(compteur++);
+            o->setNomObjet(defaut);
+            ASSERT_EQ(o->FnomObjet, objets[k]) << i;
+        }
+        ASSERT_EQ(Compteurs[Un_dipole], compteur);
+    }
 }

@@ -176,7 +176,14 @@ TEST_F(Tension, DessinAilesEtEtiquette)
     const float cy = (textes[0].valeurs[1] + textes[0].valeurs[3]) / 2;
     EXPECT_NEAR(cx, 150, 1e-3);
     EXPECT_NEAR(cy, 116, 1e-3);
-    EXPECT_FLOAT_EQ(t->Proche(150, 110), 10);
+    // Picked at its middle, the middles of its halves or its label, whichever is nearest.
+    EXPECT_FLOAT_EQ(t->Proche(150, 100), 0);
+    EXPECT_FLOAT_EQ(t->Proche(125, 100), 0);
+    EXPECT_FLOAT_EQ(t->Proche(175, 100), 0);
+    EXPECT_FLOAT_EQ(t->Proche(150, 116), 0);
+    EXPECT_FLOAT_EQ(t->Proche(150, 90), 10);
+    EXPECT_FLOAT_EQ(t->Proche(150, 130), 14);
+    EXPECT_FLOAT_EQ(t->Proche(100, 100), 25);
 
     // Reversed: it now points left, its label goes above.
     t->Rotate();

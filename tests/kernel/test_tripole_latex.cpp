@@ -122,7 +122,12 @@ TEST_F(TripoleLatex, TransistorBaseSeparationAndTypes)
         t->Modele = tnpn;
         t->ModeleTransistor = tBipolaire;
         t->Fangle = angle;
-        EXPECT_EQ(lignePst(t), QStringLiteral("\\rput{%1}{\\transistor[basesep=1.5](NB)(NC)(NE)}").arg(45 * angle));
+        // Askew, the symbol takes nodes at its own terminals inside the turned frame.
+        if (angle % 2 == 1)
+            EXPECT_TRUE(lignePst(t).endsWith(
+                QStringLiteral("{\\pnodes(-1,0){NBt}(1,-1){NCt}(1,1){NEt}\\transistor[basesep=1.5](NBt)(NCt)(NEt)}")));
+        else
+            EXPECT_EQ(lignePst(t), QStringLiteral("\\rput{%1}{\\transistor[basesep=1.5](NB)(NC)(NE)}").arg(45 * angle));
     }
 }
 
@@ -276,11 +281,11 @@ TEST_F(TripoleLatex, CircuitikzOtherModels)
                                    "\\draw  (0.5,1) -| (Sw.out 1) ;", "\\draw  (1.5,1) -| (Sw.out 2) ;",
                                    "\\draw  (1,0) -| (Sw.in) ;"}));
     t->DroiteGauche = aGauche;
-    t->Fangle = 6; // no turn left: no rotate option, P 20 px to the right
-    EXPECT_EQ(tikz()[0], "\\draw (1.5,1) node[cute spdt up] (Sw) {};");
+    t->Fangle = 6; // no turn left: no rotate option; P, 20 px below the unturned switch, turns to the left
+    EXPECT_EQ(tikz()[0], "\\draw (0.5,1) node[cute spdt up] (Sw) {};");
     t->DroiteGauche = aCentre;
     t->Fangle = 2;
-    EXPECT_EQ(tikz()[0], "\\draw (-0.5,1) node[cute spdt mid,rotate=180] (Sw) {};");
+    EXPECT_EQ(tikz()[0], "\\draw (0.5,1) node[cute spdt mid,rotate=180] (Sw) {};"); // P 20 px right of the switch, whose x sets the origin
 
     t->Fangle = 0;
     t->Modele = tMixer;
@@ -290,8 +295,10 @@ TEST_F(TripoleLatex, CircuitikzOtherModels)
     t->SortieEnHaut = true;
     EXPECT_EQ(tikz()[3], "\\draw  (1,0.5) -| (M.4) ;");
     t->Modele = tCirculator;
-    EXPECT_EQ(tikz(), QStringList({"\\draw (1,0) node[circulator,yscale=-1] (C) {$m$};", "\\draw  (0.5,0) -| (C.1) ;",
-                                   "\\draw  (1.5,0) -| (C.2) ;", "\\draw  (1,0.5) -| (C.3) ;"}));
+    // Ports left, bottom, right; the mirrored label is turned back.
+    EXPECT_EQ(tikz(), QStringList({"\\draw (1,0) node[circulator,yscale=-1] (C) {\\ctikzflipy{$m$}};",
+                                   "\\draw  (0.5,0) -| (C.1) ;", "\\draw  (1.5,0) -| (C.3) ;",
+                                   "\\draw  (1,0.5) -| (C.2) ;"}));
 
     t->Modele = tXOR;
     t->Fnom.clear();

@@ -114,6 +114,11 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
                                     QStringLiteral("-no-shell-escape"), QStringLiteral("doc.tex")};
     const bool pst = d == DialecteLatex::Pst;
     const Execution tex = Lance(QString::fromUtf8(pst ? VOLTA_LATEX : VOLTA_PDFLATEX), optionsTeX, rep);
+    {
+        QFile log(dossier.filePath(QStringLiteral("doc.log")));
+        if (log.open(QIODevice::ReadOnly))
+            r.log = QString::fromUtf8(log.readAll());
+    }
     if (!tex.ok) {
         QFile log(dossier.filePath(QStringLiteral("doc.log")));
         const QString texteLog = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
@@ -135,6 +140,7 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
                                         QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("doc.ps")},
                                        rep);
             r.ok = gs.ok;
+            r.log += gs.sortie; // what the PostScript prints
             if (!gs.ok)
                 r.journal = QStringLiteral("PostScript error (Ghostscript):\n") + Dernieres(gs.sortie, 25);
         }
@@ -235,7 +241,7 @@ ResultatLatex CompileDiagramme(DialecteLatex d)
         preambule = PreambuleDiagramme(d);
         image = ImageDiagramme(d);
     } catch (const std::exception &e) {
-        return {false, QStringLiteral("the writer failed: ") + QString::fromUtf8(e.what())};
+        return {false, QStringLiteral("the writer failed: ") + QString::fromUtf8(e.what()), QString()};
     }
     ResultatLatex r = CompileLatex(d, preambule, {image});
     if (!r.ok)

@@ -8,6 +8,7 @@ enum class DialecteLatex { Pst, Tikz, IEC };
 struct ResultatLatex {
     bool ok = false;
     QString journal; // on failure: the LaTeX error lines and their context (or the tool's output)
+    QString log;     // the TeX log of the last run (\typeout), then for pst-circ what Ghostscript printed
 };
 
 // Wraps a preamble and some pictures (one page each) in a minimal article and

@@ -112,10 +112,11 @@ void CompileTout(DialecteLatex d)
         const QString image = ImageDiagramme(d);
         // Every dipole is in the picture (the voltage source's macro depends on its options).
         if (d == DialecteLatex::Pst && m != dGT) {
-            EXPECT_EQ(Compte(image, QLatin1String(macros[m])), dipoles) << m;
+            const int n = m == dNot ? image.count(QLatin1String(macros[m])) : Compte(image, QLatin1String(macros[m]));
+            EXPECT_EQ(n, dipoles) << m; // the NOT gate is drawn inside a turned frame
         }
         if (d == DialecteLatex::Tikz && m == dNot) {
-            EXPECT_EQ(image.count(QStringLiteral("node[not port]")), dipoles);
+            EXPECT_EQ(image.count(QStringLiteral("node[not port")), dipoles);
         }
         images << image;
     }

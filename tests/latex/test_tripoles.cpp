@@ -194,7 +194,8 @@ TEST_F(Tripoles, Circuitikz)
     for (const Cas &c : Matrice()) {
         TTripole *t = Construit(c, mTikz);
         const QString image = ImageDiagramme(DialecteLatex::Tikz);
-        EXPECT_EQ(image.count(QStringLiteral("-| (") + t->FnomObjet + QLatin1Char('.')), PiecesAttendues(*t))
+        EXPECT_EQ(image.count(QRegularExpression(QStringLiteral("[-|][-|] \\(") + t->FnomObjet + QStringLiteral("\\."))),
+                  PiecesAttendues(*t))
             << c.nom.toStdString() << "\n" << image.toStdString();
         EXPECT_FALSE(t->Atracer());
         images << image;

@@ -55,7 +55,7 @@ protected:
     T *ajoute(T *o)
     {
         ListeObjets->Add(o);
-        fenetre->objetCourant = o;
+        fenetre->Geste.Selectionne(o);
         return o;
     }
 

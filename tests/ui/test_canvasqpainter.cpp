@@ -35,6 +35,40 @@ private slots:
         QVERIFY(!encre(im, 55, 70));
     }
 
+    // The grid painted from one tile gives the very pixels of its lines drawn one by one,
+    // over the grey background and the white page, whatever the size of the canvas.
+    void grilleEnTuileCommeSesLignes_data()
+    {
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("1600x1000") << QSize(1600, 1000);
+        QTest::newRow("890x466") << QSize(890, 466);
+        QTest::newRow("37x23") << QSize(37, 23);
+        QTest::newRow("841x1161") << QSize(841, 1161);
+    }
+    void grilleEnTuileCommeSesLignes()
+    {
+        QFETCH(QSize, taille);
+        const std::vector<TFamilleGrille> familles = {{0xFF808080u, TStyleTrait::Plein, 0},
+                                                      {0xFFD3D3D3u, TStyleTrait::Tirets, 20}};
+        QImage images[2];
+        for (int k = 0; k < 2; ++k) {
+            images[k] = QImage(taille, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&images[k]);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillRect(QRect(QPoint(0, 0), taille), QColor(0xD3, 0xD3, 0xD3));
+            p.fillRect(QRect(0, 0, std::min(taille.width(), 840), std::min(taille.height(), 1160)), Qt::white);
+            TCanvasQPainter c(&p);
+            const float W = taille.width(), H = taille.height();
+            if (k == 0)
+                c.Grille(W, H, 40, familles, 0.3f);
+            else
+                c.TCanvas::Grille(W, H, 40, familles, 0.3f);
+            QCOMPARE(c.CouleurTrait, 0xFFD3D3D3u);
+            QVERIFY(c.StyleTrait == TStyleTrait::Tirets);
+        }
+        QCOMPARE(images[0], images[1]);
+    }
+
     void arcTurnsTowardsPositiveY()
     {
         QImage im = image();

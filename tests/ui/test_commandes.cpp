@@ -83,7 +83,7 @@ private slots:
         d->tension = QStringLiteral("u");
         d->variable = true;
         d->Fangle = 2;
-        f.objetCourant = d;
+        f.Geste.Selectionne(d);
         f.CopyItem->trigger();
         QVERIFY(f.ObjetCopie != nullptr);
         QVERIFY(f.PasteItem->isEnabled());
@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(c->tension, QStringLiteral("u"));
         QVERIFY(c->variable);
         QCOMPARE(c->Fangle, 2);
-        QVERIFY(f.objetCourant == nullptr);
+        QVERIFY(f.objetCourant() == nullptr);
         QVERIFY(f.ObjetCopie == nullptr);
-        QCOMPARE(f.etat, eNone);
+        QCOMPARE(f.etat(), eNone);
         QVERIFY(f.fichierModifie);
         QCOMPARE(PileUndo->count(), enregistrements);
         // One copy is pasted once.
@@ -118,7 +118,7 @@ private slots:
         // The paste moves the copy even when it was last clicked where it lands.
         TvoltaMainForm f;
         TDipole *d = Pose(new TDipole(dR), -40, 40);
-        f.objetCourant = d;
+        f.Geste.Selectionne(d);
         f.CopyItemClick();
         f.PasteItemClick();
         QCOMPARE((*ListeObjets)[1]->Point(), TPointF(0, 0));
@@ -172,7 +172,7 @@ private slots:
         o->Fnom = QStringLiteral("nom");
         // An earlier copy is replaced, or dropped when nothing can be copied.
         f.ObjetCopie = TDipole::CreateSimple();
-        f.objetCourant = o;
+        f.Geste.Selectionne(o);
         f.CopyItemClick();
         if (classe.isEmpty()) {
             QVERIFY(f.ObjetCopie == nullptr);
@@ -201,7 +201,7 @@ private slots:
         m->ModeleM = mChassis;
         m->Modele = mMasse;
         m->connectingDot = false;
-        f.objetCourant = m;
+        f.Geste.Selectionne(m);
         f.CopyItemClick();
         auto *c = dynamic_cast<TMonopole *>(f.ObjetCopie);
         QVERIFY(c);
@@ -215,12 +215,12 @@ private slots:
         TvoltaMainForm f;
         auto *a = Pose(new TDipole(dR), 40, 40);
         PileUndo->push(new Tsauvegarde(a, uAdd));
-        f.objetCourant = a;
-        f.oldObjet = a;
+        f.Geste.Selectionne(a);
+        f.Geste.Selectionne(a);
         f.UndoItem->trigger();
         QCOMPARE(ListeObjets->count(), 0);
         QCOMPARE(PileUndo->count(), 0);
-        QVERIFY(f.objetCourant == nullptr && f.oldObjet == nullptr);
+        QVERIFY(f.objetCourant() == nullptr && f.oldObjet() == nullptr);
         QVERIFY(f.fichierModifie);
         // An empty stack: nothing happens.
         f.fichierModifie = false;
@@ -234,7 +234,7 @@ private slots:
         auto *a = Pose(new TDipole(dR), 40, 40);
         auto *b = Pose(new TDipole(dC), 200, 40);
         PileUndo->push(new Tsauvegarde(b, uAdd));
-        f.objetCourant = a;
+        f.Geste.Selectionne(a);
         f.CopyItemClick();
         f.PasteItemClick();
         QCOMPARE(ListeObjets->count(), 3);
@@ -261,22 +261,22 @@ private slots:
         TvoltaMainForm f;
         auto *a = Pose(new TDipole(dR), 40, 40);
         PileUndo->push(new Tsauvegarde(a, uAdd));
-        f.objetCourant = a;
+        f.Geste.Selectionne(a);
         f.ObjetCopie = TDipole::CreateSimple();
         TObjet *copie = f.ObjetCopie;
-        f.etat = Tetat(etat);
+        f.Geste.Entre(Tetat(etat));
         f.UndoItemClick();
         f.CopyItemClick();
         f.PasteItemClick();
         QCOMPARE(ListeObjets->count(), 1);
         QCOMPARE(PileUndo->count(), 1);
         QCOMPARE(f.ObjetCopie, copie);
-        QCOMPARE(f.objetCourant, static_cast<TObjet *>(a));
+        QCOMPARE(f.objetCourant(), static_cast<TObjet *>(a));
         QVERIFY(!f.fichierModifie);
         // The menu opened in that state offers none of them.
         emit f.EditionItem->aboutToShow();
         QVERIFY(!f.UndoItem->isEnabled() && !f.CopyItem->isEnabled() && !f.PasteItem->isEnabled());
-        f.etat = eNone;
+        f.Geste.Entre(eNone);
     }
 
     void ouvertureDuMenuEdition()
@@ -287,11 +287,11 @@ private slots:
         emit f.EditionItem->aboutToShow();
         QVERIFY(!f.UndoItem->isEnabled() && !f.CopyItem->isEnabled() && !f.PasteItem->isEnabled());
         PileUndo->push(new Tsauvegarde(a, uAdd));
-        f.objetCourant = a;
+        f.Geste.Selectionne(a);
         emit f.EditionItem->aboutToShow();
         QVERIFY(f.UndoItem->isEnabled() && f.CopyItem->isEnabled() && !f.PasteItem->isEnabled());
         f.CopyItemClick();
-        f.objetCourant = nullptr;
+        f.Geste.Selectionne(nullptr);
         emit f.EditionItem->aboutToShow();
         QVERIFY(f.UndoItem->isEnabled() && !f.CopyItem->isEnabled() && f.PasteItem->isEnabled());
     }
@@ -373,7 +373,7 @@ private slots:
         noir->carre = true;
         auto *rouge = Pose(new TObjetEssai(QStringLiteral("R")), 600, 300);
         rouge->carre = true;
-        f.objetCourant = rouge;
+        f.Geste.Selectionne(rouge);
         f.PaintBox->repaint(); // two elements: printing enabled
         QVERIFY(f.PrintMenu->isEnabled());
         f.PrintMenu->trigger();

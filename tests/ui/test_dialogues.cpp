@@ -43,14 +43,14 @@ private slots:
             ajoute(new TFrame());
         else if (cas == QLatin1String("hors schema")) {
             horsSchema.reset(new TDipole(dR));
-            fenetre->objetCourant = horsSchema.get();
+            fenetre->Geste.Selectionne(horsSchema.get());
         }
-        TObjet *avant = fenetre->objetCourant;
-        fenetre->etat = eDeplace;
+        TObjet *avant = fenetre->objetCourant();
+        fenetre->Geste.Entre(eDeplace);
         fenetre->ModifieObjet();
         QCOMPARE(ouvertures, 0);
-        QCOMPARE(fenetre->objetCourant, avant);
-        QCOMPARE(fenetre->etat, eDeplace);
+        QCOMPARE(fenetre->objetCourant(), avant);
+        QCOMPARE(fenetre->etat(), eDeplace);
         QVERIFY(!fenetre->fichierModifie);
     }
 
@@ -83,14 +83,14 @@ private slots:
         default: o = new TMonopole(); break;
         }
         ajoute(o);
-        fenetre->etat = eDeplace;
+        fenetre->Geste.Entre(eDeplace);
         QString vu;
         TObjet *selectionPendant = o;
         TObjet *edite = nullptr;
         action = [&](QDialog &d) {
             vu = d.objectName();
-            selectionPendant = fenetre->objetCourant;
-            QCOMPARE(fenetre->etat, eNone);
+            selectionPendant = fenetre->objetCourant();
+            QCOMPARE(fenetre->etat(), eNone);
             QVERIFY(d.isModal());
             QCOMPARE(d.parent(), fenetre.get());
             edite = o;
@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(vu, dialogue);
         QCOMPARE(selectionPendant, nullptr);
         QCOMPARE(edite, o);
-        QCOMPARE(fenetre->objetCourant, nullptr);
-        QCOMPARE(fenetre->etat, eNone);
+        QCOMPARE(fenetre->objetCourant(), nullptr);
+        QCOMPARE(fenetre->etat(), eNone);
         QCOMPARE(PileUndo->count(), enregistrements);
         QVERIFY(fenetre->fichierModifie);
         if (enregistrements) {
@@ -127,7 +127,7 @@ private slots:
             g.OKbtn->click();
         };
         fenetre->ModifieObjet();
-        fenetre->objetCourant = d;
+        fenetre->Geste.Selectionne(d);
         action = [](QDialog &q) {
             auto &g = static_cast<TDipoleDlg &>(q);
             g.NomEdit->setText(QStringLiteral("R3"));
@@ -145,16 +145,14 @@ private slots:
     void gesteEnCoursLibere()
     {
         auto *d = ajoute(new TDipole(dR));
-        fenetre->lienCourant = new Tlien();
-        fenetre->etat = eLienFin;
+        fenetre->Geste.Commence(eLienFin, std::make_unique<Tlien>());
         fenetre->ModifieObjet();
-        QCOMPARE(fenetre->lienCourant, nullptr);
-        QCOMPARE(fenetre->etat, eNone);
-        fenetre->objetCourant = d;
-        fenetre->frameCourant = new TFrame();
-        fenetre->etat = eFrameFin;
+        QCOMPARE(fenetre->lienCourant(), nullptr);
+        QCOMPARE(fenetre->etat(), eNone);
+        fenetre->Geste.Selectionne(d);
+        fenetre->Geste.Commence(eFrameFin, std::make_unique<TFrame>());
         fenetre->ModifieObjet();
-        QCOMPARE(fenetre->frameCourant, nullptr);
+        QCOMPARE(fenetre->frameCourant(), nullptr);
         QCOMPARE(ListeObjets->count(), 1);
     }
 
@@ -175,7 +173,7 @@ private slots:
         if (anglais)
             langueAnglaise();
         auto *t = ajoute(new TTexte(QStringLiteral("ancien")));
-        fenetre->etat = eNone;
+        fenetre->Geste.Entre(eNone);
         QStringList demande;
         Plateforme.Saisie = [&](QWidget *, const QString &ti, const QString &inv, QString &valeur) {
             demande << ti << inv << valeur;
@@ -185,7 +183,7 @@ private slots:
         fenetre->ModifieObjet();
         QCOMPARE(demande, QStringList({titre, invite, "ancien"}));
         QCOMPARE(t->Fnom, QString()); // an empty text is taken
-        QCOMPARE(fenetre->objetCourant, t); // still selected
+        QCOMPARE(fenetre->objetCourant(), t); // still selected
         QVERIFY(fenetre->fichierModifie);
         QCOMPARE(ouvertures, 0);
         QCOMPARE(PileUndo->count(), 1);
@@ -204,7 +202,7 @@ private slots:
         QCOMPARE(t->Fnom, QStringLiteral("ancien"));
         QCOMPARE(PileUndo->count(), 0);
         QVERIFY(!fenetre->fichierModifie);
-        QCOMPARE(fenetre->objetCourant, t);
+        QCOMPARE(fenetre->objetCourant(), t);
     }
 
     // The dialogs live with the window: kept between openings, gone with it.
@@ -214,7 +212,7 @@ private slots:
         fenetre->ModifieObjet();
         QPointer<TDipoleDlg> premier = DipoleDlg;
         QVERIFY(premier);
-        fenetre->objetCourant = ListeObjets->Items(0);
+        fenetre->Geste.Selectionne(ListeObjets->Items(0));
         fenetre->ModifieObjet();
         QCOMPARE(DipoleDlg.data(), premier.data());
         QCOMPARE(premier->objetCourant, nullptr); // no stale element between openings

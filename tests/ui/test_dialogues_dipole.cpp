@@ -24,7 +24,7 @@ class TestDialoguesDipole : public QObject, public BaseTestDialogues {
     // Opens the dialog on `d`, lets `f` act, and presses OK.
     void valide(TDipole *d, std::function<void(TDipoleDlg &)> f)
     {
-        fenetre->objetCourant = d;
+        fenetre->Geste.Selectionne(d);
         action = [f](QDialog &q) {
             if (f)
                 f(dlg(q));
@@ -224,6 +224,10 @@ private slots:
         QTest::newRow("point") << "C" << "90.9" << 2;
         QTest::newRow("virgule fr") << "fr_FR" << "134,9" << 2;
         QTest::newRow("point fr") << "fr_FR" << "135.0" << 3;
+        QTest::newRow("Persian digits") << "fa_IR" << "۹۰" << 2;
+        QTest::newRow("Latin digits under fa_IR") << "fa_IR" << "135" << 3;
+        QTest::newRow("Arabic-Indic digits and separator") << "ar_EG" << "١٣٤٫٩" << 2;
+        QTest::newRow("minus sign") << "fa_IR" << "\u2212۹۰" << -2;
     }
 
     void angle()
@@ -352,7 +356,7 @@ private slots:
             dlg(q).TensionEdit->setText(QStringLiteral("autre"));
             dlg(q).OKbtn->click();
         };
-        fenetre->objetCourant = d;
+        fenetre->Geste.Selectionne(d);
         fenetre->ModifieObjet();
         QCOMPARE(std::unique_ptr<TDipole>(new TDipole(dR))->tension, QStringLiteral("U_R"));
     }
@@ -380,10 +384,10 @@ private slots:
         TDipole *b = dipole(dL, QStringLiteral("L2"));
         QStringList vus;
         action = [&](QDialog &q) { vus << dlg(q).NomEdit->text() + QString::number(dlg(q).GenreLB->currentRow()); };
-        fenetre->objetCourant = a;
+        fenetre->Geste.Selectionne(a);
         fenetre->ModifieObjet();
         TDipoleDlg *premier = DipoleDlg;
-        fenetre->objetCourant = b;
+        fenetre->Geste.Selectionne(b);
         fenetre->ModifieObjet();
         QCOMPARE(vus, QStringList({"R10", "L22"}));
         QCOMPARE(DipoleDlg.data(), premier); // made once, kept

@@ -9,6 +9,9 @@
 #include "tension.h"
 #include "tensionU.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +31,7 @@ class TestDialoguesPetits : public QObject, public BaseTestDialogues {
     template <class D>
     void edite(TObjet *o, std::function<void(D &)> f, bool ok)
     {
-        fenetre->objetCourant = o;
+        fenetre->Geste.Selectionne(o);
         action = [f, ok](QDialog &q) {
             if (f)
                 f(dlg<D>(q));
@@ -62,6 +65,38 @@ private slots:
     void cleanup() { termineDialogues(); }
 
     // ---- Voltage arrows.
+
+    void chiffresDeToutesEcritures_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<int>("valeur");
+        QTest::newRow("Latin under fa_IR") << "fa_IR" << "3" << 3;
+        QTest::newRow("Persian under fa_IR") << "fa_IR" << "۵" << 5;
+        QTest::newRow("negative, Persian") << "fa_IR" << "-۲" << -2;
+        QTest::newRow("Arabic-Indic under ar_EG") << "ar_EG" << "٤" << 4;
+        QTest::newRow("Latin under fr_FR") << "fr_FR" << "-6" << -6;
+    }
+
+    void chiffresDeToutesEcritures()
+    {
+        // The label offset of the voltage-arrow dialog takes both kinds of digits.
+        QFETCH(QString, locale);
+        QFETCH(QString, tape);
+        QFETCH(int, valeur);
+        QLocale::setDefault(QLocale(locale));
+        TTensionDlg g(nullptr);
+        g.labelOffsetSE->setValue(0);
+        g.labelOffsetSE->show();
+        g.labelOffsetSE->selectAll();
+        // Typed one character at a time, as a keyboard of any layout sends them.
+        for (const QChar c : tape) {
+            QKeyEvent presse(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(g.labelOffsetSE, &presse);
+        }
+        g.labelOffsetSE->interpretText();
+        QCOMPARE(g.labelOffsetSE->value(), valeur);
+    }
 
     void tensionLitEtEcrit()
     {

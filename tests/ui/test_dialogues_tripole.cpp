@@ -53,7 +53,7 @@ class TestDialoguesTripole : public QObject, public BaseTestDialogues {
     template <class D>
     void edite(TObjet *o, std::function<void(D &)> f, bool ok = true)
     {
-        fenetre->objetCourant = o;
+        fenetre->Geste.Selectionne(o);
         action = [f, ok](QDialog &q) {
             if (f)
                 f(static_cast<D &>(q));
@@ -92,10 +92,10 @@ private slots:
         QFETCH(int, modele);
         QFETCH(QString, montres);
         tripole(gTripole(modele));
-        edite<TTripoleDlg>(fenetre->objetCourant, [&](TTripoleDlg &g) { QCOMPARE(Montres(g), montres); }, false);
+        edite<TTripoleDlg>(fenetre->objetCourant(), [&](TTripoleDlg &g) { QCOMPARE(Montres(g), montres); }, false);
         tripole(modele == tMixer ? tSwitch : tMixer);
         edite<TTripoleDlg>(
-            fenetre->objetCourant,
+            fenetre->objetCourant(),
             [&](TTripoleDlg &g) {
                 g.modeleLB->setCurrentRow(modele);
                 QCOMPARE(Montres(g), montres);

@@ -37,13 +37,13 @@ private slots:
 
         presse(clic);
         if (attendu >= 0) {
-            QCOMPARE(f->objetCourant, elements[attendu]);
-            QCOMPARE(f->etat, eDeplace);
+            QCOMPARE(f->objetCourant(), elements[attendu]);
+            QCOMPARE(f->etat(), eDeplace);
             QCOMPARE(aide(), QStringLiteral("Déplacer l'objet"));
             QCOMPARE(f->PaintBox->cursor().shape(), Qt::PointingHandCursor);
         } else {
-            QVERIFY(f->objetCourant == nullptr);
-            QCOMPARE(f->etat, eDecale);
+            QVERIFY(f->objetCourant() == nullptr);
+            QCOMPARE(f->etat(), eDecale);
             QCOMPARE(aide(), QStringLiteral("Déplacer le dessin"));
             QCOMPARE(f->PaintBox->cursor().shape(), Qt::SizeAllCursor);
         }
@@ -51,8 +51,8 @@ private slots:
         QVERIFY(!f->EditionItem->menuAction()->isEnabled());
 
         relache(clic);
-        QCOMPARE(f->etat, eNone);
-        QCOMPARE(f->objetCourant, attendu >= 0 ? elements[attendu] : nullptr);
+        QCOMPARE(f->etat(), eNone);
+        QCOMPARE(f->objetCourant(), attendu >= 0 ? elements[attendu] : nullptr);
         QCOMPARE(aide(), QString());
         // A click that moves nothing is no change.
         QCOMPARE(PileUndo->count(), 0);
@@ -79,7 +79,7 @@ private slots:
         bouge(QPointF(205, 110));
         QCOMPARE(aide(), texte);
         QCOMPARE(f->PaintBox->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(f->objetCourant == nullptr);
+        QVERIFY(f->objetCourant() == nullptr);
         // Away from it: the arrow again, the text stays.
         bouge(QPointF(400, 300));
         QCOMPARE(f->PaintBox->cursor().shape(), Qt::ArrowCursor);
@@ -96,6 +96,55 @@ private slots:
         QVERIFY(aide().startsWith(QStringLiteral("TTension : ")));
     }
 
+    void flecheATraversUnComposant()
+    {
+        // Drawn from one terminal of the resistor to the other, whose nodes are those of
+        // the junctions wired to them: its middle is the resistor's centre.
+        TCarrefour *a = noeud(100, 100);
+        TCarrefour *b = noeud(300, 100);
+        TDipole *r = resistance(200, 100);
+        Tlien *w1 = fil(a, 1, r, 1);
+        Tlien *w2 = fil(r, 2, b, 1);
+        TTension *v = fleche(r, 1, r, 2);
+        peint();
+        QCOMPARE(v->Point(), TPointF(200, 100));
+        clic(QPointF(200, 100));
+        QCOMPARE(f->objetCourant(), r);
+        // Halfway between the middle and an end.
+        clic(QPointF(251, 101));
+        QCOMPARE(f->objetCourant(), v);
+        clic(QPointF(200, 100));
+        QCOMPARE(f->objetCourant(), r);
+        // Its label, moved off the line.
+        v->LabelOffset = 4;
+        clic(QPointF(200, 117));
+        QCOMPARE(f->objetCourant(), v);
+        touche(Qt::Key_Delete);
+        QCOMPARE(liste(), (QList<TObjet *>{a, b, r, w1, w2}));
+        defait();
+        peint();
+        clic(QPointF(201, 116), Qt::RightButton);
+        QCOMPARE(dialogues, QStringList{"TensionDlg"});
+    }
+
+    void filEnBiais()
+    {
+        // The second wire finds both ends holding nodes already and runs straight across.
+        TDipole *r0 = resistance(140, 120);
+        TDipole *r1 = resistance(160, 220);
+        r1->Fangle = 2;
+        Tlien *w0 = fil(r0, 2, r1, 2);
+        Tlien *w1 = fil(r0, 1, r1, 2);
+        peint();
+        QCOMPARE(w1->Nbornes, 0);
+        QCOMPARE(r0->getBorne(1), TPointF(120, 120));
+        QCOMPARE(r1->getBorne(2), TPointF(160, 200));
+        clic(QPointF(142, 158));
+        QCOMPARE(f->objetCourant(), w1);
+        touche(Qt::Key_Delete);
+        QCOMPARE(liste(), (QList<TObjet *>{r0, r1, w0}));
+    }
+
     // ---- Rotation.
 
     void rotationAvecCtrl()
@@ -103,13 +152,13 @@ private slots:
         TDipole *r = resistance(200, 100);
         presse(QPointF(200, 100), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(r->Fangle, 2);
-        QCOMPARE(f->objetCourant, r);
-        QCOMPARE(f->etat, eNone);
+        QCOMPARE(f->objetCourant(), r);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(aide(), QString());
         QCOMPARE(PileUndo->count(), 0);
         QVERIFY(f->fichierModifie);
         relache(QPointF(200, 100), Qt::LeftButton, Qt::ControlModifier);
-        QCOMPARE(f->etat, eNone);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(r->Point(), TPointF(200, 100));
     }
 
@@ -122,7 +171,7 @@ private slots:
         clic(QPointF(150, 100), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(v->Debut, b);
         QCOMPARE(v->Fin, a);
-        QCOMPARE(f->objetCourant, v);
+        QCOMPARE(f->objetCourant(), v);
         QCOMPARE(PileUndo->count(), 0);
     }
 
@@ -133,6 +182,7 @@ private slots:
         QTest::addColumn<int>("distance");
         QTest::addColumn<int>("enregistrements");
         QTest::newRow("released 15 pixels away: no undo record") << 15 << 0;
+        QTest::newRow("released exactly 20 pixels away: no undo record") << 20 << 0;
         QTest::newRow("released 25 pixels away: one move record") << 25 << 1;
     }
 
@@ -143,12 +193,12 @@ private slots:
         TDipole *r = resistance(100, 100);
         presse(QPointF(100, 100));
         bouge(QPointF(100 + distance, 100));
-        QCOMPARE(f->etat, eDeplace);
+        QCOMPARE(f->etat(), eDeplace);
         QCOMPARE(r->Point(), TPointF(120, 100));
         relache(QPointF(100 + distance, 100));
-        QCOMPARE(f->etat, eNone);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(r->Point(), TPointF(120, 100));
-        QCOMPARE(f->objetCourant, r);
+        QCOMPARE(f->objetCourant(), r);
         QCOMPARE(aide(), QString());
         QCOMPARE(PileUndo->count(), enregistrements);
         QVERIFY(f->fichierModifie);
@@ -173,18 +223,31 @@ private slots:
         QCOMPARE(c->Fin, TPointF(200, 160));
     }
 
+    void echapPendantUnGlisser_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("enregistrements");
+        QTest::newRow("200 pixels: one move record") << 200 << 1;
+        QTest::newRow("exactly 20 pixels: no record") << 20 << 0;
+    }
+
     void echapPendantUnGlisser()
     {
+        QFETCH(int, distance);
+        QFETCH(int, enregistrements);
         TDipole *r = resistance(100, 100);
         presse(QPointF(100, 100));
-        bouge(QPointF(160, 100));
+        bouge(QPointF(100 + distance, 100));
         touche(Qt::Key_Escape);
-        QCOMPARE(f->etat, eNone);
-        QCOMPARE(r->Point(), TPointF(160, 100));
-        relache(QPointF(160, 100));
-        QCOMPARE(r->Point(), TPointF(160, 100));
-        QCOMPARE(PileUndo->count(), 0);
+        QCOMPARE(f->etat(), eNone);
+        QCOMPARE(r->Point(), TPointF(100 + distance, 100));
+        relache(QPointF(100 + distance, 100));
+        QCOMPARE(r->Point(), TPointF(100 + distance, 100));
         QVERIFY(f->fichierModifie);
+        // The move stays, recorded as a release there would have recorded it.
+        QCOMPARE(PileUndo->count(), enregistrements);
+        f->UndoItemClick();
+        QCOMPARE(r->Point(), enregistrements ? TPointF(100, 100) : TPointF(100 + distance, 100));
     }
 
     void boutonDroitPendantUnGlisser()
@@ -193,10 +256,10 @@ private slots:
         presse(QPointF(100, 100));
         bouge(QPointF(160, 100));
         presse(QPointF(160, 100), Qt::RightButton);
-        QCOMPARE(f->etat, eNone);
+        QCOMPARE(f->etat(), eNone);
         relache(QPointF(160, 100), Qt::RightButton);
         relache(QPointF(160, 100));
-        QCOMPARE(f->etat, eNone);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(r->Point(), TPointF(160, 100));
         QCOMPARE(PileUndo->count(), 0);
     }
@@ -286,11 +349,30 @@ private slots:
         QCOMPARE(c->Fin, TPointF(220, 220));
     }
 
+    void pasDePanoramique_data()
+    {
+        QTest::addColumn<int>("trajet");
+        QTest::addColumn<int>("decalage");
+        QTest::newRow("exactly 20 pixels: no step yet") << 20 << 0;
+        QTest::newRow("21 pixels: one step") << 21 << 20;
+    }
+
+    void pasDePanoramique()
+    {
+        QFETCH(int, trajet);
+        QFETCH(int, decalage);
+        TCarrefour *a = noeud(200, 200);
+        presse(QPointF(400, 200));
+        bouge(QPointF(400 + trajet, 200));
+        QCOMPARE(a->Point(), TPointF(200 + decalage, 200));
+        relache(QPointF(400 + trajet, 200));
+    }
+
     void panoramiqueALaSouris()
     {
         TCarrefour *a = noeud(200, 200);
         presse(QPointF(400, 200));
-        QCOMPARE(f->etat, eDecale);
+        QCOMPARE(f->etat(), eDecale);
         bouge(QPointF(430, 200));
         QCOMPARE(a->Point(), TPointF(230, 200));
         bouge(QPointF(447, 213));
@@ -298,8 +380,8 @@ private slots:
         relache(QPointF(447, 213));
         // The drawing followed the mouse, to the nearest 10 pixels.
         QCOMPARE(a->Point(), TPointF(250, 210));
-        QCOMPARE(f->etat, eNone);
-        QVERIFY(f->objetCourant == nullptr);
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->objetCourant() == nullptr);
         QCOMPARE(aide(), QString());
         QCOMPARE(PileUndo->count(), 0);
         QVERIFY(f->fichierModifie);
@@ -319,9 +401,9 @@ private slots:
     {
         TCarrefour *a = noeud(100, 100);
         clic(QPointF(100, 100));
-        QCOMPARE(f->objetCourant, a);
+        QCOMPARE(f->objetCourant(), a);
         clic(QPointF(400, 300));
-        QVERIFY(f->objetCourant == nullptr);
+        QVERIFY(f->objetCourant() == nullptr);
         QVERIFY(!f->fichierModifie);
     }
 
@@ -348,13 +430,13 @@ private slots:
         Tlien *w3 = fil(w1, 1, j3, 1);
         peint();
         clic(QPointF(200, 100));
-        QCOMPARE(f->objetCourant, r);
+        QCOMPARE(f->objetCourant(), r);
 
         this->touche(Qt::Key(touche));
         QCOMPARE(liste(), (QList<TObjet *>{j1, j2, j3}));
         QCOMPARE(PileUndo->count(), 1);
-        QVERIFY(f->objetCourant == nullptr);
-        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(aide(), QString());
         QVERIFY(f->fichierModifie);
         peint();
@@ -387,16 +469,16 @@ private slots:
     {
         noeud(100, 100);
         peint();
-        f->etat = eTensionDebut;
+        f->Geste.Entre(eTensionDebut);
         bouge(QPointF(101, 100));
         clic(QPointF(100, 100));
         QVERIFY(f->Line->isVisible());
         f->NewClick();
         // The half-drawn arrow is freed with the diagram, and its band goes.
-        QVERIFY(f->tensionCourante == nullptr);
+        QVERIFY(f->tensionCourante() == nullptr);
         QVERIFY(!f->Line->isVisible());
         QVERIFY(!f->Circle->isVisible());
-        QCOMPARE(f->etat, eNone);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(ListeObjets->count(), 0);
     }
 
@@ -411,7 +493,7 @@ private slots:
         fil(r3, 1, j, 1);
         peint();
         clic(QPointF(200, 200));
-        QCOMPARE(f->objetCourant, j);
+        QCOMPARE(f->objetCourant(), j);
         touche(Qt::Key_Delete);
         QCOMPARE(liste(), (QList<TObjet *>{r1, r2, r3}));
         QCOMPARE(PileUndo->count(), 1);
@@ -430,12 +512,11 @@ private slots:
     void suppressionDeLElementEnAttente()
     {
         noeud(100, 100);
-        f->etat = eAjoute;
-        f->objetCourant = new TDipole(dR);
+        f->Geste.Attend(std::make_unique<TDipole>(dR));
         touche(Qt::Key_Delete);
         // Freed (the sanitizer build checks it), and a record that restores nothing.
-        QVERIFY(f->objetCourant == nullptr);
-        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(PileUndo->count(), 1);
         QCOMPARE(ListeObjets->count(), 1);
         peint();
@@ -448,20 +529,20 @@ private slots:
     {
         TCarrefour *a = noeud(100, 100);
         TCarrefour *b = noeud(200, 100);
-        f->etat = eLienDebut;
+        f->Geste.Entre(eLienDebut);
         bouge(QPointF(100, 100));
         presse(QPointF(100, 100));
         relache(QPointF(100, 100));
-        QCOMPARE(f->etat, eLienFin);
-        QVERIFY(f->lienCourant != nullptr);
+        QCOMPARE(f->etat(), eLienFin);
+        QVERIFY(f->lienCourant() != nullptr);
         bouge(QPointF(200, 102));
-        QCOMPARE(f->objetCourant, b);
+        QCOMPARE(f->objetCourant(), b);
         touche(Qt::Key_Delete);
         // The element under the mouse goes, the half-drawn wire is dropped, the tool ends.
         QCOMPARE(liste(), (QList<TObjet *>{a}));
-        QVERIFY(f->lienCourant == nullptr);
-        QVERIFY(f->objetCourant == nullptr);
-        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->lienCourant() == nullptr);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(f->etat(), eNone);
         defait();
         QCOMPARE(liste(), (QList<TObjet *>{a, b}));
     }
@@ -483,38 +564,38 @@ private slots:
     {
         QFETCH(int, etatDepart);
         TCarrefour *a = noeud(100, 100);
-        f->etat = Tetat(etatDepart);
-        switch (f->etat) {
+        switch (Tetat(etatDepart)) {
         case eAjoute:
-            f->objetCourant = new TDipole(dC);
+            f->Geste.Attend(std::make_unique<TDipole>(dC));
             break;
         case eLienFin: {
-            auto *l = new Tlien();
+            auto l = std::make_unique<Tlien>();
             l->Debut = a;
             l->BorneDebut = 1;
-            f->lienCourant = l;
+            f->Geste.Commence(eLienFin, std::move(l));
             break;
         }
         case eTensionFin: {
-            auto *t = new TTension();
+            auto t = std::make_unique<TTension>();
             t->Debut = a;
             t->BorneDebut = 1;
-            f->tensionCourante = t;
+            f->Geste.Commence(eTensionFin, std::move(t));
             break;
         }
         case eFrameFin:
-            f->frameCourant = new TFrame();
+            f->Geste.Commence(eFrameFin, std::make_unique<TFrame>());
             break;
         default:
+            f->Geste.Entre(Tetat(etatDepart));
             break;
         }
-        FixeTexte(f->AideLabel, TexteAide(f->etat));
+        FixeTexte(f->AideLabel, TexteAide(f->etat()));
         touche(Qt::Key_Escape);
-        QCOMPARE(f->etat, eNone);
-        QVERIFY(f->objetCourant == nullptr);
-        QVERIFY(f->lienCourant == nullptr);
-        QVERIFY(f->tensionCourante == nullptr);
-        QVERIFY(f->frameCourant == nullptr);
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->objetCourant() == nullptr);
+        QVERIFY(f->lienCourant() == nullptr);
+        QVERIFY(f->tensionCourante() == nullptr);
+        QVERIFY(f->frameCourant() == nullptr);
         QCOMPARE(aide(), QString());
         QCOMPARE(liste(), (QList<TObjet *>{a}));
         QCOMPARE(PileUndo->count(), 0);
@@ -528,7 +609,7 @@ private slots:
         TCarrefour *a = noeud(100, 100);
         clic(QPointF(100, 100));
         touche(Qt::Key_Escape);
-        QCOMPARE(f->objetCourant, a);
+        QCOMPARE(f->objetCourant(), a);
         QVERIFY(f->EditionItem->menuAction()->isEnabled());
     }
 
@@ -536,15 +617,15 @@ private slots:
     {
         TCarrefour *a = noeud(100, 100);
         touche(Qt::Key_F2);
-        QCOMPARE(f->etat, eLienDebut);
+        QCOMPARE(f->etat(), eLienDebut);
         QVERIFY(f->LienBtn->isChecked());
         bouge(QPointF(101, 100));
         clic(QPointF(100, 100));
-        QCOMPARE(f->etat, eLienFin);
+        QCOMPARE(f->etat(), eLienFin);
         // The half-drawn wire goes with the tool.
         touche(Qt::Key_F2);
-        QCOMPARE(f->etat, eNone);
-        QVERIFY(f->lienCourant == nullptr);
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->lienCourant() == nullptr);
         QVERIFY(!f->LienBtn->isChecked());
         QCOMPARE(liste(), QList<TObjet *>{a});
     }
@@ -553,10 +634,10 @@ private slots:
     {
         // After the resistor button, the keys still reach the window.
         f->ResistanceBtn->click();
-        QCOMPARE(f->etat, eAjoute);
+        QCOMPARE(f->etat(), eAjoute);
         touche(Qt::Key_Escape);
-        QCOMPARE(f->etat, eNone);
-        QVERIFY(f->objetCourant == nullptr);
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->objetCourant() == nullptr);
     }
 
     // ---- Edit requests: right release and double click.
@@ -566,8 +647,8 @@ private slots:
         TCarrefour *a = noeud(100, 100);
         clic(QPointF(100, 100), Qt::RightButton);
         QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
-        QVERIFY(f->objetCourant == nullptr);
-        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(liste(), (QList<TObjet *>{a}));
     }
 
@@ -583,7 +664,7 @@ private slots:
         clic(QPointF(150, 100), Qt::RightButton);
         clic(QPointF(400, 300), Qt::RightButton);
         QVERIFY(dialogues.isEmpty());
-        QVERIFY(f->objetCourant == nullptr);
+        QVERIFY(f->objetCourant() == nullptr);
         QCOMPARE(PileUndo->count(), 0);
     }
 
@@ -596,43 +677,71 @@ private slots:
         // opens no second one.
         clic(QPointF(300, 100), Qt::RightButton);
         QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
-        QVERIFY(f->objetCourant == nullptr);
-        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(f->etat(), eNone);
         // With nothing selected, the release opens the dialog of what is under it.
         clic(QPointF(300, 100), Qt::RightButton);
         QCOMPARE(dialogues, (QStringList{"CarrefourDlg", "DipoleDlg"}));
     }
 
+    void relacheDroiteAvecUnFilOuUnCadreSelectionne_data()
+    {
+        QTest::addColumn<bool>("cadre");
+        QTest::newRow("wire") << false;
+        QTest::newRow("frame") << true;
+    }
+
+    void relacheDroiteAvecUnFilOuUnCadreSelectionne()
+    {
+        // Their press opens nothing, so each release edits what lies under it.
+        QFETCH(bool, cadre);
+        TCarrefour *a = noeud(100, 100);
+        TCarrefour *b = noeud(200, 100);
+        fil(a, 1, b, 1);
+        auto *c = ajoute(new TFrame());
+        c->Debut = TPointF(300, 200);
+        c->Fin = TPointF(400, 300);
+        resistance(300, 100);
+        peint();
+        clic(cadre ? QPointF(400, 300) : QPointF(150, 100));
+        QVERIFY(f->objetCourant() != nullptr);
+        clic(QPointF(300, 100), Qt::RightButton);
+        QCOMPARE(dialogues, QStringList{"DipoleDlg"});
+        QVERIFY(f->objetCourant() == nullptr);
+        clic(QPointF(300, 100), Qt::RightButton);
+        QCOMPARE(dialogues, (QStringList{"DipoleDlg", "DipoleDlg"}));
+    }
+
     void relacheDroiteDansLeVideDeLOutilLien()
     {
         TCarrefour *a = noeud(100, 100);
-        f->etat = eLienDebut;
+        f->Geste.Entre(eLienDebut);
         bouge(QPointF(100, 100));
         clic(QPointF(100, 100));
-        QCOMPARE(f->etat, eLienFin);
+        QCOMPARE(f->etat(), eLienFin);
         bouge(QPointF(300, 300));
         relacheSeule(QPointF(300, 300), Qt::RightButton);
         QVERIFY(dialogues.isEmpty());
-        QCOMPARE(f->etat, eLienFin);
-        QVERIFY(f->objetCourant == nullptr);
-        QVERIFY(f->lienCourant != nullptr);
-        QCOMPARE(static_cast<Tlien *>(f->lienCourant)->Debut, a);
+        QCOMPARE(f->etat(), eLienFin);
+        QVERIFY(f->objetCourant() == nullptr);
+        QVERIFY(f->lienCourant() != nullptr);
+        QCOMPARE(static_cast<Tlien *>(f->lienCourant())->Debut, a);
     }
 
     void relacheDroiteSurUnElementAbandonneLeFil()
     {
         noeud(100, 100);
         noeud(200, 100);
-        f->etat = eLienDebut;
+        f->Geste.Entre(eLienDebut);
         bouge(QPointF(100, 100));
         clic(QPointF(100, 100));
-        QVERIFY(f->lienCourant != nullptr);
+        QVERIFY(f->lienCourant() != nullptr);
         relacheSeule(QPointF(200, 100), Qt::RightButton);
         QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
         // The half-drawn wire is freed, not left hanging.
-        QVERIFY(f->lienCourant == nullptr);
-        QVERIFY(f->objetCourant == nullptr);
-        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->lienCourant() == nullptr);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(ListeObjets->count(), 2);
         QCOMPARE(aide(), QString());
     }
@@ -651,20 +760,19 @@ private slots:
         QFETCH(bool, attendToujours);
         noeud(100, 100);
         auto *attente = new TDipole(dR);
-        f->etat = eAjoute;
-        f->objetCourant = attente;
+        f->Geste.Attend(std::unique_ptr<TObjet>(attente));
         relacheSeule(point, Qt::RightButton);
         if (attendToujours) {
-            QCOMPARE(f->etat, eAjoute);
-            QCOMPARE(f->objetCourant, attente);
+            QCOMPARE(f->etat(), eAjoute);
+            QCOMPARE(f->objetCourant(), attente);
             // It can still be placed.
             clic(QPointF(400, 200));
             QCOMPARE(ListeObjets->count(), 2);
             QCOMPARE(attente->Point(), TPointF(400, 200));
         } else {
             QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
-            QCOMPARE(f->etat, eNone);
-            QVERIFY(f->objetCourant == nullptr);
+            QCOMPARE(f->etat(), eNone);
+            QVERIFY(f->objetCourant() == nullptr);
             QCOMPARE(ListeObjets->count(), 1);
         }
     }
@@ -674,8 +782,8 @@ private slots:
         TCarrefour *a = noeud(100, 100);
         QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, fen(QPointF(100, 100)));
         QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
-        QVERIFY(f->objetCourant == nullptr);
-        QCOMPARE(f->etat, eNone);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(a->Point(), TPointF(100, 100));
         QCOMPARE(PileUndo->count(), 0);
     }
@@ -685,40 +793,78 @@ private slots:
         TCarrefour *a = noeud(100, 100);
         QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, fen(QPointF(300, 300)));
         QVERIFY(dialogues.isEmpty());
-        QCOMPARE(f->etat, eNone);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(a->Point(), TPointF(100, 100));
     }
 
     void doubleClicDansLOutilLien()
     {
         TCarrefour *a = noeud(100, 100);
-        f->etat = eLienDebut;
+        f->Geste.Entre(eLienDebut);
         bouge(QPointF(100, 100));
+        QVERIFY(f->Circle->isVisible());
         // On the marker: the first press starts a wire and the second ends it on the same
-        // terminal; the marker passes on presses only, so no edit follows.
+        // terminal; the marker passes the double click on, which edits the junction.
         QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, fen(QPointF(100, 100)));
         QCOMPARE(ListeObjets->count(), 2);
         auto *l = dynamic_cast<Tlien *>(ListeObjets->Items(1));
         QVERIFY(l);
         QCOMPARE(l->Debut, a);
         QCOMPARE(l->Fin, a);
-        QCOMPARE(f->etat, eLienDebut);
-        QVERIFY(f->lienCourant == nullptr);
+        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->lienCourant() == nullptr);
+        QVERIFY(!f->Circle->isVisible());
+    }
+
+    void doubleClicSurLeMarqueur()
+    {
+        // The double-click event alone, sent to the marker: its press starts a wire, then
+        // the edit of the junction gives the wire up.
+        noeud(100, 100);
+        f->Geste.Entre(eLienDebut);
+        bouge(QPointF(101, 100));
+        QVERIFY(f->Circle->isVisible());
+        QTest::mouseDClick(f->Circle, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
+        QCOMPARE(ListeObjets->count(), 1);
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->lienCourant() == nullptr);
+        QVERIFY(!f->Circle->isVisible());
     }
 
     void doubleClicHorsDuMarqueur()
     {
         TCarrefour *a = noeud(100, 100);
-        f->etat = eLienDebut;
+        f->Geste.Entre(eLienDebut);
         bouge(QPointF(112, 100));
-        QCOMPARE(f->objetCourant, a);
+        QCOMPARE(f->objetCourant(), a);
         QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, fen(QPointF(112, 100)));
         // The wire is made by the two presses, then the double click edits the junction.
         QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
         QCOMPARE(ListeObjets->count(), 2);
-        QCOMPARE(f->etat, eNone);
-        QVERIFY(f->lienCourant == nullptr);
-        QVERIFY(f->objetCourant == nullptr);
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->lienCourant() == nullptr);
+        QVERIFY(f->objetCourant() == nullptr);
+    }
+
+    void erreurPendantUnGeste()
+    {
+        // A gesture whose handler fails returns to rest: the waiting element is freed
+        // (the sanitizer build checks it) and the error is shown.
+        struct Lanceur : TObjetEssai {
+            using TObjetEssai::TObjetEssai;
+            void SetPosition(float, float) override { throw std::out_of_range("List index out of bounds (3)"); }
+        };
+        f->Geste.Attend(std::make_unique<Lanceur>(QStringLiteral("x")));
+        bouge(QPointF(200, 200));
+        presse(QPointF(200, 200));
+        QCOMPARE(f->etat(), eNone);
+        QVERIFY(f->objetCourant() == nullptr);
+        QCOMPARE(ListeObjets->count(), 0);
+        relache(QPointF(200, 200));
+        QTRY_COMPARE(rep.messages.size(), 1);
+        QVERIFY(rep.messages[0].contains(QStringLiteral("(3)")));
     }
 
     void boutonMilieuEnRepos()
@@ -728,7 +874,7 @@ private slots:
         clic(QPointF(300, 300), Qt::MiddleButton);
         // Neither a drag nor a pan: the selected element's dialog.
         QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
-        QCOMPARE(f->etat, eNone);
+        QCOMPARE(f->etat(), eNone);
         QCOMPARE(a->Point(), TPointF(100, 100));
     }
 };

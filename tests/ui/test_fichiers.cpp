@@ -2,8 +2,11 @@
 // Close and Save commands with their prompts, the recent files and the examples.
 #include "voltau_fixture.h"
 
+#include "exemples.h"
+
 #include "carrefour.h"
 #include "dipole.h"
+#include "disque_plein.h"
 #include "ecrivains.h"
 #include "frame.h"
 #include "inifile.h"
@@ -19,7 +22,12 @@
 #include <QLabel>
 #include <QDir>
 #include <QMenu>
-#include <functional>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -154,174 +162,6 @@ void Exploite(TvoltaMainForm &f)
     CopiePressePapiers = nullptr;
 }
 
-// ---- The examples shipped with the program, built here and saved by the program itself.
-struct Exemple {
-    const char *fichier;
-    const char *texte;
-    std::function<void()> construit;
-};
-
-std::vector<Exemple> Exemples()
-{
-    return {
-        {"filtre_rc.pst", "Filtre RC",
-         [] {
-             TCarrefour *e = Noeud(80, 80, QStringLiteral("E"));
-             e->Fconnected = false;
-             TCarrefour *e0 = Noeud(80, 240);
-             e0->Fconnected = false;
-             TDipole *r = Dipole(dR, 200, 80, 0, QStringLiteral("R"));
-             TCarrefour *s = Noeud(320, 80);
-             TDipole *c = Dipole(dC, 320, 160, 6, QStringLiteral("C"));
-             TMonopole *g = Masse(200, 240);
-             TCarrefour *m = Noeud(320, 240);
-             TCarrefour *so = Noeud(440, 80, QStringLiteral("S"));
-             so->Fconnected = false;
-             TCarrefour *so0 = Noeud(440, 240);
-             so0->Fconnected = false;
-             Fil(e, 1, r, 1);
-             Fil(r, 2, s, 1);
-             Fil(s, 1, so, 1);
-             Fil(s, 1, c, 1);
-             Fil(c, 2, m, 1);
-             Fil(e0, 1, g, 1);
-             Fil(g, 1, m, 1);
-             Fil(m, 1, so0, 1);
-             Fleche(e0, 1, e, 1, QStringLiteral("v_e"));
-             Fleche(so0, 1, so, 1, QStringLiteral("v_s"));
-             Texte(QStringLiteral("\\mbox{Filtre passe-bas}"), 260, 320);
-         }},
-        {"pont_diviseur.pst", "Pont diviseur",
-         [] {
-             TCarrefour *h = Noeud(80, 80);
-             TCarrefour *a = Noeud(240, 80);
-             TCarrefour *s = Noeud(240, 200, QStringLiteral("S"));
-             s->Fangle = 0;
-             TCarrefour *b = Noeud(240, 320);
-             TCarrefour *g0 = Noeud(80, 320);
-             TDipole *e = Dipole(dGT, 80, 200, 2, QStringLiteral("E"));
-             TDipole *r1 = Dipole(dR, 240, 140, 6, QStringLiteral("R_1"));
-             TDipole *r2 = Dipole(dR, 240, 260, 6, QStringLiteral("R_2"));
-             r2->tension = QStringLiteral("U_2");
-             TMonopole *g = Masse(160, 340);
-             Fil(g0, 1, e, 1);
-             Fil(e, 2, h, 1);
-             Fil(h, 1, a, 1);
-             Fil(a, 1, r1, 1);
-             Fil(r1, 2, s, 1);
-             Fil(s, 1, r2, 1);
-             Fil(r2, 2, b, 1);
-             Fil(b, 1, g0, 1);
-             Fil(g, 1, g0, 1);
-         }},
-        {"diode_del.pst", "Diode et DEL",
-         [] {
-             TCarrefour *a = Noeud(80, 80);
-             TCarrefour *b = Noeud(400, 80);
-             TCarrefour *c = Noeud(400, 240);
-             TCarrefour *d = Noeud(80, 240);
-             TDipole *bat = Dipole(dBat, 80, 160, 2, QStringLiteral("9V"));
-             TDipole *k = Dipole(dSwitch, 160, 80, 0, QStringLiteral("K"));
-             TDipole *r = Dipole(dR, 240, 80, 0, QStringLiteral("R"));
-             TDipole *di = Dipole(dDiode, 320, 80, 0, QStringLiteral("D"));
-             TDipole *led = Dipole(dLed, 400, 160, 6, QStringLiteral("DEL"));
-             led->courant = QStringLiteral("i");
-             Fil(d, 1, bat, 1);
-             Fil(bat, 2, a, 1);
-             Fil(a, 1, k, 1);
-             Fil(k, 2, r, 1);
-             Fil(r, 2, di, 1);
-             Fil(di, 2, b, 1);
-             Fil(b, 1, led, 1);
-             Fil(led, 2, c, 1);
-             Fil(c, 1, d, 1);
-             Masse(80, 260);
-             Fil((*ListeObjets)[ListeObjets->count() - 1], 1, d, 1);
-         }},
-        {"rlc.pst", "Circuit RLC série",
-         [] {
-             TCarrefour *a = Noeud(80, 80);
-             TCarrefour *b = Noeud(480, 80);
-             TCarrefour *c = Noeud(480, 240);
-             TCarrefour *d = Noeud(80, 240);
-             TDipole *g = Dipole(dGTac, 80, 160, 2, QStringLiteral("e(t)"));
-             TDipole *am = Dipole(dAm, 160, 80, 0, QStringLiteral("A"));
-             TDipole *r = Dipole(dR, 240, 80, 0, QStringLiteral("R"));
-             TDipole *l = Dipole(dL, 320, 80, 0, QStringLiteral("L"));
-             TDipole *cc = Dipole(dC, 400, 80, 0, QStringLiteral("C"));
-             cc->tension = QStringLiteral("u_C");
-             TDipole *v = Dipole(dVm, 480, 160, 6, QStringLiteral("V"));
-             Fil(d, 1, g, 1);
-             Fil(g, 2, a, 1);
-             Fil(a, 1, am, 1);
-             Fil(am, 2, r, 1);
-             Fil(r, 2, l, 1);
-             Fil(l, 2, cc, 1);
-             Fil(cc, 2, b, 1);
-             Fil(b, 1, v, 1);
-             Fil(v, 2, c, 1);
-             Fil(c, 1, d, 1);
-             Cadre(TPointF(190, 40), TPointF(450, 140));
-             Texte(QStringLiteral("\\mbox{dipôle RLC}"), 320, 20);
-         }},
-        {"ampli_inverseur.pst", "Amplificateur inverseur",
-         [] {
-             TCarrefour *e = Noeud(80, 140, QStringLiteral("E"));
-             e->Fconnected = false;
-             TCarrefour *e0 = Noeud(80, 240);
-             e0->Fconnected = false;
-             TTripole *ao = Pose(new TTripole(AO), 320, 160);
-             ao->Fnom = QStringLiteral("AO");
-             ao->inversion = true; // "-" on top
-             TDipole *r1 = Dipole(dR, 160, 140, 0, QStringLiteral("R_1"));
-             TCarrefour *n1 = Noeud(240, 140);
-             TCarrefour *n2 = Noeud(240, 80);
-             TDipole *r2 = Dipole(dR, 320, 80, 0, QStringLiteral("R_2"));
-             TCarrefour *n3 = Noeud(400, 80);
-             TCarrefour *n4 = Noeud(400, 160);
-             TCarrefour *so = Noeud(480, 160, QStringLiteral("S"));
-             so->Fconnected = false;
-             TCarrefour *so0 = Noeud(480, 240);
-             so0->Fconnected = false;
-             TMonopole *g = Masse(280, 240);
-             Fil(e, 1, r1, 1);
-             Fil(r1, 2, n1, 1);
-             Fil(n1, 1, ao, 1);
-             Fil(n1, 1, n2, 1);
-             Fil(n2, 1, r2, 1);
-             Fil(r2, 2, n3, 1);
-             Fil(n3, 1, n4, 1);
-             Fil(ao, 3, n4, 1);
-             Fil(n4, 1, so, 1);
-             Fil(ao, 2, g, 1);
-             Fil(e0, 1, g, 1);
-             Fil(g, 1, so0, 1);
-             Fleche(e0, 1, e, 1, QStringLiteral("v_e"));
-             Fleche(so0, 1, so, 1, QStringLiteral("v_s"));
-         }},
-        {"transformateur.pst", "Transformateur",
-         [] {
-             TCarrefour *a = Noeud(80, 120);
-             TCarrefour *b = Noeud(80, 200);
-             TDipole *g = Dipole(dGTac, 80, 160, 2, QStringLiteral("e"));
-             TQuadripole *q = Pose(new TQuadripole(qTransfo), 240, 160);
-             q->Fnom = QStringLiteral("T");
-             q->noyau = true;
-             TCarrefour *c = Noeud(400, 120);
-             TCarrefour *d = Noeud(400, 200);
-             TDipole *l = Dipole(dLampe, 400, 160, 6, QStringLiteral("L"));
-             Fil(b, 1, g, 1);
-             Fil(g, 2, a, 1);
-             Fil(a, 1, q, 1);
-             Fil(b, 1, q, 2);
-             Fil(q, 3, c, 1);
-             Fil(q, 4, d, 1);
-             Fil(c, 1, l, 1);
-             Fil(l, 2, d, 1);
-         }},
-    };
-}
-
 QString DossierExemplesSources()
 {
     return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../resources/Exemples"));
@@ -410,6 +250,52 @@ private slots:
         QCOMPARE(f.MRU0->text(), QFileInfo(ecrit).fileName());
     }
 
+    void nomDeriveExistant_data()
+    {
+        QTest::addColumn<QString>("ouvert");  // the file opened first, empty for none
+        QTest::addColumn<QString>("choisi");  // the name chosen in Save as, empty for Save
+        QTest::addColumn<bool>("oui");        // the answer to the question, if one comes
+        QTest::addColumn<bool>("question");
+        QTest::newRow("save as filtre.v2, no") << "" << "filtre.v2" << false << true;
+        QTest::newRow("save as filtre.v2, yes") << "" << "filtre.v2" << true << true;
+        QTest::newRow("save after opening filtre.bak, no") << "filtre.bak" << "" << false << true;
+        QTest::newRow("save after opening filtre.bak, yes") << "filtre.bak" << "" << true << true;
+        // The file dialog asked already for the name the user chose.
+        QTest::newRow("save as filtre.pst itself") << "" << "filtre.pst" << false << false;
+    }
+
+    void nomDeriveExistant()
+    {
+        QFETCH(QString, ouvert);
+        QFETCH(QString, choisi);
+        QFETCH(bool, oui);
+        QFETCH(bool, question);
+        const QString cible = chemin(QStringLiteral("filtre.pst"));
+        Ecrit(cible, "[N0]\n");
+        TvoltaMainForm f;
+        if (!ouvert.isEmpty()) {
+            Ecrit(chemin(ouvert), "[D0]\nX=40\n[D1]\nX=120\n");
+            QVERIFY(f.OuvreFichier(chemin(ouvert)));
+        } else {
+            Dipole(dR, 40, 40);
+            Dipole(dC, 120, 40);
+        }
+        f.fichierModifie = true;
+        rep.reponse = oui ? TReponse::Oui : TReponse::Non;
+        rep.fichierChoisi = choisi.isEmpty() ? QString() : chemin(choisi);
+        if (choisi.isEmpty())
+            f.SaveItemClick();
+        else
+            f.SaveAsItemClick();
+        QCOMPARE(rep.questions.size(), question ? 1 : 0);
+        if (question)
+            QVERIFY(rep.questions[0].contains(cible));
+        const bool remplace = oui || !question;
+        QCOMPARE(TMemIniFile(cible).ReadSections(), remplace ? QStringList({"D0", "D1"}) : QStringList{"N0"});
+        QCOMPARE(f.fichierModifie, !remplace);
+        QCOMPARE(f.NomFichier, remplace ? cible : (ouvert.isEmpty() ? QString() : chemin(ouvert)));
+    }
+
     void anciennesSectionsEffacees()
     {
         Ecrit(chemin(QStringLiteral("vieux.pst")),
@@ -422,6 +308,38 @@ private slots:
         TMemIniFile ini(chemin(QStringLiteral("vieux.pst")));
         QCOMPARE(ini.ReadSections(), QStringList({"D0", "D1", "L2"}));
         QVERIFY(!Lit(chemin(QStringLiteral("vieux.pst"))).contains("avant"));
+    }
+
+    // The settings file is read once at start-up and once per open, however many tool icons
+    // and grounds or voltage arrows need their defaults, and they get the same defaults.
+    void reglagesLusUneFoisParDemarrageEtParOuverture()
+    {
+        ecritIni("[Fichier]\nLangue=fr\n[Tension]\nlabelOffset=7\nStraight=0\n"
+                 "[Masse]\nModele=2\nconnectingdot=0\n[Monopole]\nModele=0\n");
+        const int avant = LecturesReglages();
+        TvoltaMainForm f;
+        QCOMPARE(LecturesReglages() - avant, 1);
+        QByteArray schema;
+        for (int i = 0; i < 10; ++i)
+            schema += QStringLiteral("[M%1]\nX=%2\nY=40\n").arg(2 * i).arg(40 * i).toUtf8() +
+                      QStringLiteral("[V%1]\nOD=%2\nOF=%2\nD=1\nF=1\n").arg(2 * i + 1).arg(2 * i).toUtf8();
+        Ecrit(chemin(QStringLiteral("masses.pst")), schema);
+        straight = true;
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("masses.pst"))));
+        QCOMPARE(LecturesReglages() - avant, 2);
+        QCOMPARE(ListeObjets->count(), 20);
+        for (int i = 0; i < 20; i += 2) {
+            auto *m = dynamic_cast<TMonopole *>((*ListeObjets)[i]);
+            QVERIFY(m);
+            QVERIFY(!m->connectingDot);
+            QCOMPARE((*ListeObjets)[i + 1]->LabelOffset, 7);
+        }
+        QVERIFY(!straight);
+        // Outside a start-up or an open, each new element reads the file as it then is.
+        ecritIni("[Tension]\nlabelOffset=3\n");
+        TTension t;
+        QCOMPARE(t.LabelOffset, 3);
+        QCOMPARE(LecturesReglages() - avant, 3);
     }
 
     void encodageUtf16Conserve()
@@ -462,9 +380,7 @@ private slots:
         QTest::newRow("wire on a wire") << QByteArray("[D0]\n[D1]\nX=200\n[L2]\nOD=0\nOF=1\nD=2\nF=1\n[N3]\nX=100\n"
                                                       "Y=100\n[L4]\nOD=2\nOF=3\nD=1\nF=1\n")
                                         << "DDLNL";
-        QTest::newRow("no section") << QByteArray("juste du texte\nX=1\n") << "";
         QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D";
-        QTest::newRow("not text") << QByteArray("\x00\x01\x02\xC3\x28\n\x80\x81[\xFF]\n", 12) << "";
         QTest::newRow("values out of range")
             << QByteArray("[D0]\nX=1e300\nY=-1e300\nA=99999999999\nModele=300\nfiltre=-4\n[N1]\nX=nan\nA=-7\n"
                           "[M2]\nModele=77\nModeleM=-3\n[F3]\nXD=inf\nYF=1e40\n[V4]\nOD=0\nOF=1\nD=2\nF=1\n"
@@ -500,6 +416,60 @@ private slots:
             }
         }
         Exploite(f);
+    }
+
+    void pasUnSchema_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("ouvert");
+        QByteArray hasard(4096, 0);
+        quint32 x = 12345;
+        for (char &c : hasard) {
+            x = x * 1664525u + 1013904223u;
+            c = static_cast<char>(x >> 24);
+        }
+        QTest::newRow("4 KB of random bytes") << hasard << false;
+        QTest::newRow("text without sections") << QByteArray("juste du texte\nX=1\n") << false;
+        QTest::newRow("not text") << QByteArray("\x00\x01\x02\xC3\x28\n\x80\x81[\xFF]\n", 12) << false;
+        QTest::newRow("sections of no known kind") << QByteArray("[X3]\nX=1\n[d0]\n") << false;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("byte-order mark alone") << Bom << true;
+        QTest::newRow("blank lines") << QByteArray("\n  \r\n\t\n") << true;
+    }
+
+    void pasUnSchema()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, ouvert);
+        const QString garbage = chemin(QStringLiteral("garbage.pst"));
+        Ecrit(garbage, contenu);
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        f.fichierModifie = true;
+        QCOMPARE(f.OuvreFichier(garbage), ouvert);
+        if (ouvert) {
+            // An empty file is an empty diagram.
+            QVERIFY(rep.messages.isEmpty());
+            QCOMPARE(ListeObjets->count(), 0);
+            QCOMPARE(f.NomFichier, garbage);
+            QCOMPARE(f.MruList, QStringList{garbage});
+            return;
+        }
+        QCOMPARE(rep.messages, QStringList{garbage + QStringLiteral(" n'est pas un schéma Voltadraw")});
+        // Nothing cleared, no name taken, no recent file.
+        QCOMPARE(ListeObjets->count(), 1);
+        QVERIFY(f.NomFichier.isEmpty());
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw"));
+        QVERIFY(f.MruList.isEmpty());
+        // Save asks where to save, and the file stays as it was.
+        f.SaveItemClick();
+        QCOMPARE(rep.dialoguesEnregistrement, 1);
+        QCOMPARE(Lit(garbage), contenu);
+
+        langue = en;
+        QVERIFY(!f.OuvreFichier(garbage));
+        QCOMPARE(rep.messages.last(), garbage + QStringLiteral(" is not a Voltadraw diagram"));
     }
 
     void fichierIllisible()
@@ -549,6 +519,113 @@ private slots:
         QVERIFY(f.close());
     }
 
+    void disquePlein_data()
+    {
+        QTest::addColumn<bool>("tmpfs");
+        QTest::newRow("file size limit") << false;
+        QTest::newRow("full tmpfs") << true;
+    }
+
+    void disquePlein()
+    {
+        // The diagram and the settings are small enough to stay in the writer's buffer
+        // until the end, where the disk turns out to be full.
+        QFETCH(bool, tmpfs);
+        const QString lieu = tmpfs ? chemin(QStringLiteral("plein")) : dossier->path();
+        PetitTmpfs fs(lieu);
+        if (tmpfs && !fs.monte())
+            QSKIP("a tmpfs can only be mounted by root");
+        const QString fichier = lieu + QStringLiteral("/schema.pst");
+        FichierIni = lieu + QStringLiteral("/voltadraw.ini");
+        const QByteArray ancienSchema("[D0]\nX=40\n"), ancienIni("[Fichier]\nLangue=fr\n");
+        Ecrit(fichier, ancienSchema);
+        Ecrit(FichierIni, ancienIni);
+        TvoltaMainForm f;
+        QVERIFY(f.OuvreFichier(fichier));
+        Dipole(dC, 120, 40);
+        f.fichierModifie = true;
+        f.AjouteMRU(chemin(QStringLiteral("autre.pst")));
+        {
+            std::unique_ptr<LimiteTailleFichiers> limite;
+            if (tmpfs)
+                fs.remplit();
+            else
+                limite = std::make_unique<LimiteTailleFichiers>(ancienSchema.size());
+            QVERIFY(!f.EnregistreFichier(fichier));
+            f.FormClose();
+        }
+        QCOMPARE(rep.messages.size(), 2);
+        QVERIFY(rep.messages[0].contains(fichier));
+        QVERIFY(rep.messages[1].contains(FichierIni));
+        QCOMPARE(Lit(fichier), ancienSchema);
+        QCOMPARE(Lit(FichierIni), ancienIni);
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(f.MruList.first(), chemin(QStringLiteral("autre.pst")));
+        QCOMPARE(QDir(lieu).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("schema")),
+                 QStringList{"schema.pst"}); // no temporary file left behind
+    }
+
+    void groupeDuFichierConserve()
+    {
+        // A group other than the saver's that the saver may give: any one as root,
+        // otherwise another of the user's own groups.
+        gid_t groupe = getegid();
+        if (geteuid() == 0) {
+            groupe += 4242;
+        } else {
+            gid_t liste[64];
+            const int n = getgroups(64, liste);
+            for (int i = 0; i < n; ++i)
+                if (liste[i] != getegid())
+                    groupe = liste[i];
+        }
+        if (groupe == getegid())
+            QSKIP("the user belongs to no second group");
+        const QString fichier = chemin(QStringLiteral("partage.pst"));
+        Ecrit(fichier, "[D0]\n");
+        QCOMPARE(chown(QFile::encodeName(fichier).constData(), static_cast<uid_t>(-1), groupe), 0);
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        QVERIFY(f.EnregistreFichier(fichier));
+        QCOMPARE(QFileInfo(fichier).groupId(), groupe);
+        QVERIFY(TMemIniFile(fichier).SectionExists(QStringLiteral("D1")));
+    }
+
+    void tubeNomme()
+    {
+        const QString tube = chemin(QStringLiteral("tube.pst"));
+        QCOMPARE(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        // Should the program wait on the pipe, writers opened after a while let it go on,
+        // so that the test fails instead of hanging.
+        std::atomic<bool> fini{false}, attendu{false};
+        std::thread garde([&] {
+            for (int i = 0; !fini; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (i >= 40 && !fini) {
+                    attendu = true;
+                    ::close(::open(QFile::encodeName(tube).constData(), O_RDWR | O_NONBLOCK));
+                }
+            }
+        });
+        TvoltaMainForm f;
+        Dipole(dR, 40, 40);
+        Dipole(dC, 120, 40);
+        const bool ouvert = f.OuvreFichier(tube);
+        const int apresOuverture = ListeObjets->count();
+        const bool enregistre = f.EnregistreFichier(tube);
+        fini = true;
+        garde.join();
+        QVERIFY(!attendu);
+        QVERIFY(!ouvert);
+        QCOMPARE(apresOuverture, 2); // the diagram stays
+        QVERIFY(!enregistre);
+        QCOMPARE(rep.messages.size(), 2);
+        QVERIFY(rep.messages[0].contains(tube));
+        QVERIFY(rep.messages[1].contains(tube));
+        QVERIFY(QFileInfo(tube).exists() && !QFileInfo(tube).isFile()); // still the pipe
+    }
+
     void enregistrerSousPuisEnregistrer()
     {
         TvoltaMainForm f;
@@ -556,7 +633,7 @@ private slots:
         Dipole(dC, 120, 40);
         f.fichierModifie = true;
         // Untitled: Save goes through the dialog; cancelled, nothing is written.
-        f.SaveMenu->trigger();
+        f.SaveItemClick();
         QCOMPARE(rep.dialoguesEnregistrement, 1);
         QVERIFY(f.fichierModifie);
         rep.fichierChoisi = chemin(QStringLiteral("s.pst"));
@@ -686,7 +763,7 @@ private slots:
         QCOMPARE(rep.dialoguesEnregistrement, dialoguesEnregistrement);
         if (ouvertures) {
             QCOMPARE(vu.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
-            QCOMPARE(vu.DossierInitial, RepDocuments);
+            QCOMPARE(vu.DossierInitial, QDir::homePath()); // no Documents folder here
         }
         QCOMPARE(ListeObjets->count(), ouvert ? 3 : 1);
         QCOMPARE(f.NomFichier, chemin(ouvert ? QStringLiteral("b.pst") : QStringLiteral("a.pst")));
@@ -726,27 +803,25 @@ private slots:
         // sees a leak), nothing refers to freed elements, the state is back at rest.
         TvoltaMainForm f;
         TDipole *d = Dipole(dR, 40, 40);
-        auto *l = new Tlien;
+        auto l = std::make_unique<Tlien>();
         l->Debut = d;
         l->BorneDebut = 1;
-        f.lienCourant = l;
-        f.objetCourant = d;
-        f.oldObjet = d;
-        f.etat = eLienFin;
+        f.Geste.Commence(eLienFin, std::move(l));
+        f.Geste.Selectionne(d);
+        f.Geste.Selectionne(d);
         TvoltaMainForm::FixeEnfonce(f.LienBtn, true);
         FixeTexte(f.AideLabel, QStringLiteral("lien"));
         f.NewClick();
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.lienCourant && !f.objetCourant && !f.oldObjet);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.lienCourant() && !f.objetCourant() && !f.oldObjet());
         QVERIFY(!TvoltaMainForm::Enfonce(f.LienBtn));
         QCOMPARE(f.AideLabel->text(), QString());
 
         Ecrit(chemin(QStringLiteral("c.pst")), "[D0]\n");
-        f.objetCourant = new TDipole(dC);
-        f.etat = eAjoute;
+        f.Geste.Attend(std::make_unique<TDipole>(dC));
         QVERIFY(f.OuvreFichier(chemin(QStringLiteral("c.pst"))));
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(!f.objetCourant);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(!f.objetCourant());
         QCOMPARE(ListeObjets->count(), 1);
     }
 
@@ -769,13 +844,22 @@ private slots:
         // Four entries: a new save drops the oldest.
         QVERIFY(f.EnregistreFichier(fichiers[4]));
         QCOMPARE(f.MruList, QStringList({fichiers[4], fichiers[1], fichiers[3], fichiers[2]}));
-        // The same path in other letter case replaces its entry.
-        f.AjouteMRU(fichiers[3].toUpper());
-        QCOMPARE(f.MruList, QStringList({fichiers[3].toUpper(), fichiers[4], fichiers[1], fichiers[2]}));
-        f.SupprimeMRU(fichiers[2].toLower());
+        // The same path replaces its entry.
+        f.AjouteMRU(fichiers[3]);
+        QCOMPARE(f.MruList, QStringList({fichiers[3], fichiers[4], fichiers[1], fichiers[2]}));
+        f.SupprimeMRU(fichiers[2]);
         QCOMPARE(f.MruList.size(), 3);
         f.AjouteMRU(QString());
         QCOMPARE(f.MruList.size(), 3);
+        // Two files whose names differ in letter case only are two files here.
+        const QString petit = chemin(QStringLiteral("circuit.pst")), grand = chemin(QStringLiteral("Circuit.pst"));
+        Ecrit(petit, "[D0]\n");
+        Ecrit(grand, "[N0]\n");
+        QVERIFY(f.OuvreFichier(petit));
+        QVERIFY(f.OuvreFichier(grand));
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
+        f.SupprimeMRU(grand.toUpper());
+        QCOMPARE(f.MruList.mid(0, 2), QStringList({grand, petit}));
     }
 
     void fichierRecentDemandeAvantDeRemplacer()
@@ -856,42 +940,34 @@ private slots:
 
     void exemplesLivres()
     {
-        // Each example is what the program writes for the diagram built here, and loads
-        // back without losing an element. VOLTA_GENERE_EXEMPLES=<folder> writes them anew.
-        const QString genere = qEnvironmentVariable("VOLTA_GENERE_EXEMPLES");
-        const QString sources = DossierExemplesSources();
-        const std::vector<Exemple> exemples = Exemples();
-        TMemIniFile liste(genere.isEmpty() ? sources + QStringLiteral("/Exemples.ini")
-                                           : genere + QStringLiteral("/Exemples.ini"));
-        for (size_t i = 0; i < exemples.size(); ++i) {
-            const Exemple &e = exemples[i];
-            EffaceObjets();
+        // Each shipped example is what the program writes for its diagram in
+        // tools/exemples.cpp (`cmake --build build --target exemples` writes them anew), and
+        // loads back without losing an element.
+        const QDir sources(DossierExemplesSources());
+        const QString ecrits = chemin(QStringLiteral("Exemples"));
+        QVERIFY(QDir().mkpath(ecrits));
+        const char *refaire = "differs from what the program writes: cmake --build build --target exemples";
+        QVERIFY(EcritListeExemples(ecrits));
+        QVERIFY2(Lit(sources.filePath(QStringLiteral("Exemples.ini"))) == Lit(ecrits + QStringLiteral("/Exemples.ini")),
+                 refaire);
+        QStringList attendus{QStringLiteral("Exemples.ini")};
+        for (const Exemple &e : Exemples()) {
             TvoltaMainForm f;
-            e.construit();
+            const QString ecrit = ecrits + QLatin1Char('/') + e.fichier;
+            QVERIFY(EcritExemple(f, e, ecrit));
             const int n = ListeObjets->count();
-            const QString fichier = QString::fromUtf8(e.fichier);
-            QVERIFY(f.EnregistreFichier(chemin(fichier)));
-            const QByteArray attendu = Lit(chemin(fichier));
-            if (!genere.isEmpty()) {
-                Ecrit(genere + QLatin1Char('/') + fichier, attendu);
-                liste.WriteString(QString::number(i), QStringLiteral("Nom"), fichier);
-                liste.WriteString(QString::number(i), QStringLiteral("Texte"), QString::fromUtf8(e.texte));
-                continue;
-            }
-            QCOMPARE(liste.ReadString(QString::number(i), QStringLiteral("Nom"), QString()), fichier);
-            QCOMPARE(liste.ReadString(QString::number(i), QStringLiteral("Texte"), QString()),
-                     QString::fromUtf8(e.texte));
-            const QString livre = sources + QLatin1Char('/') + fichier;
-            QCOMPARE(Lit(livre), attendu);
+            const QString livre = sources.filePath(e.fichier);
+            QVERIFY2(Lit(livre) == Lit(ecrit), qPrintable(e.fichier + QLatin1Char(' ') + QLatin1String(refaire)));
             f.NewClick();
             QVERIFY(f.OuvreFichier(livre));
             QCOMPARE(ListeObjets->count(), n);
             Exploite(f);
+            attendus << e.fichier;
         }
-        if (!genere.isEmpty())
-            QVERIFY(liste.UpdateFile());
-        else
-            QCOMPARE(liste.ReadSections().size(), int(exemples.size()));
+        QCOMPARE(int(Exemples().size()), 11); // every slot of the menu
+        // Nothing else lies in the folder: every file there is one the menu lists.
+        attendus.sort();
+        QCOMPARE(sources.entryList(QDir::Files, QDir::Name), attendus);
     }
 };
 

@@ -3,6 +3,8 @@
 // the tool changes, and the icons drawn from the elements' own symbols.
 #include "voltau_fixture.h"
 
+#include "carrefour.h"
+
 #include "dipole.h"
 #include "frame.h"
 #include "monopole.h"
@@ -228,24 +230,24 @@ private slots:
         QPushButton *b = Bouton(f, bouton);
         b->click();
 
-        QCOMPARE(int(f.etat), etatAttendu);
+        QCOMPARE(int(f.etat()), etatAttendu);
         if (classe.isEmpty()) {
-            QVERIFY(f.objetCourant == nullptr);
+            QVERIFY(f.objetCourant() == nullptr);
         } else {
-            QVERIFY(f.objetCourant != nullptr);
-            QCOMPARE(f.objetCourant->NomClasse(), classe);
-            QCOMPARE(int(f.objetCourant->genreObjet()), genre);
-            QCOMPARE(ModeleDe(f.objetCourant), modele);
+            QVERIFY(f.objetCourant() != nullptr);
+            QCOMPARE(f.objetCourant()->NomClasse(), classe);
+            QCOMPARE(int(f.objetCourant()->genreObjet()), genre);
+            QCOMPARE(ModeleDe(f.objetCourant()), modele);
             // Made outside the diagram, at the origin, waiting for a press.
             QCOMPARE(ListeObjets->count(), 0);
-            QCOMPARE(f.objetCourant->Point(), TPointF(0, 0));
+            QCOMPARE(f.objetCourant()->Point(), TPointF(0, 0));
             QCOMPARE(f.PaintBox->cursor().shape(), Qt::CrossCursor);
         }
         QVERIFY(f.fichierModifie);
-        QCOMPARE(f.AideLabel->text(), TexteAide(f.etat));
+        QCOMPARE(f.AideLabel->text(), TexteAide(f.etat()));
         QVERIFY(!f.AideLabel->text().isEmpty());
         QVERIFY(!f.EditionItem->menuAction()->isEnabled());
-        QCOMPARE(f.LienBtn->isChecked(), f.etat == eLienDebut);
+        QCOMPARE(f.LienBtn->isChecked(), f.etat() == eLienDebut);
         QCOMPARE(f.BoutonCourant, devientCourant ? b : f.ResistanceBtn);
         QCOMPARE(TvoltaMainForm::Enfonce(b), devientCourant || b == f.LienBtn);
         // A paint keeps the edit menu off while a tool is active.
@@ -261,7 +263,7 @@ private slots:
         for (int tag : {0, 3, 25, 999}) {
             f.NotBtn->setProperty("Tag", tag);
             f.NotBtn->click();
-            QCOMPARE(ModeleDe(f.objetCourant), int(dNot));
+            QCOMPARE(ModeleDe(f.objetCourant()), int(dNot));
         }
     }
 
@@ -270,13 +272,13 @@ private slots:
         ecritIni("[Dipole]\nzigzag=1\n\n[Tripole]\nInvers=1\n\n[Quadripole]\nIdeal=0\n\n[Masse]\nModele=2\n\n");
         TvoltaMainForm f;
         f.ResistanceBtn->click();
-        QVERIFY(dynamic_cast<TDipole *>(f.objetCourant)->zigzag);
+        QVERIFY(dynamic_cast<TDipole *>(f.objetCourant())->zigzag);
         f.ToolButton9->click();
-        QVERIFY(dynamic_cast<TTripole *>(f.objetCourant)->inversion);
+        QVERIFY(dynamic_cast<TTripole *>(f.objetCourant())->inversion);
         f.QuadripoleBtn->click();
-        QVERIFY(!dynamic_cast<TQuadripole *>(f.objetCourant)->ideal);
+        QVERIFY(!dynamic_cast<TQuadripole *>(f.objetCourant())->ideal);
         f.MasseBtn->click();
-        QCOMPARE(dynamic_cast<TMonopole *>(f.objetCourant)->ModeleM, mTriangle);
+        QCOMPARE(dynamic_cast<TMonopole *>(f.objetCourant())->ModeleM, mTriangle);
     }
 
     // Whatever the previous tool left pending is freed when another is chosen.
@@ -303,40 +305,51 @@ private slots:
         // In the drawing states the element under the mouse is in the diagram and stays.
         auto *dansLeSchema = new TObjetEssai(QStringLiteral("d"));
         ListeObjets->Add(dansLeSchema);
-        f.etat = static_cast<Tetat>(etatAvant);
-        switch (f.etat) {
-        case eAjoute: f.objetCourant = new Temoin(&detruit, Un_dipole); break;
+        const Tetat avant = static_cast<Tetat>(etatAvant);
+        switch (avant) {
+        case eAjoute: f.Geste.Attend(std::make_unique<Temoin>(&detruit, Un_dipole)); break;
         case eLienFin:
-            f.lienCourant = new Temoin(&detruit, Un_lien);
-            f.objetCourant = dansLeSchema;
+            f.Geste.Commence(avant, std::make_unique<Temoin>(&detruit, Un_lien));
+            f.Geste.Trouve(dansLeSchema, 1);
             break;
         case eTensionFin:
-            f.tensionCourante = new Temoin(&detruit, Une_tension);
-            f.objetCourant = dansLeSchema;
+            f.Geste.Commence(avant, std::make_unique<Temoin>(&detruit, Une_tension));
+            f.Geste.Trouve(dansLeSchema, 1);
             break;
-        default: f.frameCourant = new Temoin(&detruit, Un_frame); break;
+        default: f.Geste.Commence(avant, std::make_unique<Temoin>(&detruit, Un_frame)); break;
         }
         Bouton(f, bouton)->click();
         QVERIFY(detruit);
-        QVERIFY(f.lienCourant == nullptr);
-        QVERIFY(f.tensionCourante == nullptr);
-        QVERIFY(f.frameCourant == nullptr);
-        QVERIFY(f.objetCourant == nullptr || f.etat == eAjoute);
+        QVERIFY(f.lienCourant() == nullptr);
+        QVERIFY(f.tensionCourante() == nullptr);
+        QVERIFY(f.frameCourant() == nullptr);
+        QVERIFY(f.objetCourant() == nullptr || f.etat() == eAjoute);
         QCOMPARE(ListeObjets->count(), 1);
         QCOMPARE((*ListeObjets)[0], dansLeSchema);
     }
 
     void rienDEnAttenteHorsDesEtatsDeCreation()
     {
-        // After a wire was added the field still names it, but the diagram owns it.
+        // A wire added to the diagram is the diagram's: choosing another tool keeps it.
         TvoltaMainForm f;
-        auto *fil = new TObjetEssai(QStringLiteral("fil"), Un_lien);
-        ListeObjets->Add(fil);
-        f.lienCourant = fil;
-        f.etat = eLienDebut;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *a = new TCarrefour();
+        a->FPointF = TPointF(100, 100);
+        ListeObjets->Add(a);
+        f.PaintBox->repaint();
+        f.LienBtn->click();
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseMove(f.PaintBox, QPoint(101, 100));
+            QTest::mouseClick(f.PaintBox, Qt::LeftButton, {}, QPoint(100, 100));
+        }
+        QCOMPARE(ListeObjets->count(), 2);
+        TObjet *fil = (*ListeObjets)[1];
+        QCOMPARE(fil->genreObjet(), Un_lien);
+        QVERIFY(f.lienCourant() == nullptr);
         f.ToolButton2->click();
-        QCOMPARE((*ListeObjets)[0], fil);
-        QCOMPARE(f.etat, eAjoute);
+        QCOMPARE((*ListeObjets)[1], fil);
+        QCOMPARE(f.etat(), eAjoute);
     }
 
     void RpuisCpuisTension()
@@ -344,14 +357,14 @@ private slots:
         TvoltaMainForm f;
         f.ResistanceBtn->click();
         f.ToolButton2->click();
-        QCOMPARE(f.etat, eAjoute);
-        QCOMPARE(ModeleDe(f.objetCourant), int(dC));
+        QCOMPARE(f.etat(), eAjoute);
+        QCOMPARE(ModeleDe(f.objetCourant()), int(dC));
         QCOMPARE(f.BoutonCourant, f.ToolButton2);
         QVERIFY(!TvoltaMainForm::Enfonce(f.ResistanceBtn));
         QVERIFY(TvoltaMainForm::Enfonce(f.ToolButton2));
         f.TensionBtn->click();
-        QCOMPARE(f.etat, eTensionDebut);
-        QVERIFY(f.objetCourant == nullptr);
+        QCOMPARE(f.etat(), eTensionDebut);
+        QVERIFY(f.objetCourant() == nullptr);
         // The voltage tool leaves the current button as it was.
         QCOMPARE(f.BoutonCourant, f.ToolButton2);
         QVERIFY(TvoltaMainForm::Enfonce(f.ToolButton2));
@@ -385,8 +398,8 @@ private slots:
         };
         f.TexteBtn->click();
         QCOMPARE(vu, QStringList({titre, invite, QString()}));
-        QCOMPARE(f.etat, eAjoute);
-        auto *t = dynamic_cast<TTexte *>(f.objetCourant);
+        QCOMPARE(f.etat(), eAjoute);
+        auto *t = dynamic_cast<TTexte *>(f.objetCourant());
         QVERIFY(t);
         QCOMPARE(t->Fnom, saisi);
         QCOMPARE(f.BoutonCourant, f.TexteBtn);
@@ -398,17 +411,17 @@ private slots:
         TvoltaMainForm f;
         // Cancelled with nothing pending: nothing made, nothing marked modified.
         f.TexteBtn->click();
-        QCOMPARE(f.etat, eNone);
-        QVERIFY(f.objetCourant == nullptr);
+        QCOMPARE(f.etat(), eNone);
+        QVERIFY(f.objetCourant() == nullptr);
         QVERIFY(!f.fichierModifie);
         QCOMPARE(f.BoutonCourant, f.ResistanceBtn);
         QCOMPARE(ListeObjets->count(), 0);
         // Cancelled while a capacitor waits: it still waits, the tool is unchanged.
         f.ToolButton2->click();
-        TObjet *attente = f.objetCourant;
+        TObjet *attente = f.objetCourant();
         f.TexteBtn->click();
-        QCOMPARE(f.etat, eAjoute);
-        QCOMPARE(f.objetCourant, attente);
+        QCOMPARE(f.etat(), eAjoute);
+        QCOMPARE(f.objetCourant(), attente);
         QCOMPARE(f.BoutonCourant, f.ToolButton2);
         QVERIFY(TvoltaMainForm::Enfonce(f.ToolButton2));
         QVERIFY(!TvoltaMainForm::Enfonce(f.TexteBtn));
@@ -419,16 +432,16 @@ private slots:
         TvoltaMainForm f;
         f.ToolButton2->click();
         f.LienBtn->click();
-        QCOMPARE(f.etat, eLienDebut);
+        QCOMPARE(f.etat(), eLienDebut);
         QVERIFY(f.LienBtn->isChecked());
-        QVERIFY(f.objetCourant == nullptr);
+        QVERIFY(f.objetCourant() == nullptr);
         // The link tool does not make its button current; the previous one keeps its flag.
         QCOMPARE(f.BoutonCourant, f.ToolButton2);
         QVERIFY(TvoltaMainForm::Enfonce(f.ToolButton2));
         QCOMPARE(f.AideLabel->text(), TexteAide(eLienDebut));
 
         f.LienBtn->click();
-        QCOMPARE(f.etat, eNone);
+        QCOMPARE(f.etat(), eNone);
         QVERIFY(!f.LienBtn->isChecked());
         QVERIFY(!TvoltaMainForm::Enfonce(f.ToolButton2));
         QVERIFY(f.AideLabel->text().isEmpty());
@@ -440,9 +453,9 @@ private slots:
 
         // The button, then F2.
         f.LienBtn->click();
-        QCOMPARE(f.etat, eLienDebut);
+        QCOMPARE(f.etat(), eLienDebut);
         f.LienItemClick();
-        QCOMPARE(f.etat, eNone);
+        QCOMPARE(f.etat(), eNone);
         QVERIFY(!f.LienBtn->isChecked());
     }
 
@@ -453,16 +466,15 @@ private slots:
         bool detruit = false;
         auto *sousLaSouris = new TObjetEssai(QStringLiteral("d"));
         ListeObjets->Add(sousLaSouris);
-        f.etat = eLienFin;
-        f.lienCourant = new Temoin(&detruit, Un_lien);
-        f.objetCourant = sousLaSouris;
+        f.Geste.Commence(eLienFin, std::make_unique<Temoin>(&detruit, Un_lien));
+        f.Geste.Trouve(sousLaSouris, 1);
         f.LienItemClick();
         QVERIFY(detruit);
-        QVERIFY(f.lienCourant == nullptr);
-        QCOMPARE(f.etat, eNone);
+        QVERIFY(f.lienCourant() == nullptr);
+        QCOMPARE(f.etat(), eNone);
         QCOMPARE(ListeObjets->count(), 1);
         // The selection is left as it was.
-        QCOMPARE(f.objetCourant, sousLaSouris);
+        QCOMPARE(f.objetCourant(), sousLaSouris);
     }
 
     void relacheBoutons()
@@ -486,10 +498,9 @@ private slots:
         f->ResistanceBtn->click();
         delete f;
         auto *g = new TvoltaMainForm;
-        g->etat = eTensionFin;
-        g->tensionCourante = new TObjetEssai(QStringLiteral("t"), Une_tension);
+        g->Geste.Commence(eTensionFin, std::make_unique<TObjetEssai>(QStringLiteral("t"), Une_tension));
         g->CadreBtn->click();
-        QVERIFY(g->tensionCourante == nullptr);
+        QVERIFY(g->tensionCourante() == nullptr);
         delete g;
     }
 
@@ -549,6 +560,13 @@ private slots:
         QVERIFY(enregistreur.appels.empty());
 
         TTexte vide;
+        // On a screen at 200 %: twice the pixels, the same size on screen.
+        const QImage double_ = TvoltaMainForm::ImageIcone(r, QSize(30, 16), 2);
+        QCOMPARE(double_.size(), QSize(60, 32));
+        QCOMPARE(double_.devicePixelRatio(), 2.0);
+        QCOMPARE(double_.deviceIndependentSize(), QSizeF(30, 16));
+        QVERIFY(ImageDessinee(double_));
+        QCOMPARE(TvoltaMainForm::ImageIcone(r, QSize(30, 16), 1.5).size(), QSize(45, 24));
         QVERIFY(TvoltaMainForm::ImageIcone(vide, QSize(30, 16)).isNull());
         QVERIFY(TvoltaMainForm::ImageIcone(r, QSize(0, 16)).isNull());
 

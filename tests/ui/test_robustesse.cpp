@@ -4,9 +4,13 @@
 #include "voltau_fixture.h"
 
 #include "dialogue_options.h"
+#include "dependants.h"
 #include "ecrivains.h"
+#include "noeuds.h"
+#include "objet.h"
 
 #include <QAction>
+#include <QWindow>
 #include <QPushButton>
 
 #include <QtTest>
@@ -41,9 +45,12 @@ private slots:
         for (int essai = 0; essai < 150; ++essai) {
             QByteArray texte;
             const int sections = hasard(12);
+            bool connue = false;
             for (int s = 0; s < sections; ++s) {
                 texte += '[';
-                texte += lettres[hasard(sizeof lettres - 1)];
+                const char lettre = lettres[hasard(sizeof lettres - 1)];
+                connue = connue || (lettre != 'X' && lettre != 'Z');
+                texte += lettre;
                 texte += QByteArray::number(hasard(3) == 0 ? hasard(20) : s) + "]\n";
                 for (int k = hasard(12); k > 0; --k)
                     texte += QByteArray(cles[hasard(std::size(cles))]) + '=' + valeurs[hasard(std::size(valeurs))] +
@@ -53,7 +60,8 @@ private slots:
             QVERIFY(fichier.open(QIODevice::WriteOnly));
             fichier.write(texte);
             fichier.close();
-            QVERIFY2(f.OuvreFichier(chemin), texte.constData());
+            // A file of sections that name no element is not taken for a diagram.
+            QCOMPARE(f.OuvreFichier(chemin), connue || texte.isEmpty());
             for (Tmoteur m : {mTikz, mPst, mIEC}) {
                 moteur = m;
                 f.grab();
@@ -66,8 +74,11 @@ private slots:
         CopiePressePapiers = nullptr;
     }
 
-    // Random clicks, drags, keys, tools, dialogs and commands: no crash, no leak, no
-    // pointer to a freed element (the sanitizer build checks all three).
+    // Random clicks, drags, keys, tools, dialogs and commands sent to the window, so that
+    // presses and releases land on the overlays as much as on the drawing area, and aimed
+    // at terminals often enough to draw wires and arrows and grow real diagrams: no crash,
+    // no leak, no pointer to a freed element (the sanitizer build checks these three), and
+    // after every step a state the window can be in.
     void gestesAleatoires()
     {
         std::mt19937 alea(1312);
@@ -82,45 +93,129 @@ private slots:
         };
         const auto ancienModal = ExecuteModal;
         ExecuteModal = [&hasard](QDialog &) { return hasard(2) ? QDialog::Accepted : QDialog::Rejected; };
+        int plusGrand = 0, fils = 0, fleches = 0;
         {
             TvoltaMainForm f;
             f.show();
             QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QWindow *fenetre = f.windowHandle();
             const QList<QPushButton *> boutons = f.findChildren<QPushButton *>();
-            const QList<QAction *> commandes = {f.NewMenu, f.OpenMenu, f.CloseMenu, f.SaveMenu, f.SaveAsMenu,
-                                               f.UndoItem, f.CopyItem, f.PasteItem, f.SchemaTikzMenu,
-                                               f.SchemaPstMenu, f.FrenchMenu, f.EnglishMenu};
-            QWidget *zone = f.PaintBox;
-            for (int i = 0; i < 1500; ++i) {
-                const QPoint p(hasard(40) * 10 + hasard(3), hasard(30) * 10 + hasard(3));
-                const Qt::KeyboardModifiers mod = hasard(6) == 0 ? Qt::ControlModifier : Qt::NoModifier;
-                const int geste = hasard(100);
-                if (geste < 15) {
-                    QPushButton *b = boutons[hasard(boutons.size())];
-                    if (b->isVisible())
-                        b->click();
-                } else if (geste < 45) {
-                    QTest::mouseClick(zone, hasard(8) == 0 ? Qt::RightButton : Qt::LeftButton, mod, p);
-                } else if (geste < 55) {
-                    QTest::mousePress(zone, Qt::LeftButton, mod, p);
-                } else if (geste < 65) {
-                    QTest::mouseRelease(zone, Qt::LeftButton, mod, p);
-                } else if (geste < 78) {
-                    QTest::mouseMove(zone, p);
-                } else if (geste < 82) {
-                    QTest::mouseDClick(zone, Qt::LeftButton, mod, p);
-                } else if (geste < 92) {
-                    static const Qt::Key touches[] = {Qt::Key_Escape, Qt::Key_Delete, Qt::Key_F2, Qt::Key_Backspace};
-                    QTest::keyClick(&f, touches[hasard(4)]);
-                } else {
-                    commandes[hasard(commandes.size())]->trigger();
+            const QList<QAction *> commandes = {f.NewMenu,  f.OpenMenu,      f.CloseMenu,     f.SaveMenu,
+                                               f.SaveAsMenu, f.UndoItem,     f.CopyItem,      f.PasteItem,
+                                               f.SchemaTikzMenu, f.SchemaPstMenu, f.FrenchMenu, f.EnglishMenu};
+            // A point of the drawing area: anywhere, on a terminal or a node, or on an overlay.
+            auto point = [&]() -> QPoint {
+                QPointF p(hasard(60) * 10 + hasard(3), hasard(35) * 10 + hasard(3));
+                // While a wire or an arrow is being drawn, mostly on terminals and nodes.
+                const bool trace = f.etat() == eLienDebut || f.etat() == eLienFin ||
+                                   f.etat() == eTensionDebut || f.etat() == eTensionFin;
+                const int choix = hasard(10) - (trace ? 3 : 0);
+                if (choix < 5 && ListeObjets->count() > 0) {
+                    TObjet *o = (*ListeObjets)[hasard(ListeObjets->count())];
+                    if (o->Nbornes > 0) {
+                        const int borne = 1 + hasard(std::min<int>(o->Nbornes, 4));
+                        const TPointF b = hasard(2) ? o->getBorne(borne) : o->getNoeud(borne)->FPointF;
+                        p = QPointF(b.x + hasard(5) - 2, b.y + hasard(5) - 2);
+                    } else {
+                        p = QPointF(o->Point().x, o->Point().y);
+                    }
+                } else if (choix < 7) {
+                    for (QWidget *c : {f.Circle, f.Line, f.Rectangle})
+                        if (c->isVisible())
+                            p = c->geometry().center();
                 }
-                if (i % 50 == 0)
+                return f.PaintBox->mapTo(&f, p.toPoint());
+            };
+            Qt::MouseButtons tenus;
+            auto verifie = [&](int i) {
+                const QByteArray ou = "step " + QByteArray::number(i);
+                const Tetat e = f.etat();
+                if (!tenus) {
+                    // Every press has had its release: no drag, no pan goes on.
+                    QVERIFY2(e != eDeplace && e != eDecale, ou);
+                }
+                QVERIFY2((f.lienCourant() != nullptr) == (e == eLienFin), ou);
+                QVERIFY2((f.tensionCourante() != nullptr) == (e == eTensionFin), ou);
+                QVERIFY2((f.frameCourant() != nullptr) == (e == eFrameFin), ou);
+                TObjet *courant = f.objetCourant();
+                if (e == eAjoute)
+                    QVERIFY2(courant && ListeObjets->IndexOf(courant) < 0, ou);
+                else
+                    QVERIFY2(!courant || ListeObjets->IndexOf(courant) >= 0, ou);
+                QVERIFY2(!f.oldObjet() || f.oldObjet() == courant || ListeObjets->IndexOf(f.oldObjet()) >= 0, ou);
+                const bool dessin = e == eLienDebut || e == eLienFin || e == eTensionDebut || e == eTensionFin ||
+                                    e == eFrameDebut || e == eFrameFin;
+                QVERIFY2(!f.Circle->isVisible() || dessin, ou);
+                QVERIFY2(!f.Line->isVisible() || e == eTensionFin, ou);
+                QVERIFY2(!f.Rectangle->isVisible() || e == eFrameFin, ou);
+                QVERIFY2(f.LienBtn->isChecked() == (e == eLienDebut || e == eLienFin), ou);
+                int l = 0, t = 0;
+                for (TObjet *o : *ListeObjets) {
+                    QVERIFY2(ExtremitesValides(*o), ou);
+                    l += o->genreObjet() == Un_lien;
+                    t += o->genreObjet() == Une_tension;
+                }
+                plusGrand = std::max(plusGrand, static_cast<int>(ListeObjets->count()));
+                fils = std::max(fils, l);
+                fleches = std::max(fleches, t);
+            };
+            for (int i = 0; i < 2500; ++i) {
+                const Qt::KeyboardModifiers mod = hasard(8) == 0 ? Qt::ControlModifier : Qt::NoModifier;
+                const Qt::MouseButton bouton = hasard(8) == 0 ? Qt::RightButton : Qt::LeftButton;
+                const int geste = hasard(100);
+                if (geste < 14) {
+                    // Tools, the wire and voltage tools more often than the others.
+                    QPushButton *b = hasard(3) == 0 ? (hasard(2) ? f.LienBtn : f.TensionBtn)
+                                                    : boutons[hasard(boutons.size())];
+                    if (b->isVisible() && !tenus)
+                        b->click();
+                } else if (geste < 50) {
+                    // A button already held cannot be pressed again.
+                    if (tenus.testFlag(bouton))
+                        continue;
+                    const QPoint p = point();
+                    QTest::mouseMove(fenetre, p);
+                    QTest::mouseClick(fenetre, bouton, mod, p);
+                } else if (geste < 57) {
+                    if (!tenus.testFlag(bouton)) {
+                        QTest::mousePress(fenetre, bouton, mod, point());
+                        tenus |= bouton;
+                    }
+                } else if (geste < 66) {
+                    const Qt::MouseButton b = tenus.testFlag(Qt::RightButton) ? Qt::RightButton : Qt::LeftButton;
+                    if (tenus.testFlag(b)) {
+                        QTest::mouseRelease(fenetre, b, mod, point());
+                        tenus &= ~Qt::MouseButtons(b);
+                    }
+                } else if (geste < 82) {
+                    QTest::mouseMove(fenetre, point());
+                } else if (geste < 85) {
+                    if (!tenus)
+                        QTest::mouseDClick(fenetre, Qt::LeftButton, mod, point());
+                } else if (geste < 94) {
+                    static const Qt::Key touches[] = {Qt::Key_Escape, Qt::Key_F2, Qt::Key_Escape, Qt::Key_F2,
+                                                      Qt::Key_Delete, Qt::Key_Backspace};
+                    QTest::keyClick(fenetre, touches[hasard(6)]);
+                } else if (!tenus && geste < 96) {
+                    // New, Open and Close empty the diagram: seldom, so that it grows.
+                    commandes[hasard(3) == 0 ? hasard(3) : 3 + hasard(commandes.size() - 3)]->trigger();
+                }
+                verifie(i);
+                if (QTest::currentTestFailed())
+                    return;
+                if (i % 100 == 0)
                     f.grab();
             }
+            for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton})
+                if (tenus.testFlag(b))
+                    QTest::mouseRelease(fenetre, b, {}, point());
         }
         ExecuteModal = ancienModal;
         CopiePressePapiers = nullptr;
+        // Real diagrams were drawn, not a handful of scattered elements.
+        QVERIFY2(plusGrand >= 25, QByteArray::number(plusGrand));
+        QVERIFY2(fils >= 5, QByteArray::number(fils));
+        QVERIFY2(fleches >= 2, QByteArray::number(fleches));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "voltau_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -61,12 +62,13 @@ private slots:
             QCOMPARE(langue, fr);
             QCOMPARE(TableActive()->Nom, QStringLiteral("fr"));
             QCOMPARE(f.AideLabel->text(), QString());
-            QCOMPARE(f.etat, eNone);
+            QCOMPARE(f.etat(), eNone);
             QVERIFY(!f.fichierModifie);
-            QVERIFY(f.objetCourant == nullptr && f.lienCourant == nullptr && f.ObjetCopie == nullptr);
+            QVERIFY(f.objetCourant() == nullptr && f.lienCourant() == nullptr && f.ObjetCopie == nullptr);
             QVERIFY(CanvasDessin == nullptr);
-            QCOMPARE(f.OpenDialog.DossierInitial, RepDocuments);
-            QCOMPARE(f.SaveDialog.DossierInitial, RepDocuments);
+            // No Documents folder here: the home folder.
+            QCOMPARE(f.OpenDialog.DossierInitial, QDir::homePath());
+            QCOMPARE(f.SaveDialog.DossierInitial, QDir::homePath());
             QCOMPARE(f.SaveDialog.ExtensionParDefaut, QStringLiteral("pst"));
             QVERIFY(!f.ExemplesItem->menuAction()->isVisible());
             QCOMPARE(f.ExemplesList.size(), 11);
@@ -75,6 +77,59 @@ private slots:
             QVERIFY(rep.questions.isEmpty());
         }
         QCOMPARE(litIni(), Bom + "[Fichier]\nMoteur=1\nLangue=fr\n\n[Tension]\nStraight=1\n\n");
+    }
+
+    void placeDansEcran_data()
+    {
+        QTest::addColumn<QRect>("disponible");
+        QTest::addColumn<QRect>("attendu");
+        // The designed frame: inner area 890 x 466 at (358, 203), with menu, title bar and border.
+        QTest::newRow("fits: as designed") << QRect(0, 0, 1920, 1040) << QRect(358, 203, 898, 510);
+        QTest::newRow("1366x768 at 125 %: moved up and left")
+            << QRect(0, 0, 1093, 582) << QRect(195, 72, 898, 510);
+        QTest::newRow("1366x768 at 200 %: shrunk to the free area")
+            << QRect(0, 27, 683, 357) << QRect(0, 27, 683, 357);
+        QTest::newRow("second screen to the right") << QRect(1920, 0, 1280, 1024) << QRect(1920, 203, 898, 510);
+    }
+
+    void placeDansEcran()
+    {
+        QFETCH(QRect, disponible);
+        QFETCH(QRect, attendu);
+        QCOMPARE(TvoltaMainForm::PlaceDansEcran(QRect(358, 203, 898, 510), disponible), attendu);
+    }
+
+    void fenetreAjusteeALEcran()
+    {
+        TvoltaMainForm f;
+        const QSize avant = f.size();
+        f.AjusteAEcran(QRect(0, 0, 1920, 1040));
+        QCOMPARE(f.size(), avant);
+        QCOMPARE(f.pos(), QPoint(358, 203));
+        f.AjusteAEcran(QRect(0, 0, 683, 352));
+        QVERIFY(f.width() <= 683 && f.height() <= 352);
+        QVERIFY(QRect(0, 0, 683, 352).contains(QRect(f.pos(), f.size())));
+    }
+
+    void erreurSurLaFenetre()
+    {
+        // An error that escaped a handler is shown over the main window.
+        QList<QWidget *> parents;
+        Plateforme.Message = [&](QWidget *p, const QString &) { parents << p; };
+        TvoltaMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Protege([] { throw std::runtime_error("echec"); });
+        QTRY_COMPARE(parents.size(), 1);
+        QCOMPARE(parents[0], &f);
+    }
+
+    void dossierDesDialogues()
+    {
+        QVERIFY(QDir().mkpath(RepDocuments));
+        TvoltaMainForm f;
+        QCOMPARE(f.OpenDialog.DossierInitial, RepDocuments);
+        QCOMPARE(f.SaveDialog.DossierInitial, RepDocuments);
     }
 
     void fenetreAffichee()
@@ -383,8 +438,7 @@ private slots:
     {
         // A waiting element and a copy belong to the window: the sanitizer sees any leak.
         auto *f = new TvoltaMainForm;
-        f->etat = eAjoute;
-        f->objetCourant = new TObjetEssai(QStringLiteral("W"));
+        f->Geste.Attend(std::make_unique<TObjetEssai>(QStringLiteral("W")));
         f->ObjetCopie = new TObjetEssai(QStringLiteral("K"));
         auto *place = new TObjetEssai(QStringLiteral("P"));
         ListeObjets->Add(place);

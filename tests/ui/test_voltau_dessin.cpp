@@ -118,7 +118,7 @@ private slots:
                           static_cast<TObjet *>(n), static_cast<TObjet *>(fil2), static_cast<TObjet *>(c2)})
             ListeObjets->Add(o);
         r->FIndexNoeud[1] = 42; // stale: reset before the search
-        f.objetCourant = r;
+        f.Geste.Selectionne(r);
         TCanvasEnregistreur c;
         f.DessineSchema(c, 200, 200);
         QCOMPARE(Journal, QStringList({"C:R", "C:N", "C:C", "C:fleche", "C:fil", "C:fil2", "A:fil:FF000000",
@@ -136,8 +136,7 @@ private slots:
         ListeObjets->Add(new TObjetEssai(QStringLiteral("R")));
         // A new element waiting to be placed is not in the diagram: no node search.
         auto *attente = new TObjetEssai(QStringLiteral("W"));
-        f.etat = eAjoute;
-        f.objetCourant = attente;
+        f.Geste.Attend(std::unique_ptr<TObjet>(attente));
         TCanvasEnregistreur c;
         f.DessineSchema(c, 100, 100);
         QCOMPARE(Journal, QStringList({"C:R", "A:R:FF000000", "A:W:FFFF0000"}));
@@ -209,8 +208,8 @@ private slots:
         if (copie)
             f.ObjetCopie = new TObjetEssai(QStringLiteral("copie"));
         if (courant)
-            f.objetCourant = ListeObjets->Items(0);
-        f.etat = Tetat(etatFenetre);
+            f.Geste.Selectionne(ListeObjets->Items(0));
+        f.Geste.Entre(Tetat(etatFenetre));
         TCanvasEnregistreur c;
         f.PaintBoxPaint(c, 100, 100);
         QCOMPARE(f.SaveMenu->isEnabled(), fichier);
@@ -220,8 +219,8 @@ private slots:
         QCOMPARE(f.PasteItem->isEnabled(), coller);
         QCOMPARE(f.CopyItem->isEnabled(), copier);
         QCOMPARE(f.EditionItem->menuAction()->isEnabled(), edition);
-        f.etat = eNone;
-        f.objetCourant = nullptr;
+        f.Geste.Entre(eNone);
+        f.Geste.Selectionne(nullptr);
     }
 
     void impressionSansMenus()
@@ -247,7 +246,7 @@ private slots:
         b->FPointF = TPointF(200, 100);
         ListeObjets->Add(a);
         ListeObjets->Add(b);
-        f.objetCourant = b;
+        f.Geste.Selectionne(b);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QImage im = f.PaintBox->grab().toImage();
@@ -263,7 +262,7 @@ private slots:
         // The paint of the window also sets the menus.
         QVERIFY(f.SaveMenu->isEnabled());
         QVERIFY(f.CopyItem->isEnabled());
-        f.objetCourant = nullptr;
+        f.Geste.Selectionne(nullptr);
     }
 };
 

@@ -231,6 +231,25 @@ private slots:
         g.close();
     }
 
+    void textesDeQt()
+    {
+        // The standard dialogs and buttons follow the interface language, and so does the
+        // filter of the file dialogs.
+        const auto annuler = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        TvoltaMainForm f;
+        QCOMPARE(annuler(), QStringLiteral("Annuler"));
+        QCOMPARE(f.OpenDialog.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
+        f.EnglishMenu->trigger();
+        QCOMPARE(annuler(), QStringLiteral("Cancel"));
+        QCOMPARE(f.OpenDialog.Filtre, QStringLiteral("Voltadraw file (*.pst)"));
+        QCOMPARE(f.SaveDialog.Filtre, QStringLiteral("Voltadraw file (*.pst)"));
+        f.FrenchMenu->trigger();
+        QCOMPARE(annuler(), QStringLiteral("Annuler"));
+        QCOMPARE(f.SaveDialog.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
+        QVERIFY(ChargeTraductionsQt(QStringLiteral("en")));
+    }
+
     void codeEnMajuscules()
     {
         // The tables are found without regard to case, the code-set captions only by "en".

@@ -2,6 +2,7 @@
 // Shared set-up of the main-window tests: a fresh kernel per test, the settings file and
 // the examples in a temporary folder, hooks that answer instead of the user.
 #include "canvas.h"
+#include "locale_essai.h"
 #include "noeuds.h"
 #include "objet.h"
 #include "traduction.h"
@@ -145,6 +146,8 @@ protected:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         TApplicationVolta application(argc, argv);                                                 \
+        if (!LocaleEssaiEnPlace())                                                                 \
+            return 1;                                                                              \
         Classe tests;                                                                              \
         return QTest::qExec(&tests, argc, argv);                                                   \
     }

@@ -1,6 +1,7 @@
 // The shipped example diagrams, opened by the editor as a user would, must give pictures
 // that compile in every dialect.
 #include "latex_fixture.h"
+#include "locale_essai.h"
 #include "voltau.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!LocaleEssaiEnPlace())
+        return 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

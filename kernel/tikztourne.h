@@ -1,0 +1,49 @@
+#pragma once
+// CircuiTikZ nodes turned with their element: options, upright labels and the lead from a
+// wire's node to a pin, shared by the tripoles, the quadripoles and the NOT gate.
+#include "objet.h"
+
+#include <QString>
+
+// The turn written in the node options: 45 degrees per step, counter-clockwise as on screen.
+int AngleTikz(const TObjet &e);
+
+// Options with ",rotate=a" put in before the first ",yscale" (so that the node is mirrored in
+// its own frame, then turned) or at the end; unchanged when a is 0.
+QString OptionsTournees(const QString &options, int a);
+
+// A node label kept upright (and unmirrored) inside a node turned by a and, when miroir,
+// mirrored by yscale=-1; an empty label stays empty.
+QString EtiquetteDroite(const QString &etiquette, int a, bool miroir);
+
+// The path from a wire's node text to the anchor of terminal i of a turned element: the lead
+// of the unturned element (first along the element's own x axis, then across) turned with it.
+// Unturned: "node-| (anchor)".
+QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, const QString &ancre);
+
+// Terminal i's point when the element lies askew (odd angles), where a straight wire along a
+// canvas axis cannot reach its pin; empty otherwise.
+QString BorneEnBiais(const TObjet &e, indexBornes i);
+
+// The way back from a pin to a wire's node, the node's text to follow: the mirror of LeadTourne.
+// Unturned: "(anchor) |-".
+QString LeadTourneRetour(const TObjet &e, indexBornes i, const QString &ancre);
+
+// pst-circ symbols lying askew: pst-circ draws a symbol's arms from the nodes it is given along
+// the symbol's own axes, so the wires' nodes (on the canvas axes) would make them zig-zag.
+// The symbol gets nodes at its own terminals instead, declared inside the turned frame (named
+// after the terminal codes with "t" added), and a wire joins each to the wire's node.
+bool EnBiais(const TObjet &e);
+QString NomBornePst(TObjet &e, indexBornes i);
+// "\rput{a}(position){\pnodes(…){…}…" + symbole + "}" where the symbol names NomBornePst(i).
+QString SymboleEnBiais(TObjet &e, const QString &symbole);
+// The "\wire" lines from those nodes to the wires' nodes.
+void FilsEnBiais(TObjet &e);
+// A point's offset from the element's position, turned back into the element's own frame.
+TPointF DansRepereDe(const TObjet &e, TPointF p);
+
+// pst-circ's NOT gate (\logicnot) draws at a fixed size, 3.5 units from input to output, and
+// declares no node: it is drawn from terminal 1, turned with the element and scaled to reach
+// terminal 2, with nodes at both pins (NomBornePst) wired to the wires' nodes. ligne is the
+// macro with its options, label group included, drawn at (0,-1) so that its input is at (0,0).
+void PorteNotPst(TObjet &e, const QString &ligne);
