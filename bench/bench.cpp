@@ -204,12 +204,9 @@ int main(int argc, char **argv)
             rangee("delete")[n] = Mesure(
                 fois, [&] { fenetre.SupprimeObjet(); },
                 [&] {
-                    // Deletions shorten the list: at small sizes the search wraps round.
-                    for (int pas = 0; pas < ListeObjets->count(); ++pas, ++cible) {
-                        cible %= ListeObjets->count();
-                        if ((*ListeObjets)[cible]->genreObjet() == Un_Carrefour)
-                            break;
-                    }
+                    cible %= ListeObjets->count();
+                    while ((*ListeObjets)[cible]->genreObjet() != Un_Carrefour)
+                        cible = (cible + 1) % ListeObjets->count();
                     fenetre.Geste.Selectionne((*ListeObjets)[cible]);
                 },
                 5);

@@ -10,6 +10,7 @@
 #include "lien.h"
 #include "monopole.h"
 #include "quadripole.h"
+#include "saut_en_echec.h"
 #include "relie.h"
 #include "tension.h"
 #include "tripole.h"
@@ -626,5 +627,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    SautsEnEchec();
     return RUN_ALL_TESTS();
 }
