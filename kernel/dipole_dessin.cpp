@@ -249,9 +249,7 @@ void TDipole::DessineFlecheCourant()
 
 void TDipole::DessineFlecheTension()
 {
-    float t = inverseTension ? -1 : 1;
-    if (inverseCourant)
-        t = -t;
+    const float t = TensionVersBorne2() ? -1 : 1;
     trace(-20 * t, 20, 20 * t, 20);
     PolygonePlein(Points(*this, {{-20 * t, 20}, {-10 * t, 25}, {-10 * t, 15}, {-20 * t, 20}}));
 }

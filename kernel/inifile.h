@@ -22,6 +22,9 @@ public:
 
     // False when the file existed but could not be read.
     bool LectureReussie() const { return lectureReussie_; }
+    // False as well when the file held text that yields no section (binary, UTF-16
+    // without its mark): rewriting it would lose what it holds.
+    bool PeutEtreReecrit() const { return lectureReussie_ && !texteSansSection_; }
 
     QString ReadString(const QString &section, const QString &cle, const QString &defaut) const;
     int32_t ReadInteger(const QString &section, const QString &cle, int32_t defaut) const;
@@ -38,6 +41,8 @@ public:
     bool ValueExists(const QString &section, const QString &cle) const;
     QStringList ReadSections() const;
     QStringList ReadSection(const QString &section) const; // key names
+    // Cuts every value longer than `longueur` characters; gives "section/key" for each.
+    QStringList TronqueValeurs(int longueur);
     void EraseSection(const QString &section);
     void DeleteKey(const QString &section, const QString &cle);
     void Clear();
@@ -80,8 +85,14 @@ private:
     // Position of each section by case-folded name: one section per element makes a
     // diagram file thousands of sections long.
     QHash<QString, size_t> index_;
+    // The last section asked for, by its name as given: an element reads or writes a dozen
+    // keys of one section in a row.
+    static constexpr size_t Aucune = static_cast<size_t>(-1);
+    mutable QString dernierNom_;
+    mutable size_t derniere_ = Aucune;
     Encodage encodage_ = Encodage::Utf8;
     bool lectureReussie_ = true;
+    bool texteSansSection_ = false;
 };
 
 #include <functional>
