@@ -40,7 +40,7 @@ void TCarrefour::EcritLatex()
         return;
     const QString N = getNoeud(1)->Fnom;
     LignesLatex.append(QStringLiteral("\\uput[") + PositionPst[AngleModulo8(Fangle)] + QStringLiteral("](") + N +
-                       QStringLiteral("){") + Fnom + QLatin1Char('}'));
+                       QStringLiteral("){") + TexteMath(Fnom) + QLatin1Char('}'));
     LignesLatex.append(QStringLiteral("\\pscircle*(") + N + QStringLiteral("){2\\pslinewidth}"));
 }
 

@@ -81,6 +81,10 @@ public:
     float Distance2() const;
     // The model and filter name a symbol LaTeX knows.
     bool SortieLatexConnue() const;
+    // Where the arrow heads point, as pst-circ draws them from its options: every picture
+    // and the screen follow it.
+    bool TensionVersBorne2() const;
+    bool CourantVersBorne2() const { return inverseCourant; }
 
 private:
     TDipole(); // CreateSimple

@@ -53,8 +53,13 @@ void TDipole::Recentre()
     };
     sur1 = jonction(n1);
     sur2 = jonction(n2);
-    if (sur1 && sur2)
+    if (sur1 && sur2) {
         FPointF = TPointF((n1->FPointF.x + n2->FPointF.x) / 2, (n1->FPointF.y + n2->FPointF.y) / 2);
+        // The NOT gate's terminals lie unevenly about its position: they, not it, go midway, or the
+        // gate would creep along its axis at every paint.
+        if (Modele == dNot)
+            FPointF = PointRel((Distance1() - Distance2()) / 2, 0);
+    }
 }
 
 void TDipole::Affiche(TAlphaColor couleur)
@@ -244,9 +249,7 @@ void TDipole::DessineFlecheCourant()
 
 void TDipole::DessineFlecheTension()
 {
-    float t = inverseTension ? -1 : 1;
-    if (inverseCourant)
-        t = -t;
+    const float t = TensionVersBorne2() ? -1 : 1;
     trace(-20 * t, 20, 20 * t, 20);
     PolygonePlein(Points(*this, {{-20 * t, 20}, {-10 * t, 25}, {-10 * t, 15}, {-20 * t, 20}}));
 }

@@ -20,6 +20,39 @@ bool TDipole::noeudLibre(indexBornes i)
     return true;
 }
 
+namespace {
+// Models that pst-circ draws with the generator convention whatever the options say.
+bool Generateur(gDipole m) { return m == dGT || m == dGC || m == dBat || m == dGTac; }
+
+// Symbols that have a direction: their CircuiTikZ and IEC drawing starts at terminal 1.
+bool Polarise(gDipole m)
+{
+    switch (m) {
+    case dDiode:
+    case dZener:
+    case dGTO:
+    case dLed:
+    case dinterC:
+    case dPhotoDiode:
+    case dVaricap:
+    case dAmpli:
+    case dSwitch:
+    case dBat:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool TDipole::TensionVersBorne2() const
+{
+    // pst-circ: the generator convention and "directconvention=false" each turn the arrow.
+    const bool generateur = Generateur(Modele) || inverseTension;
+    const bool conventionInverse = !courant.isEmpty() && !inverseCourant;
+    return generateur == conventionInverse;
+}
+
 // ---- pst-circ ----
 
 void TDipole::EcritLatex()
@@ -109,12 +142,12 @@ void TDipole::EcritLatex()
     default: return;
     }
     if (!tension.isEmpty()) {
-        AjouteOption(options, QStringLiteral("tensionlabel=") + TexteMath(tension));
+        AjouteOption(options, QStringLiteral("tensionlabel=") + ValeurCle(tension));
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
     if (!courant.isEmpty()) {
-        AjouteOption(options, QStringLiteral("intensitylabel=") + TexteMath(courant));
+        AjouteOption(options, QStringLiteral("intensitylabel=") + ValeurCle(courant));
         if (!inverseCourant)
             AjouteOption(options, QStringLiteral("directconvention=false"));
     }
@@ -219,12 +252,21 @@ QString TDipole::TexteCircuitikz(int j)
     QString nom = NomTikz(*this);
     if (Modele == dMotor && !Fnom.isEmpty()) {
         setNomObjet(QStringLiteral("M"));
-        LigneSupplementaire += QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") + Fnom +
+        LigneSupplementaire += QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") + TexteMath(Fnom) +
                                QStringLiteral("} ;");
         nom += QStringLiteral(",n=") + FnomObjet;
     }
     if (variable && (Modele == dR || Modele == dC || Modele == dL))
         nom.prepend(QLatin1Char('v'));
+    // The path runs from terminal j: a polarised symbol entered at terminal 2 is turned
+    // round. CircuiTikZ draws the battery's long plate at the end of the path.
+    const bool entre1 = j == 1;
+    // The meters' letter turns with the path: but for a path drawn left to right, the round
+    // meter with an arrow, which keeps its text upright, stands in for them.
+    if ((Modele == dAm || Modele == dVm) && !(entre1 ? angleNormal() == 0 : angleNormal() == 4))
+        nom = Modele == dAm ? QStringLiteral("rmeterwa,t=\\textbf{A}") : QStringLiteral("rmeterwa,t=\\textbf{V}");
+    if (Polarise(Modele) && entre1 == (Modele == dBat))
+        nom += QStringLiteral(",invert");
 
     QString debut, fin;
     for (QString *marque : {&debut, &fin})
@@ -250,11 +292,20 @@ QString TDipole::TexteCircuitikz(int j)
     if (Modele == dMotor)
         etiquette = false;
     if (etiquette)
-        nom += QStringLiteral(",l=") + TexteMath(Fnom);
-    if (!tension.isEmpty())
-        nom += QStringLiteral(",v=") + TexteMath(tension);
-    if (!courant.isEmpty())
-        nom += QStringLiteral(",i=") + TexteMath(courant);
+        nom += QStringLiteral(",l=") + ValeurCle(Fnom);
+    // Arrow heads where pst-circ and the screen have them, whatever the path's direction:
+    // "v=" points to the end of the path for sources and to its start otherwise, "i=" to the end.
+    if (!tension.isEmpty()) {
+        const bool finVoulue = TensionVersBorne2() == entre1;
+        const QString cle = finVoulue == Generateur(Modele) ? QStringLiteral(",v=")
+                            : finVoulue                     ? QStringLiteral(",v>=")
+                                                            : QStringLiteral(",v<=");
+        nom += cle + ValeurCle(tension);
+    }
+    if (!courant.isEmpty()) {
+        const bool finVoulue = CourantVersBorne2() == entre1;
+        nom += (finVoulue ? QStringLiteral(",i=") : QStringLiteral(",i<=")) + ValeurCle(courant);
+    }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
     AjouteTexteNoeudTikz(Nk, piece);
@@ -271,6 +322,9 @@ QString TDipole::TexteIEC(int j)
     if (!SortieLatexConnue())
         return QString();
     j = (j == 2) ? 2 : 1;
+    const bool entre1 = j == 1;
+    // A polarised symbol entered at terminal 2 is mirrored along the path.
+    const bool retourne = !entre1 && Polarise(Modele);
     TNoeud *Nk = getNoeud(3 - j);
     QString piece;
     if (Modele == dNot) {
@@ -311,7 +365,8 @@ QString TDipole::TexteIEC(int j)
     case dVaricap:
         // A diode with a capacitor plate beside its bar.
         nom = QStringLiteral("diode");
-        apres = QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
+        apres = retourne ? QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=-4pt}")
+                         : QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
         break;
     case dLampe: nom = QStringLiteral("bulb"); break;
     case dFilter: {
@@ -326,10 +381,22 @@ QString TDipole::TexteIEC(int j)
     }
     default: break;
     }
-    if (!Fnom.isEmpty() && Modele != dMotor)
-        options << QStringLiteral("info=") + TexteMath(Fnom);
+    // A model without an IEC symbol is a plain line; its label stays, beside it on the screen's side.
+    QString etiquette;
+    if (nom.isEmpty() && avant.isEmpty()) {
+        if (!Fnom.isEmpty() && Modele != dMotor)
+            etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
+                        QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
+    }
+    if (retourne && !nom.isEmpty())
+        options << QStringLiteral("xscale=-1");
+    if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
+        options << QStringLiteral("info=") + ValeurCle(Fnom);
+    // "direction info" points to the end of the path, "current direction" too.
     if (!tension.isEmpty() && Modele == dGT)
-        options << QStringLiteral("direction info") << QStringLiteral("info'=") + TexteMath(tension);
+        options << (TensionVersBorne2() == entre1 ? QStringLiteral("direction info")
+                                                  : QStringLiteral("direction info={<-}"))
+                << QStringLiteral("info'=") + ValeurCle(tension);
     if (variable && !nom.isEmpty())
         options << QStringLiteral("adjustable");
     nom = avant + nom;
@@ -337,8 +404,10 @@ QString TDipole::TexteIEC(int j)
         nom += QStringLiteral("={") + options.join(QLatin1Char(',')) + QLatin1Char('}');
     nom += apres;
     if (!courant.isEmpty())
-        nom = QStringLiteral("current direction={near start,info=") + TexteMath(courant) + QStringLiteral("},") + nom;
-    piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ");
+        nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
+                                             : QStringLiteral("current direction'={near start,info=")) +
+              ValeurCle(courant) + QStringLiteral("},") + nom;
+    piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ") + etiquette;
     AjouteTexteNoeudIEC(Nk, piece);
     return piece;
 }

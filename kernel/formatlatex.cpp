@@ -76,9 +76,24 @@ QString TexteMath(const QString &S)
 {
     if (S.isEmpty())
         return QString();
+    // Already mathematics (or text with its own): another pair of dollars would end it.
+    if (S.contains(QLatin1Char('$')))
+        return S;
     QString s = S;
     const int egal = s.indexOf(QLatin1Char('='));
     if (egal >= 0)
         s.replace(egal, 1, QStringLiteral("{=}"));
     return QLatin1Char('$') + s + QLatin1Char('$');
+}
+
+QString ValeurCle(const QString &S)
+{
+    QString m = TexteMath(S);
+    // TikZ's info keys take "angle:" from the value whatever braces surround it, not from a group
+    // inside it.
+    m.replace(QLatin1Char(':'), QStringLiteral("{:}"));
+    for (QChar c : m)
+        if (c == QLatin1Char(',') || c == QLatin1Char('[') || c == QLatin1Char(']'))
+            return QLatin1Char('{') + m + QLatin1Char('}');
+    return m;
 }

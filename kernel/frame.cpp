@@ -44,7 +44,7 @@ void TFrame::EcritLatex()
 QString TFrame::DessineCircuitikz()
 {
     FaTracer = false;
-    return QStringLiteral("\\draw ") + PointLatex(Debut) + QStringLiteral(" rectangle ") + PointLatex(Fin) +
+    return QStringLiteral("\\draw[dashed] ") + PointLatex(Debut) + QStringLiteral(" rectangle ") + PointLatex(Fin) +
            QLatin1Char(';');
 }
 

@@ -110,7 +110,9 @@ QString TMonopole::TexteIEC(int)
     FaTracer = false;
     if (Modele == mAntenne)
         return QString();
-    return getNoeud(1)->TexteIEC() + QStringLiteral("node [ground]{}");
+    // The IEC symbol points along +x; the screen's ground hangs below its terminal when unturned.
+    return getNoeud(1)->TexteIEC() + QStringLiteral("node [ground,rotate=") +
+           QString::number(AngleModulo8(Fangle) * 45 - 90) + QStringLiteral("]{}");
 }
 
 void TMonopole::ChercheNoeuds()

@@ -371,7 +371,9 @@ QString NomNoeudLatex(const QString &nom, bool texte)
     for (QChar c : nom) {
         const bool lettre = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
         const bool chiffre = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (lettre || chiffre || QStringLiteral("=-.'+*:").contains(c) ||
+        // TikZ reads "." as an anchor and ":" as a polar coordinate; pst-circ takes both.
+        if (lettre || chiffre || QStringLiteral("=-'+*").contains(c) ||
+            (moteur == mPst && (c == QLatin1Char('.') || c == QLatin1Char(':'))) ||
             (!texte && (c == QLatin1Char('_') || c == QLatin1Char('^'))))
             r += c;
     }

@@ -163,7 +163,7 @@ QString NomValide(const QString &S);
 // The tolerance rule of node positions.
 bool MemePosition(TPointF a, TPointF b);
 
-// A node base name that pst-circ and TikZ accept: letters, digits and = - . ' + * :
-// (also _ and ^ unless the name is shown as text), starting with a letter ("N" is put
+// A node base name that pst-circ and TikZ accept: letters, digits and = - ' + * (. and :
+// in pst-circ; also _ and ^ unless the name is shown as text), starting with a letter ("N" is put
 // before anything else). Labels such as R_{1} or \Omega would otherwise break the picture.
 QString NomNoeudLatex(const QString &nom, bool texte = false);

@@ -14,9 +14,6 @@
 #include <limits>
 #include <stdexcept>
 
-// End marks of the CircuiTikZ open bipole, indexed by "connected".
-static const char *const PointExtremite[2] = {"o", "*"};
-
 constexpr double Pi = 3.14159265358979323846;
 
 TTension::TTension()
@@ -48,11 +45,31 @@ static int32_t IndexNoeudDe(const TObjet *e, int borne)
     return (e && borne >= 1 && borne <= 4) ? e->FIndexNoeud[borne] : 0;
 }
 
+TPointF TTension::PointBout(int k) const
+{
+    const TObjet *e = k == 1 ? Debut : Fin;
+    const int32_t borne = k == 1 ? BorneDebut : BorneFin;
+    if (FIndexNoeud[k] != 0 || !e || borne < 1 || borne > e->Nbornes)
+        return getNoeud(k)->FPointF;
+    return e->getBorne(borne);
+}
+
+void TTension::NoeudsBouts(bool nouveau[3])
+{
+    for (int k = 1; k <= 2; ++k) {
+        TObjet *e = k == 1 ? Debut : Fin;
+        const int32_t borne = k == 1 ? BorneDebut : BorneFin;
+        nouveau[k] = FIndexNoeud[k] == 0 && e && borne >= 1 && borne <= e->Nbornes;
+        if (nouveau[k])
+            FIndexNoeud[k] = AjouteNoeud(e->getBorne(borne), e->getCodeBorne(borne));
+    }
+}
+
 void TTension::ChercheNoeuds()
 {
     FIndexNoeud[1] = IndexNoeudDe(Debut, BorneDebut);
     FIndexNoeud[2] = IndexNoeudDe(Fin, BorneFin);
-    const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
+    const TPointF P1 = PointBout(1), P2 = PointBout(2);
     const float dx = P2.x - P1.x;
     const float dy = P2.y - P1.y;
     // -dy keeps the sign of zero: an arrow pointing to smaller x gives -pi, hence 0.
@@ -66,7 +83,7 @@ void TTension::Affiche(TAlphaColor couleur)
     // by the time anything is drawn they are all there.
     ChercheNoeuds();
     TObjet::Affiche(couleur);
-    const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
+    const TPointF P1 = PointBout(1), P2 = PointBout(2);
     TraceLigne(P1, P2);
     const double a = std::atan2(static_cast<double>(P1.y) - P2.y, static_cast<double>(P1.x) - P2.x);
     const double ux = std::cos(a), uy = std::sin(a);
@@ -81,7 +98,7 @@ void TTension::Affiche(TAlphaColor couleur)
 
 float TTension::Proche(float Xs, float Ys) const
 {
-    const TPointF P1 = getNoeud(1)->FPointF, P2 = getNoeud(2)->FPointF;
+    const TPointF P1 = PointBout(1), P2 = PointBout(2);
     const auto entre = [](TPointF a, TPointF b, float t) {
         return TPointF(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
     };
@@ -108,10 +125,15 @@ void TTension::EcritLatex()
     // The ends may have got their nodes after the arrow's search: from a wire listed after
     // it, or from the component's own output.
     ChercheNoeuds();
+    bool nouveau[3];
+    NoeudsBouts(nouveau);
     TNoeud *O = (*ListeNoeuds)[0];
     TNoeud *n1 = getNoeud(1), *n2 = getNoeud(2);
     if (n1 == O || n2 == O)
         return;
+    for (int k = 1; k <= 2; ++k)
+        if (nouveau[k])
+            getNoeud(k)->EcritLatex();
     LignesLatex.append(QStringLiteral("\\tension[") + labelOffsetLatex() + QStringLiteral("](") + n1->Fnom +
                        QStringLiteral(")(") + n2->Fnom + QStringLiteral("){") + TexteMath(Fnom) +
                        QLatin1Char('}'));
@@ -123,26 +145,28 @@ QString MarqueExtremite(const TNoeud *noeud)
     for (TObjet *E : JonctionsSur(noeud))
         if (auto *c = dynamic_cast<const TCarrefour *>(E))
             connecte = c->Fconnected; // the last one on the node decides
-    return QString::fromLatin1(PointExtremite[connecte ? 1 : 0]);
+    return connecte ? QStringLiteral("*") : QString();
 }
 
 QString TTension::DessineCircuitikz()
 {
     FaTracer = false;
     ChercheNoeuds(); // as in EcritLatex
+    bool nouveau[3];
+    NoeudsBouts(nouveau);
     TNoeud *n[3] = {nullptr, getNoeud(1), getNoeud(2)};
-    // An end without node would be drawn from the canvas point (0,0); left out, as in pst-circ.
     if (n[1] == (*ListeNoeuds)[0] || n[2] == (*ListeNoeuds)[0])
         return QString();
     const QString M1 = MarqueExtremite(n[1]), M2 = MarqueExtremite(n[2]);
+    const QString marques = M1.isEmpty() && M2.isEmpty() ? QString() : QLatin1Char(',') + M2 + QLatin1Char('-') + M1;
     QString S;
     for (int k = 1; k <= 2; ++k) {
         S += QStringLiteral("\\coordinate (") + n[k]->Fnom + QStringLiteral(") at ") + n[k]->TexteCircuitikz() +
              QLatin1Char(';');
         n[k]->declare = true;
     }
-    S += QStringLiteral("\\draw (") + n[2]->Fnom + QStringLiteral(") to[open,v=") + TexteMath(Fnom) +
-         QLatin1Char(',') + M2 + QLatin1Char('-') + M1 + QStringLiteral("] (") + n[1]->Fnom + QStringLiteral(");");
+    S += QStringLiteral("\\draw (") + n[2]->Fnom + QStringLiteral(") to[open,v=") + ValeurCle(Fnom) + marques +
+         QStringLiteral("] (") + n[1]->Fnom + QStringLiteral(");");
     return S;
 }
 

@@ -16,7 +16,8 @@ public:
     void Affiche(TAlphaColor couleur) override;
     // Drawing and the two LaTeX lines take the nodes the ends hold at that moment (a wire
     // listed after the arrow gives a component terminal its node only after the arrow's
-    // search). Neither line is written when an end has no node.
+    // search). An end whose terminal has no node stands at the terminal itself: the LaTeX
+    // lines give it the node its element would make there.
     void EcritLatex() override;
     QString DessineCircuitikz() override;
     // Copies the nodes its ends hold now, and takes its direction from them.
@@ -36,13 +37,19 @@ public:
 
     // Both ends set, in ListeObjets, with terminal numbers that exist on them.
     bool ExtremitesValides() const;
+    // Where end k (1 base, 2 head) is: its node, or its terminal while that has none.
+    TPointF PointBout(int k) const;
 
     TObjet *Debut = nullptr; // base, not owned
     TObjet *Fin = nullptr;   // head, not owned
     int32_t BorneDebut = 0;
     int32_t BorneFin = 0;
+
+private:
+    // Gives each end without a node the node of its terminal; true for each made (k = 1, 2).
+    void NoeudsBouts(bool nouveau[3]);
 };
 
 // The CircuiTikZ end mark of a node: "*" when the last junction of the list on that node is
-// connected, "o" otherwise.
+// connected, none otherwise (the screen draws no ring at an arrow's end).
 QString MarqueExtremite(const TNoeud *noeud);

@@ -149,7 +149,7 @@ void TTripole::EcritLatex()
             noeuds += QLatin1Char('(') + CoordLatex(d.x) + QLatin1Char(',') + CoordLatex(-d.y) + QStringLiteral("){") +
                       QLatin1String(lettres[k - 1]) + QLatin1Char('}');
         }
-        texte = noeuds + texte + QStringLiteral("(A)(B)(C)") + QLatin1Char('{') + Fnom + QLatin1Char('}');
+        texte = noeuds + texte + QStringLiteral("(A)(B)(C)") + QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
         texte = QStringLiteral("\\rput{") + a + QLatin1Char('}') + PointLatex(FPointF) + QLatin1Char('{') + texte +
                 QLatin1Char('}');
         LignesLatex << texte;
@@ -196,7 +196,7 @@ void TTripole::EcritLatex()
     for (int k = 1; k <= 3; ++k)
         texte += QLatin1Char('(') + (biais ? NomBornePst(*this, k) : getNoeud(k)->Fnom) + QLatin1Char(')');
     if (Modele == tpotar || Modele == tMixer || Modele == tCirculator)
-        texte += QLatin1Char('{') + Fnom + QLatin1Char('}');
+        texte += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
     if (Modele == tMixer || Modele == tCirculator)
         texte += QStringLiteral("{}"); // their second group holds the circle's own options
     if (biais) {

@@ -57,18 +57,18 @@ TEST_F(Carrefour, LabelLines)
         QStringList pst;
         const char *tikz;
     } cas[] = {
-        {"A", 2, true, {"\\uput[u](N0){A}", "\\pscircle*(N0){2\\pslinewidth}"}, "\\draw (1,-1) node[above]{$A$} ;"},
+        {"A", 2, true, {"\\uput[u](N0){$A$}", "\\pscircle*(N0){2\\pslinewidth}"}, "\\draw (1,-1) node[above]{$A$} ;"},
         // Unconnected still gets the filled dot in pst-circ.
-        {"B", 0, false, {"\\uput[r](N0){B}", "\\pscircle*(N0){2\\pslinewidth}"}, "\\draw (1,-1) node[right]{$B$} ;"},
-        {"U=5", 5, true, {"\\uput[dl](N0){U=5}", "\\pscircle*(N0){2\\pslinewidth}"},
+        {"B", 0, false, {"\\uput[r](N0){$B$}", "\\pscircle*(N0){2\\pslinewidth}"}, "\\draw (1,-1) node[right]{$B$} ;"},
+        {"U=5", 5, true, {"\\uput[dl](N0){$U{=}5$}", "\\pscircle*(N0){2\\pslinewidth}"},
          "\\draw (1,-1) node[below left]{$U{=}5$} ;"},
-        {"x", 7, true, {"\\uput[dr](N0){x}", "\\pscircle*(N0){2\\pslinewidth}"},
+        {"x", 7, true, {"\\uput[dr](N0){$x$}", "\\pscircle*(N0){2\\pslinewidth}"},
          "\\draw (1,-1) node[below right]{$x$} ;"},
         // Angles read from a file work modulo 8.
-        {"y", 10, true, {"\\uput[u](N0){y}", "\\pscircle*(N0){2\\pslinewidth}"}, "\\draw (1,-1) node[above]{$y$} ;"},
-        {"z", -1, true, {"\\uput[dr](N0){z}", "\\pscircle*(N0){2\\pslinewidth}"},
+        {"y", 10, true, {"\\uput[u](N0){$y$}", "\\pscircle*(N0){2\\pslinewidth}"}, "\\draw (1,-1) node[above]{$y$} ;"},
+        {"z", -1, true, {"\\uput[dr](N0){$z$}", "\\pscircle*(N0){2\\pslinewidth}"},
          "\\draw (1,-1) node[below right]{$z$} ;"},
-        {"w", INT32_MAX, true, {"\\uput[dr](N0){w}", "\\pscircle*(N0){2\\pslinewidth}"},
+        {"w", INT32_MAX, true, {"\\uput[dr](N0){$w$}", "\\pscircle*(N0){2\\pslinewidth}"},
          "\\draw (1,-1) node[below right]{$w$} ;"},
     };
     for (auto &c : cas) {
@@ -208,7 +208,7 @@ TEST_F(Carrefour, FileSection)
     b.Fnom = "L";
     b.ChercheNoeuds();
     b.EcritLatex();
-    EXPECT_EQ(LignesLatex.value(0), "\\uput[ul](N0){L}"); // -13 ≡ 3
+    EXPECT_EQ(LignesLatex.value(0), "\\uput[ul](N0){$L$}"); // -13 ≡ 3
 }
 
 TEST_F(Carrefour, CopiesAndUndo)

@@ -116,7 +116,7 @@ TEST_F(Dipole, NodeNamesFromTheLabel)
     struct {
         const char *etiquette, *code;
     } cas[] = {{"R_1", "R_1a"}, {"R=1k", "R=1ka"}, {"R_{1}", "R_1a"}, {"\\Omega", "Omegaa"}, {"a,b(c)", "abca"},
-               {"{}", "Na"},    {"x'+y*z:^-.", "x'+y*z:^-.a"}};
+               {"{}", "Na"},    {"x'+y*z:^-.", "x'+y*z^-a"}}; // the fixture writes CircuiTikZ: no "." nor ":"
     for (auto c : cas) {
         auto *d = ajoute(new TDipole(dC));
         d->Fnom = QString::fromUtf8(c.etiquette);

@@ -72,25 +72,40 @@ TEST_F(DipoleDessin, CurrentArrowHead)
 
 TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)
 {
+    // As pst-circ draws it: the generator convention (inverseTension, or a source) turns the
+    // arrow, and so does the current's reversed convention, which pst-circ gets only with a
+    // current label.
     TDipole *d = resistance();
     d->tension = QStringLiteral("U");
+    const char *versBorne1 = "RemplitPolygone 80 120 90 125 90 115 80 120";
+    const char *versBorne2 = "RemplitPolygone 120 120 110 125 110 115 120 120";
     struct {
-        bool it, ic;
-        const char *ligne, *tete;
+        gDipole modele;
+        bool it, ic, courant;
+        const char *tete;
     } cas[] = {
-        {false, false, "Ligne 80 120 120 120", "RemplitPolygone 80 120 90 125 90 115 80 120"},
-        {true, false, "Ligne 120 120 80 120", "RemplitPolygone 120 120 110 125 110 115 120 120"},
-        {false, true, "Ligne 120 120 80 120", "RemplitPolygone 120 120 110 125 110 115 120 120"},
-        {true, true, "Ligne 80 120 120 120", "RemplitPolygone 80 120 90 125 90 115 80 120"},
+        {dR, false, false, false, versBorne2}, {dR, true, false, false, versBorne1},
+        {dR, false, true, false, versBorne2},  {dR, true, true, false, versBorne1},
+        {dR, false, false, true, versBorne1},  {dR, true, false, true, versBorne2},
+        {dR, false, true, true, versBorne2},   {dR, true, true, true, versBorne1},
+        {dGT, false, false, false, versBorne1}, {dGT, true, false, false, versBorne1},
+        {dGT, false, false, true, versBorne2},  {dGT, false, true, true, versBorne1},
+        {dBat, false, false, false, versBorne1}, {dGC, false, false, true, versBorne2},
     };
     for (auto c : cas) {
+        d->Modele = c.modele;
         d->inverseTension = c.it;
         d->inverseCourant = c.ic;
-        d->courant.clear();
+        d->courant = c.courant ? QStringLiteral("I") : QString();
         dessine(*d);
-        EXPECT_EQ(de("Ligne"), QStringList{QString::fromLatin1(c.ligne)}) << c.it << c.ic;
-        EXPECT_EQ(de("RemplitPolygone"), QStringList{QString::fromLatin1(c.tete)});
+        EXPECT_EQ(de("RemplitPolygone").last(), QString::fromLatin1(c.tete))
+            << c.modele << " " << c.it << c.ic << c.courant;
     }
+    d->Modele = dR;
+    d->inverseTension = d->inverseCourant = false;
+    d->courant.clear();
+    dessine(*d);
+    EXPECT_EQ(de("Ligne"), QStringList{"Ligne 120 120 80 120"});
     // Current arrow first, then the voltage arrow.
     d->inverseTension = d->inverseCourant = false;
     d->courant = QStringLiteral("I");
@@ -108,8 +123,8 @@ TEST_F(DipoleDessin, TurnedResistor)
     d->tension = QStringLiteral("U");
     dessine(*d);
     EXPECT_EQ(de("Polygone").first(), QStringLiteral("Polygone 90 120 110 120 110 80 90 80 90 120"));
-    EXPECT_EQ(de("Ligne"), QStringList{"Ligne 120 120 120 80"});
-    EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 120 120 125 110 115 110 120 120"});
+    EXPECT_EQ(de("Ligne"), QStringList{"Ligne 120 80 120 120"});
+    EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 120 80 125 90 115 90 120 80"});
 }
 
 TEST_F(DipoleDessin, InductorArcsAtQuarterTurnsOnly)
@@ -255,7 +270,8 @@ TEST_F(DipoleDessin, CentredBetweenTwoJunctions)
     r->FPointF = TPointF(100, 100);
     ajoute(Jonction(80, 100));
     ajoute(Jonction(120, 100));
-    // A NOT gate between two junctions moves 30 px toward its input.
+    // A NOT gate between two junctions keeps its terminals on them, although they lie unevenly
+    // about its position.
     auto *n = ajoute(new TDipole(dNot));
     n->FPointF = TPointF(200, 200);
     ajoute(Jonction(130, 200));
@@ -275,8 +291,9 @@ TEST_F(DipoleDessin, CentredBetweenTwoJunctions)
     for (TObjet *o : *ListeObjets)
         o->Affiche(CouleurNoire);
     EXPECT_EQ(r->Point(), TPointF(100, 100));
-    EXPECT_EQ(n->Point(), TPointF(170, 200));
-    EXPECT_NE(n->getBorne(1), TPointF(130, 200));
+    EXPECT_EQ(n->Point(), TPointF(200, 200));
+    EXPECT_EQ(n->getBorne(1), TPointF(130, 200));
+    EXPECT_EQ(n->getBorne(2), TPointF(210, 200));
     EXPECT_EQ(c->Point(), TPointF(300, 300));
 
     // A diagonal dipole between two junctions off its terminals is centred, not snapped.

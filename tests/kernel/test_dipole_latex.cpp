@@ -309,7 +309,7 @@ TEST_F(DipoleLatex, TikzJunctionMarks)
 TEST_F(DipoleLatex, TikzNameOfEveryModel)
 {
     const char *noms[NbModelesDipole] = {"R",      "C",      "L",      "V",    "I",      "ammeter", "voltmeter", "PZ",
-                                         "switch", "battery", "Do",    "zDo",  "Tyo",    "leDo",    "Ty",        "pDo",
+                                         "switch", "battery,invert", "Do",    "zDo",  "Tyo",    "leDo",    "Ty",        "pDo",
                                          "VCo",    "lamp",   "lowpass", "vco", "amp",    "",        "",          "sV"};
     for (int m = 0; m < NbModelesDipole; ++m) {
         if (m == dMotor || m == dNot)
@@ -331,10 +331,10 @@ TEST_F(DipoleLatex, TikzLabelVoltageCurrentAndVariable)
         bool variable;
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
-        {dGT, false, "E", "U", "", "V,v=$U$"},
-        {dGC, false, "I", "U", "", "I,v=$U$"},
-        {dBat, false, "E", "U", "", "battery,v=$U$"},
-        {dGTac, false, "E", "U", "", "sV,v=$U$"},
+        {dGT, false, "E", "U", "", "V,v<=$U$"},
+        {dGC, false, "I", "U", "", "I,v<=$U$"},
+        {dBat, false, "E", "U", "", "battery,invert,v<=$U$"},
+        {dGTac, false, "E", "U", "", "sV,v<=$U$"},
         {dGT, false, "E", "", "i", "V,l=$E$,i=$i$"},
         {dR, false, "R", "U", "I", "R,l=$R$,v=$U$,i=$I$"},
         {dR, true, "R=1", "", "", "vR,l=$R{=}1$"},
@@ -350,7 +350,7 @@ TEST_F(DipoleLatex, TikzLabelVoltageCurrentAndVariable)
         d->Fnom = QLatin1String(c.nom);
         d->tension = QLatin1String(c.tension);
         d->courant = QLatin1String(c.courant);
-        d->inverseCourant = d->inverseTension = true; // no part in CircuiTikZ
+        d->inverseCourant = d->inverseTension = true; // arrows as pst-circ draws them
         const QString b = CoordLatex(d->Distance1() + d->Distance2());
         EXPECT_EQ(chemins(), QStringList{QStringLiteral("\\draw  (0,0) to [%1]  (%2,0)  ;")
                                              .arg(QLatin1String(c.crochets), b)});
@@ -362,14 +362,14 @@ TEST_F(DipoleLatex, TikzMotorLabelIsAnExtraLine)
     TDipole *m = place(dMotor, 0);
     m->Fnom = QStringLiteral("M1");
     EXPECT_EQ(chemins(),
-              (QStringList{"\\draw  (0,0) to [Telmech,n=M]  (1,0)  ;", "\\draw (M) node[]{M1} ;"}));
+              (QStringList{"\\draw  (0,0) to [Telmech,n=M]  (1,0)  ;", "\\draw (M) node[]{$M1$} ;"}));
     EXPECT_EQ(m->FnomObjet, QStringLiteral("M"));
 
     // A second motor gets another object name.
     TDipole *m2 = place(dMotor, 3);
     m2->Fnom = QStringLiteral("M_2");
-    EXPECT_EQ(chemins(), (QStringList{"\\draw  (0,0) to [Telmech,n=M]  (1,0)  ;", "\\draw (M) node[]{M1} ;",
-                                      "\\draw  (3,0) to [Telmech,n=M4]  (4,0)  ;", "\\draw (M4) node[]{M_2} ;"}));
+    EXPECT_EQ(chemins(), (QStringList{"\\draw  (0,0) to [Telmech,n=M]  (1,0)  ;", "\\draw (M) node[]{$M1$} ;",
+                                      "\\draw  (3,0) to [Telmech,n=M4]  (4,0)  ;", "\\draw (M4) node[]{$M_2$} ;"}));
 
     vide();
     place(dMotor)->Fnom.clear();
@@ -409,6 +409,7 @@ TEST_F(DipoleLatex, TikzPathEnteredAtTerminalTwo)
 
 TEST_F(DipoleLatex, IecNameOfEveryModel)
 {
+    // A model without an IEC symbol is a plain line that keeps its label as a node.
     const char *noms[NbModelesDipole] = {
         "resistor={info=$X$}",
         "capacitor={info=$X$}",
@@ -422,19 +423,19 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         "battery={info=$X$}",
         "diode={info=$X$}",
         "Zener diode={info=$X$}",
-        "={info=$X$}",
+        nullptr,
         "diode={light emitting,info=$X$}",
-        "={info=$X$}",
+        nullptr,
         "diode={light dependent,info=$X$}",
         "diode={info=$X$},capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}",
         "bulb={info=$X$}",
         "circuit declare symbol=lowpass,set lowpass graphic={circuit symbol open,circuit symbol size=width 4 "
         "height 2,shape=rectangle ee,transform shape},lowpass={info sloped=center:{\\tiny lowpass},info=$X$}",
-        "={info=$X$}",
-        "={info=$X$}",
+        nullptr,
+        nullptr,
         "",
         "",
-        "={info=$X$}",
+        nullptr,
     };
     for (int m = 0; m < NbModelesDipole; ++m) {
         vide();
@@ -448,8 +449,9 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
                                          .arg(PorteNotIEC(QStringLiteral("$X$"), false), b)});
             continue;
         }
-        EXPECT_EQ(l, QStringList{QStringLiteral("\\draw  (0,0) to [%1]  (%2,0)  ;").arg(QLatin1String(noms[m]), b)})
-            << m;
+        const QString attendu = noms[m] ? QStringLiteral("\\draw  (0,0) to [%1]  (%2,0)  ;").arg(QLatin1String(noms[m]), b)
+                                        : QStringLiteral("\\draw  (0,0) to [] node[midway,auto,swap]{$X$}  (%1,0)  ;").arg(b);
+        EXPECT_EQ(l, QStringList{attendu}) << m;
     }
 }
 
@@ -460,17 +462,17 @@ TEST_F(DipoleLatex, IecAnnotations)
         bool variable;
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
-        {dR, false, "R", "", "I", "current direction={near start,info=$I$},resistor={info=$R$}"},
+        {dR, false, "R", "", "I", "current direction'={near start,info=$I$},resistor={info=$R$}"},
         {dR, false, "", "", "", "resistor"},
         {dR, true, "", "", "", "resistor={adjustable}"},
         {dR, true, "R", "U", "", "resistor={info=$R$,adjustable}"},
         {dLed, false, "", "", "", "diode={light emitting}"},
-        {dGT, false, "E", "U", "", "voltage source={info=$E$,direction info,info'=$U$}"},
-        {dGT, false, "", "U", "", "voltage source={direction info,info'=$U$}"},
+        {dGT, false, "E", "U", "", "voltage source={info=$E$,direction info={<-},info'=$U$}"},
+        {dGT, false, "", "U", "", "voltage source={direction info={<-},info'=$U$}"},
         {dGTac, true, "", "U", "", ""},
         {dVCO, false, "", "", "", ""},
         {dMotor, true, "M", "", "", ""},
-        {dMotor, false, "M", "", "I", "current direction={near start,info=$I$},"},
+        {dMotor, false, "M", "", "I", "current direction'={near start,info=$I$},"},
     };
     for (auto c : cas) {
         vide();

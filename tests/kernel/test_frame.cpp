@@ -46,7 +46,7 @@ TEST_F(Cadre, LatexLines)
     EXPECT_EQ(f->Noeud(1), (*ListeNoeuds)[0]); // a frame gets no node
     f->EcritLatex();
     EXPECT_EQ(LignesLatex, QStringList("\\psframe[linestyle=dashed](1,1)(3.25,2)"));
-    EXPECT_EQ(f->DessineCircuitikz(), "\\draw (1,1) rectangle (3.25,2);");
+    EXPECT_EQ(f->DessineCircuitikz(), "\\draw[dashed] (1,1) rectangle (3.25,2);"); // dashed as on screen
     EXPECT_FALSE(f->Atracer());
     EXPECT_EQ(f->TexteIEC(1), "");
 }

@@ -56,7 +56,7 @@ TEST_F(LienImages, FilEtFlecheEntreDeuxPoints)
     // The arrow declares its nodes first; the wire's path then names them.
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}\n"
                                      "\\coordinate (N0) at  (1,1) ;\\coordinate (N1) at  (3,0) ;"
-                                     "\\draw (N1) to[open,v=$V$,o-o] (N0);\n"
+                                     "\\draw (N1) to[open,v=$V$] (N0);\n"
                                      "\\draw  (N0) -- (1,0) -- (N1)  ;\n"
                                      "\\end{tikzpicture}"));
     EcritIEC();

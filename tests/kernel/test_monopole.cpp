@@ -201,7 +201,8 @@ TEST_F(Masse, CircuitikzAndIecPieces)
         EXPECT_EQ(m.TexteCircuitikz(1), c.tikz) << c.style << " " << c.angle;
         EXPECT_FALSE(m.Atracer());
         m.FaTracer = true;
-        EXPECT_EQ(m.TexteIEC(1), " (1,-1) node [ground]{}"); // whatever the style
+        // Whatever the style; turned as on the screen (the IEC symbol points along +x).
+        EXPECT_EQ(m.TexteIEC(1), QStringLiteral(" (1,-1) node [ground,rotate=%1]{}").arg(AngleModulo8(c.angle) * 45 - 90));
         EXPECT_FALSE(m.Atracer());
         // An antenna writes as a ground but gives nothing to the IEC picture.
         m.Modele = mAntenne;

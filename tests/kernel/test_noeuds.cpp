@@ -105,8 +105,17 @@ TEST(NomNoeudLatex, KeepsWhatPstCircAccepts)
     } cas[] = {{"R1", false, "R1"},       {"R_{1}", false, "R_1"}, {"R_{1}", true, "R1"}, {"\\Omega", false, "Omega"},
                {"2G", false, "N2G"},      {"", false, "N"},        {"{}", false, "N"},    {"a/b#c%d,e", false, "abcde"},
                {"V=1.5", false, "V=1.5"}, {"x^2", true, "x2"}};
+    const Tmoteur avant = moteur;
+    moteur = mPst;
     for (const auto &c : cas)
         EXPECT_EQ(NomNoeudLatex(c.nom, c.texte), c.attendu) << c.nom;
+    // TikZ reads "." as an anchor and ":" as a polar coordinate.
+    moteur = mTikz;
+    EXPECT_EQ(NomNoeudLatex("V=1.5"), "V=15");
+    EXPECT_EQ(NomNoeudLatex("R:1"), "R1");
+    moteur = mIEC;
+    EXPECT_EQ(NomNoeudLatex("4.7k"), "N47k");
+    moteur = avant;
 }
 
 // Nodes are found through an index by position and by name: the answers must be those of

@@ -210,7 +210,7 @@ TEST_F(Tension, LongueurNulle)
     AttendPoint(ailes[2], 115, 95);
     // Declared by its coordinates, then by its own name, and drawn onto itself.
     EXPECT_EQ(t->DessineCircuitikz(), QStringLiteral("\\coordinate (A) at  (2.5,-2.5) ;\\coordinate (A) at  (A) ;"
-                                                     "\\draw (A) to[open,v=$V$,o-o] (A);"));
+                                                     "\\draw (A) to[open,v=$V$] (A);"));
 }
 
 TEST_F(Tension, RotateEchangeLesExtremites)
@@ -251,13 +251,16 @@ TEST_F(Tension, LignePstCirc)
         t->EcritLatex();
         EXPECT_EQ(LignesLatex, QStringList{c.ligne});
     }
-    // An end without node: no line, in either dialect.
+    // An end without node stands at its terminal, in both dialects: the node there (here the
+    // one that already exists) is taken, and written again for pst-circ.
     t->Fin->FIndexNoeud[1] = 0;
     LignesLatex.clear();
     t->EcritLatex();
-    EXPECT_TRUE(LignesLatex.isEmpty());
+    EXPECT_EQ(LignesLatex, (QStringList{"\\pnode (4,2) {N0}", "\\tension[labeloffset=1.0](R1a)(N0){$U{=}5V$}"}));
     t->FaTracer = true;
-    EXPECT_EQ(t->DessineCircuitikz(), QString());
+    t->Fin->FIndexNoeud[1] = 0;
+    EXPECT_EQ(t->DessineCircuitikz(), QStringLiteral("\\coordinate (R1a) at  (1,2) ;\\coordinate (N0) at  (4,2) ;"
+                                                     "\\draw (N0) to[open,v=$U{=}5V$] (R1a);"));
     EXPECT_FALSE(t->Atracer());
     EXPECT_FALSE((*ListeNoeuds)[0]->declare);
 }
@@ -267,7 +270,7 @@ TEST_F(Tension, LigneCircuitikz)
     TTension *t = Fleche({40, -80}, {160, -80});
     t->FaTracer = true;
     EXPECT_EQ(t->DessineCircuitikz(),
-              QStringLiteral("\\coordinate (A) at  (1,2) ;\\coordinate (B) at  (4,2) ;\\draw (B) to[open,v=$V$,o-o] (A);"));
+              QStringLiteral("\\coordinate (A) at  (1,2) ;\\coordinate (B) at  (4,2) ;\\draw (B) to[open,v=$V$] (A);"));
     EXPECT_FALSE(t->Atracer());
     EXPECT_TRUE(t->getNoeud(1)->declare);
     EXPECT_TRUE(t->getNoeud(2)->declare);
@@ -281,10 +284,10 @@ TEST_F(Tension, LigneCircuitikz)
     u->ChercheNoeuds();
     u->Fnom.clear();
     EXPECT_EQ(u->DessineCircuitikz(),
-              QStringLiteral("\\coordinate (B) at  (B) ;\\coordinate (C) at  (1,0) ;\\draw (C) to[open,v=,o-o] (B);"));
+              QStringLiteral("\\coordinate (B) at  (B) ;\\coordinate (C) at  (1,0) ;\\draw (C) to[open,v=] (B);"));
     u->Fnom = QStringLiteral("a=b");
     EXPECT_EQ(u->DessineCircuitikz(),
-              QStringLiteral("\\coordinate (B) at  (B) ;\\coordinate (C) at  (C) ;\\draw (C) to[open,v=$a{=}b$,o-o] (B);"));
+              QStringLiteral("\\coordinate (B) at  (B) ;\\coordinate (C) at  (C) ;\\draw (C) to[open,v=$a{=}b$] (B);"));
 }
 
 TEST_F(Tension, SectionDuFichier)
@@ -336,14 +339,14 @@ TEST_F(Tension, MarquesDesJonctions)
         return t->DessineCircuitikz();
     };
     EXPECT_EQ(ligne(), QStringLiteral("\\coordinate (N0) at  (1,2) ;\\coordinate (N1) at  (4,2) ;"
-                                      "\\draw (N1) to[open,v=$V$,*-o] (N0);"));
+                                      "\\draw (N1) to[open,v=$V$,*-] (N0);"));
     // A second, connected junction at the base's point: the last one decides.
     auto *autre = ajoute(new TCarrefour);
     autre->FPointF = base->FPointF;
     EXPECT_TRUE(ligne().endsWith(QStringLiteral("to[open,v=$V$,*-*] (N0);")));
     autre->Fconnected = false;
     tete->Fconnected = false;
-    EXPECT_TRUE(ligne().endsWith(QStringLiteral("to[open,v=$V$,o-o] (N0);")));
+    EXPECT_TRUE(ligne().endsWith(QStringLiteral("to[open,v=$V$] (N0);"))); // no ring at either end
 }
 
 // Painting runs the arrows' node search before the wires': the arrow still draws between

@@ -90,7 +90,7 @@ TEST_F(Tripole, TerminalCodes)
     struct {
         const char *nom, *code;
     } noms[] = {{"R_{1}", "R_1S"}, {"\\Omega", "OmegaS"}, {"2", "N2S"}, {"a,b(c)", "abcS"}, {"{}", "NS"},
-                {"x'+y*z:^-.=", "x'+y*z:^-.=S"}};
+                {"x'+y*z:^-.=", "x'+y*z^-=S"}}; // CircuiTikZ names: no "." nor ":"
     for (auto n : noms) {
         auto t = Nouveau(AO);
         t->Fnom = QString::fromUtf8(n.nom);

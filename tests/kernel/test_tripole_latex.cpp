@@ -137,17 +137,17 @@ TEST_F(TripoleLatex, SwitchIsAlwaysWrappedAndKeepsItsOffsets)
     t->DroiteGauche = aCentre;
     t->Fnom = "K";
     InitNoeuds();
-    EXPECT_EQ(lignePst(t), "\\rput{0}(3,-3){\\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\\Tswitch(A)(B)(C){K}}");
+    EXPECT_EQ(lignePst(t), "\\rput{0}(3,-3){\\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\\Tswitch(A)(B)(C){$K$}}");
     t->DroiteGauche = aGauche;
     t->Fangle = 2;
     InitNoeuds();
     EXPECT_EQ(lignePst(t),
-              "\\rput{90}(3,-3){\\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\\Tswitch[tripolestyle=left](A)(B)(C){K}}");
+              "\\rput{90}(3,-3){\\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\\Tswitch[tripolestyle=left](A)(B)(C){$K$}}");
     t->DroiteGauche = aDroite;
     t->Fangle = 5;
     InitNoeuds();
     EXPECT_EQ(lignePst(t),
-              "\\rput{225}(3,-3){\\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\\Tswitch[tripolestyle=right](A)(B)(C){K}}");
+              "\\rput{225}(3,-3){\\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\\Tswitch[tripolestyle=right](A)(B)(C){$K$}}");
 }
 
 TEST_F(TripoleLatex, MixerCirculatorPotentiometerLines)
@@ -155,23 +155,23 @@ TEST_F(TripoleLatex, MixerCirculatorPotentiometerLines)
     TTripole *t = tripole(tMixer, TPointF(120, 120), 2);
     t->Fnom = "X";
     InitNoeuds();
-    EXPECT_EQ(lignePst(t), "\\rput{90}{\\mixer[tripolestyle=bottom](X1)(X2)(XQ){X}{}}");
+    EXPECT_EQ(lignePst(t), "\\rput{90}{\\mixer[tripolestyle=bottom](X1)(X2)(XQ){$X$}{}}");
     t->Fangle = 0;
     t->SortieEnHaut = true;
     InitNoeuds();
-    EXPECT_EQ(lignePst(t), "\\mixer[tripolestyle=top](X1)(X2)(XQ){X}{}");
+    EXPECT_EQ(lignePst(t), "\\mixer[tripolestyle=top](X1)(X2)(XQ){$X$}{}");
     t->Modele = tCirculator;
     InitNoeuds();
-    EXPECT_EQ(lignePst(t), "\\circulator[tripolestyle=top,tripoleconfig=right]{180}(X1)(X2)(XQ){X}{}");
+    EXPECT_EQ(lignePst(t), "\\circulator[tripolestyle=top,tripoleconfig=right]{180}(X1)(X2)(XQ){$X$}{}");
     t->SortieEnHaut = false;
     InitNoeuds();
-    EXPECT_EQ(lignePst(t), "\\circulator[tripolestyle=bottom]{0}(X1)(X2)(XQ){X}{}");
+    EXPECT_EQ(lignePst(t), "\\circulator[tripolestyle=bottom]{0}(X1)(X2)(XQ){$X$}{}");
     t->Modele = tpotar;
     InitNoeuds();
-    EXPECT_EQ(lignePst(t), "\\potentiometer(XEa)(XEb)(XS){X}");
+    EXPECT_EQ(lignePst(t), "\\potentiometer(XEa)(XEb)(XS){$X$}");
     t->zigzag = true;
     InitNoeuds();
-    EXPECT_EQ(lignePst(t), "\\potentiometer[dipolestyle=zigzag](XEa)(XEb)(XS){X}");
+    EXPECT_EQ(lignePst(t), "\\potentiometer[dipolestyle=zigzag](XEa)(XEb)(XS){$X$}");
 }
 
 TEST_F(TripoleLatex, GateWireLinesOnlyForForeignNodes)

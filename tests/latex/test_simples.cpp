@@ -60,7 +60,7 @@ std::vector<Image> Images()
                                   {QStringLiteral("\\draw  (0,0) node [") + NomMasseTikz[style] +
                                    QStringLiteral(",rotate=") + QString::number(angle * 45) +
                                    QStringLiteral("]{} ;")},
-                                  {QStringLiteral("\\draw  (0,0) node [ground]{} ;")}});
+                                  {QStringLiteral("\\draw  (0,0) node [ground,rotate=%1]{} ;").arg(angle * 45 - 90)}});
     images.push_back({"antenna",
                       [=] { Chemin(p)->Modele = mAntenne; },
                       {Pst(mTerre, true, 0)},
@@ -82,8 +82,8 @@ std::vector<Image> Images()
                           ListeObjets->Add(b);
                           Chemin(TPointF(280, 120)); // an unnamed junction
                       },
-                      {QStringLiteral("\\uput[u](N0){A}"), QStringLiteral("\\pscircle*(N0){2\\pslinewidth}"),
-                       QStringLiteral("\\uput[dr](N2){V=1}"), QStringLiteral("\\pscircle*(N2){2\\pslinewidth}"),
+                      {QStringLiteral("\\uput[u](N0){$A$}"), QStringLiteral("\\pscircle*(N0){2\\pslinewidth}"),
+                       QStringLiteral("\\uput[dr](N2){$V{=}1$}"), QStringLiteral("\\pscircle*(N2){2\\pslinewidth}"),
                        QStringLiteral("\\newground[groundstyle=ads](N3)")},
                       {QStringLiteral("\\draw (0,0) node[above]{$A$} ;"),
                        QStringLiteral("\\draw (2,0) node[below right]{$V{=}1$} ;"),
@@ -112,7 +112,7 @@ std::vector<Image> Images()
                       },
                       // The frame's position (0,0) counts for the origin: (0,120).
                       {QStringLiteral("\\psframe[linestyle=dashed](2.5,0.5)(6.5,-1.5)")},
-                      {QStringLiteral("\\draw (2.5,0.5) rectangle (6.5,-1.5);")},
+                      {QStringLiteral("\\draw[dashed] (2.5,0.5) rectangle (6.5,-1.5);")},
                       {}});
     return images;
 }

@@ -1,0 +1,196 @@
+// Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
+// ground turned with its element, an IEC label kept where the library has no symbol, the
+// meters' letter upright in CircuiTikZ whatever way the path runs.
+#include "fidelite.h"
+
+#include "carrefour.h"
+#include "dipole.h"
+#include "frame.h"
+#include "latex_fixture.h"
+#include "lien.h"
+#include "relie.h"
+#include "monopole.h"
+
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class Details : public LatexTest {
+protected:
+    // The current diagram in dialect d, framed round `centre`: one page pixel per screen
+    // pixel, the screen point (centre.x - DemiCadre, centre.y - DemiCadre) at the page's corner.
+    QImage page(DialecteLatex d, TPointF centre)
+    {
+        Releve r;
+        r.centre = centre;
+        EcritImage(r, d);
+        Pages pages;
+        const bool ok = RendPages(d, PreambuleDiagramme(d), {r.image}, pages);
+        EXPECT_TRUE(ok && pages.count() == 1) << pages.erreur.toStdString() << "\n" << r.image.toStdString();
+        return ok && pages.count() == 1 ? ParPixelEcran(pages.page(0)) : QImage();
+    }
+
+    // The page brought to one pixel per screen pixel: black where any of its pixels is.
+    static QImage ParPixelEcran(const QImage &page)
+    {
+        const int k = static_cast<int>(PixelsPageParMm / PixelsParMm);
+        QImage r(page.width() / k, page.height() / k, QImage::Format_Grayscale8);
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) {
+                int g = 255;
+                for (int j = 0; j < k; ++j)
+                    for (int i = 0; i < k; ++i)
+                        g = std::min(g, qGray(page.pixel(k * x + i, k * y + j)));
+                r.setPixel(x, y, qRgb(g, g, g));
+            }
+        return r;
+    }
+};
+
+// Black ink (the frame round each case is grey).
+bool Noir(const QImage &im, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < im.width() && y < im.height() && qGray(im.pixel(x, y)) < 80;
+}
+
+struct Encre {
+    int n = 0;
+    double x = 0, y = 0; // centroid
+    QRect boite;
+};
+
+Encre EncreDans(const QImage &im, QRect zone)
+{
+    Encre e;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (Noir(im, x, y)) {
+                ++e.n;
+                e.x += x;
+                e.y += y;
+                e.boite |= QRect(x, y, 1, 1);
+            }
+    if (e.n > 0) {
+        e.x /= e.n;
+        e.y /= e.n;
+    }
+    return e;
+}
+
+} // namespace
+
+TEST_F(Details, FramesAreDashedAsOnScreen)
+{
+    auto *f = ajoute(new TFrame);
+    f->Debut = TPointF(100, 100);
+    f->Fin = TPointF(340, 260);
+    canvas.appels.clear();
+    f->Affiche(CouleurNoire);
+    ASSERT_EQ(canvas.De(QStringLiteral("Rectangle")).front().style, TStyleTrait::Tirets);
+    const TPointF centre(220, 180);
+    for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz}) {
+        const QImage im = page(d, centre);
+        // The top side, at page y = 100 - (180 - 200): the row of most ink near it.
+        int meilleure = 0, traits = 0;
+        for (int y = 116; y <= 124; ++y) {
+            int n = 0, t = 0;
+            bool avant = false;
+            for (int x = 130; x <= 350; ++x) {
+                const bool noir = Noir(im, x, y);
+                n += noir;
+                t += noir && !avant;
+                avant = noir;
+            }
+            if (n > meilleure)
+                meilleure = n, traits = t;
+        }
+        EXPECT_GT(meilleure, 50) << NomDialecte(d).toStdString() << ": no side found";
+        EXPECT_GE(traits, 5) << NomDialecte(d).toStdString() << ": the side is not dashed";
+    }
+}
+
+// The IEC ground's bars lie across its stem, at every quarter turn.
+TEST_F(Details, IecGroundTurnedWithItsElement)
+{
+    for (int angle : {0, 2, 4, 6}) {
+        EffaceObjets();
+        auto *m = ajoute(new TMonopole);
+        m->FPointF = TPointF(200, 200);
+        m->Fangle = angle;
+        const QImage im = page(DialecteLatex::IEC, m->FPointF);
+        const Encre e = EncreDans(im, QRect(160, 160, 81, 81));
+        ASSERT_GT(e.n, 10) << angle;
+        // Screen: the bars lie across the stem, which runs from the terminal to (0, 20).
+        // (The IEC symbol is centred on its point, the stem being the wire that reaches it.)
+        const TPointF tige = m->PointRel(0, 20);
+        const bool horizontales = std::fabs(tige.y - 200) > std::fabs(tige.x - 200);
+        EXPECT_EQ(e.boite.width() > e.boite.height(), horizontales) << "angle " << angle;
+    }
+}
+
+// Models the IEC library has no symbol for are a plain line; their label is still written.
+TEST_F(Details, IecLabelKeptWithoutSymbol)
+{
+    for (gDipole modele : {dGTO, dinterC, dVCO, dAmpli, dGTac}) {
+        int encre[2];
+        for (int k = 0; k < 2; ++k) {
+            EffaceObjets();
+            auto *d = ajoute(new TDipole(modele));
+            d->FPointF = TPointF(200, 200);
+            d->Fnom = k ? QStringLiteral("KQW") : QString();
+            encre[k] = EncreDans(page(DialecteLatex::IEC, d->FPointF), QRect(140, 140, 121, 121)).n;
+        }
+        EXPECT_GT(encre[1] - encre[0], 20) << "model " << static_cast<int>(modele) << ": label missing";
+    }
+}
+
+// The meters' letter reads upright, whatever way the path runs through them.
+TEST_F(Details, MeterLettersUpright)
+{
+    for (gDipole modele : {dAm, dVm}) {
+        QImage reference;
+        for (int angle : {0, 2, 4, 6})
+            for (int entree : {1, 2}) {
+                EffaceObjets();
+                auto *d = new TDipole(modele);
+                d->FPointF = TPointF(200, 200);
+                d->Fangle = angle;
+                d->Fnom.clear();
+                // Listed first, the path enters at terminal 1; after a wire to terminal 2, there.
+                if (entree == 2) {
+                    auto *j = ajoute(new TCarrefour);
+                    j->FPointF = d->PointRel(d->Distance2() + 40, 0);
+                    Relie<Tlien>(j, 1, d, 2);
+                }
+                ajoute(d);
+                const QImage im = page(DialecteLatex::Tikz, d->FPointF);
+                // The letter alone: a square inside the circle, which stands between the
+                // dipole's nodes (a wire's route node stands in for terminal 2).
+                const TPointF a = d->getNoeud(1)->FPointF, b = d->getNoeud(2)->FPointF;
+                const int cx = qRound((a.x + b.x) / 2 - d->FPointF.x + 200), cy = qRound((a.y + b.y) / 2 - d->FPointF.y + 200);
+                const QImage lettre = im.copy(QRect(cx - 6, cy - 6, 13, 13));
+                if (reference.isNull()) {
+                    reference = lettre;
+                    continue;
+                }
+                // Nearer the upright letter than the letter turned with the path (from terminal
+                // `entree`, counter-clockwise; the page's y points down).
+                const double sens = 45.0 * angle + (entree == 2 ? 180 : 0);
+                const QImage tournee = reference.transformed(QTransform().rotate(-sens));
+                auto ecarts = [&](const QImage &a) {
+                    int n = 0;
+                    for (int y = 0; y < lettre.height(); ++y)
+                        for (int x = 0; x < lettre.width(); ++x)
+                            n += Noir(lettre, x, y) != Noir(a, x, y);
+                    return n;
+                };
+                if (static_cast<int>(sens) % 360 == 0) // left to right, as the reference
+                    EXPECT_LT(ecarts(reference), 10) << ecarts(reference) << " vs turned " << ecarts(tournee) << " model " << static_cast<int>(modele) << " angle " << angle;
+                else
+                    EXPECT_LT(ecarts(reference), ecarts(tournee))
+                        << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
+            }
+    }
+}
