@@ -204,8 +204,9 @@ int main(int argc, char **argv)
             rangee("delete")[n] = Mesure(
                 fois, [&] { fenetre.SupprimeObjet(); },
                 [&] {
+                    cible %= ListeObjets->count();
                     while ((*ListeObjets)[cible]->genreObjet() != Un_Carrefour)
-                        ++cible;
+                        cible = (cible + 1) % ListeObjets->count();
                     fenetre.Geste.Selectionne((*ListeObjets)[cible]);
                 },
                 5);

@@ -4,6 +4,7 @@
 #include "carrefour.h"
 #include "formatlatex.h"
 #include "noeuds.h"
+#include "portenot.h"
 #include "tikztourne.h"
 
 #include <QStringList>
@@ -327,6 +328,8 @@ QString TDipole::TexteIEC(int j)
     TNoeud *Nk = getNoeud(3 - j);
     QString piece;
     if (Modele == dNot) {
+        piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") +
+                PorteNotIEC(Fnom.isEmpty() ? QString() : TexteMath(Fnom), j == 2) + QStringLiteral("] ");
         AjouteTexteNoeudIEC(Nk, piece);
         return piece;
     }

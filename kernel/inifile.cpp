@@ -178,6 +178,7 @@ void TMemIniFile::SetTexte(const QString &texte)
     QString t = texte;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Section *courante = nullptr;
+    bool horsSection = false;
     const QStringList lignes = t.split(QLatin1Char('\n'));
     for (const QString &brute : lignes) {
         const QString ligne = brute.trimmed();
@@ -190,8 +191,10 @@ void TMemIniFile::SetTexte(const QString &texte)
                 courante = &ajouteSection(nom);
             continue;
         }
-        if (!courante)
+        if (!courante) {
+            horsSection = true;
             continue;
+        }
         Cle c;
         const int egal = ligne.indexOf(QLatin1Char('='));
         if (egal < 0) {
@@ -218,6 +221,7 @@ void TMemIniFile::SetTexte(const QString &texte)
         if (!existe)
             courante->cles.push_back(c);
     }
+    texteSansSection_ = horsSection && sections_.empty();
 }
 
 QString TMemIniFile::Texte() const
@@ -459,6 +463,19 @@ void TMemIniFile::DeleteKey(const QString &section, const QString &cle)
             }
 }
 
+QStringList TMemIniFile::TronqueValeurs(int longueur)
+{
+    QStringList coupees;
+    for (Section &s : sections_)
+        for (Cle &c : s.cles)
+            if (c.valeur.size() > longueur) {
+                // Never half a surrogate pair.
+                c.valeur.truncate(c.valeur.at(longueur - 1).isHighSurrogate() ? longueur - 1 : longueur);
+                coupees << s.nom + QLatin1Char('/') + c.nom;
+            }
+    return coupees;
+}
+
 void TMemIniFile::Clear()
 {
     sections_.clear();
@@ -516,7 +533,7 @@ void MetAJourIni(const QString &chemin, const std::function<void(TMemIniFile &)>
     Reglages().lu = false;
     Reglages().contenu.reset();
     TMemIniFile f(chemin);
-    if (!f.LectureReussie())
+    if (!f.PeutEtreReecrit())
         throw std::runtime_error("cannot read the settings file " + chemin.toStdString());
     ecrit(f);
     QString erreur;

@@ -22,6 +22,9 @@ public:
 
     // False when the file existed but could not be read.
     bool LectureReussie() const { return lectureReussie_; }
+    // False as well when the file held text that yields no section (binary, UTF-16
+    // without its mark): rewriting it would lose what it holds.
+    bool PeutEtreReecrit() const { return lectureReussie_ && !texteSansSection_; }
 
     QString ReadString(const QString &section, const QString &cle, const QString &defaut) const;
     int32_t ReadInteger(const QString &section, const QString &cle, int32_t defaut) const;
@@ -38,6 +41,8 @@ public:
     bool ValueExists(const QString &section, const QString &cle) const;
     QStringList ReadSections() const;
     QStringList ReadSection(const QString &section) const; // key names
+    // Cuts every value longer than `longueur` characters; gives "section/key" for each.
+    QStringList TronqueValeurs(int longueur);
     void EraseSection(const QString &section);
     void DeleteKey(const QString &section, const QString &cle);
     void Clear();
@@ -82,6 +87,7 @@ private:
     QHash<QString, size_t> index_;
     Encodage encodage_ = Encodage::Utf8;
     bool lectureReussie_ = true;
+    bool texteSansSection_ = false;
 };
 
 #include <functional>

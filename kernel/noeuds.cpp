@@ -53,7 +53,8 @@ struct IndexNoeuds {
     const TListNoeud *liste = nullptr;
     // Nodes by cell of 64 float steps in x and y: two positions that MemePosition takes
     // for one differ by at most 42 steps of the larger, so they lie in neighbouring cells.
-    std::unordered_map<uint64_t, std::vector<int>> cases;
+    std::unordered_map<uint64_t, int> cases; // the last node noted in each cell
+    std::vector<int> precedent;              // per node, the one noted before it in its cell (0: none)
     QSet<QString> noms;
     // Per base name, the first suffix number not yet known to be taken.
     QHash<QString, int> suffixes;
@@ -73,7 +74,11 @@ struct IndexNoeuds {
     void note(int i)
     {
         const TNoeud *n = (*liste)[i];
-        cases[Cle(Cellule(n->FPointF.x), Cellule(n->FPointF.y))].push_back(i);
+        if (precedent.size() <= static_cast<size_t>(i))
+            precedent.resize(static_cast<size_t>(i) + 1 + precedent.size() / 2);
+        const auto [c, nouvelle] = cases.try_emplace(Cle(Cellule(n->FPointF.x), Cellule(n->FPointF.y)), i);
+        precedent[static_cast<size_t>(i)] = nouvelle ? 0 : c->second;
+        c->second = i;
         noms.insert(n->Fnom);
     }
     void suit()
@@ -81,9 +86,13 @@ struct IndexNoeuds {
         if (liste == ListeNoeuds && generation == ListeNoeuds->generation())
             return;
         liste = ListeNoeuds;
+        // A node reset comes before every paint: room for as many nodes as last time.
+        const qsizetype avant = noms.size();
         cases.clear();
         noms.clear();
         suffixes.clear();
+        cases.reserve(static_cast<size_t>(avant));
+        noms.reserve(avant);
         for (int i = 1; i < ListeNoeuds->count(); ++i)
             note(i);
         generation = ListeNoeuds->generation();
@@ -98,7 +107,7 @@ struct IndexNoeuds {
                 const auto it = cases.find(Cle(cx + dx, cy + dy));
                 if (it == cases.end())
                     continue;
-                for (int i : it->second)
+                for (int i = it->second; i != 0; i = precedent[static_cast<size_t>(i)])
                     if ((premier == 0 || i < premier) && MemePosition((*liste)[i]->FPointF, P))
                         premier = i;
             }

@@ -110,22 +110,3 @@ void FilsEnBiais(TObjet &e)
                                QLatin1Char(')');
     }
 }
-
-void PorteNotPst(TObjet &e, const QString &ligne)
-{
-    const TPointF a = e.getBorne(1), b = e.getBorne(2);
-    const double longueur = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y) / 40;
-    LignesLatex << QStringLiteral("\\rput{") + QString::number(AngleTikz(e)) + QLatin1Char('}') + PointLatex(a) +
-                       QStringLiteral("{\\pnode(0,0){") + NomBornePst(e, 1) + QStringLiteral("}\\pnode(") +
-                       CoordLatex(static_cast<float>(longueur * 40)) + QStringLiteral(",0){") + NomBornePst(e, 2) +
-                       QStringLiteral("}\\psset{unit=") + QString::number(longueur / 3.5, 'f', 4) +
-                       QLatin1Char('}') + ligne + QLatin1Char('}');
-    for (int i = 1; i <= 2; ++i) {
-        if (e.FIndexNoeud[i] == 0)
-            continue;
-        const TPointF t = e.getBorne(i), n = e.getNoeud(i)->FPointF;
-        if (std::hypot(static_cast<double>(t.x) - n.x, static_cast<double>(t.y) - n.y) > 0.5)
-            LignesLatex << QStringLiteral("\\wire(") + e.getNoeud(i)->Fnom + QStringLiteral(")(") + NomBornePst(e, i) +
-                               QLatin1Char(')');
-    }
-}

@@ -42,8 +42,3 @@ void FilsEnBiais(TObjet &e);
 // A point's offset from the element's position, turned back into the element's own frame.
 TPointF DansRepereDe(const TObjet &e, TPointF p);
 
-// pst-circ's NOT gate (\logicnot) draws at a fixed size, 3.5 units from input to output, and
-// declares no node: it is drawn from terminal 1, turned with the element and scaled to reach
-// terminal 2, with nodes at both pins (NomBornePst) wired to the wires' nodes. ligne is the
-// macro with its options, label group included, drawn at (0,-1) so that its input is at (0,0).
-void PorteNotPst(TObjet &e, const QString &ligne);

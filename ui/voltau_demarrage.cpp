@@ -184,7 +184,7 @@ void TvoltaMainForm::FormCloseQuery(bool &CanClose)
 void TvoltaMainForm::FormClose()
 {
     TMemIniFile f(FichierIni);
-    if (!f.LectureReussie()) {
+    if (!f.PeutEtreReecrit()) {
         // Writing now would drop every section that other writers keep there.
         Plateforme.Message(this, EchecLectureReglages());
         return;

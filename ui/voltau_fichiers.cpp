@@ -35,6 +35,19 @@ QString EchecLecture(const QString &chemin)
         .arg(chemin);
 }
 
+// Longer labels would make every repaint take seconds; no diagram needs them.
+constexpr int LongueurMaxValeur = 4096;
+
+QString ValeursCoupees(const QString &chemin, const QStringList &cles)
+{
+    QStringList liste = cles.mid(0, 10);
+    if (cles.size() > liste.size())
+        liste << QStringLiteral("…");
+    return (langue == en ? QStringLiteral("In %1, these values were longer than %2 characters and have been cut: %3")
+                         : QStringLiteral("Dans %1, ces valeurs dépassaient %2 caractères et ont été coupées : %3"))
+        .arg(chemin, QString::number(LongueurMaxValeur), liste.join(QStringLiteral(", ")));
+}
+
 QString PasUnSchema(const QString &chemin)
 {
     return (langue == en ? QStringLiteral("%1 is not a Voltadraw diagram")
@@ -252,6 +265,7 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         Plateforme.Message(this, PasUnSchema(nom));
         return false;
     }
+    const QStringList coupees = f.TronqueValeurs(LongueurMaxValeur);
     EffaceSchema();
     // Grounds and voltage arrows take their defaults from the settings: read once.
     const TReglagesPartages reglages;
@@ -275,6 +289,8 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
     FixeTitre(nom);
     AjouteMRU(nom);
     PaintBox->update();
+    if (!coupees.isEmpty())
+        Plateforme.Message(this, ValeursCoupees(nom, coupees));
     return true;
 }
 

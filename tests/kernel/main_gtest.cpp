@@ -1,4 +1,5 @@
 #include "locale_essai.h"
+#include "saut_en_echec.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -9,5 +10,6 @@ int main(int argc, char **argv)
     if (!LocaleEssaiEnPlace())
         return 1;
     ::testing::InitGoogleTest(&argc, argv);
+    SautsEnEchec();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "ecrivains.h"
 #include "formatlatex.h"
 #include "noyau_fixture.h"
+#include "portenot.h"
 
 namespace {
 class DipoleLatex : public NoyauTest {
@@ -248,7 +249,10 @@ TEST_F(DipoleLatex, WholePicturesFromTheWriters)
     EcritIEC();
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
                                      "\\draw  (0,0) to [resistor={info=$R$}]  (1,0)  ;\n"
-                                     "\\end{tikzpicture}"));
+                                     "\\draw  (2,0) to [") +
+                          PorteNotIEC(QStringLiteral("$Not$"), false) +
+                          QStringLiteral("]  (4,0)  ;\n"
+                                         "\\end{tikzpicture}"));
 }
 
 TEST_F(DipoleLatex, TikzJunctionMarks)
@@ -440,7 +444,9 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         const QString b = CoordLatex(d->Distance1() + d->Distance2());
         const QStringList l = chemins(true);
         if (m == dNot) {
-            EXPECT_TRUE(l.isEmpty());
+            // The library has no gate: a composed one.
+            EXPECT_EQ(l, QStringList{QStringLiteral("\\draw  (0,0) to [%1]  (%2,0)  ;")
+                                         .arg(PorteNotIEC(QStringLiteral("$X$"), false), b)});
             continue;
         }
         const QString attendu = noms[m] ? QStringLiteral("\\draw  (0,0) to [%1]  (%2,0)  ;").arg(QLatin1String(noms[m]), b)
@@ -485,7 +491,9 @@ TEST_F(DipoleLatex, IecNotGatePassesThePathOn)
 {
     place(dNot, 0);
     place(dR, 2);
-    EXPECT_EQ(chemins(true, true), QStringList{"\\draw  (2,0) to [resistor={info=$R$}]  (3,0)  ;"});
+    EXPECT_EQ(chemins(true, true), QStringList{QStringLiteral("\\draw  (0,0) to [") +
+                                               PorteNotIEC(QStringLiteral("$Not$"), false) +
+                                               QStringLiteral("]  (2,0) to [resistor={info=$R$}]  (3,0)  ;")});
 }
 
 TEST_F(DipoleLatex, TouchingDipolesShareANodeButNotAPath)

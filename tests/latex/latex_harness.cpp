@@ -130,8 +130,6 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
                                       rep);
         if (!dvips.ok) {
             r.journal = QStringLiteral("dvips failed:\n") + Dernieres(dvips.sortie, 25);
-        } else if (QStringLiteral(VOLTA_GS).isEmpty()) {
-            r.ok = true;
         } else {
             // pst-circ does its drawing in PostScript: run it to see its errors.
             const Execution gs = Lance(QStringLiteral(VOLTA_GS),

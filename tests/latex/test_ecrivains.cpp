@@ -100,8 +100,6 @@ TEST_F(LatexTest, HarnessReportsPostScriptErrorsOfPstPictures)
                                    {QStringLiteral("\\begin{pspicture}\n\\nosuchmacro\n\\end{pspicture}")});
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.journal.contains(QStringLiteral("Undefined control sequence"))) << r.journal.toStdString();
-    if (QStringLiteral(VOLTA_GS).isEmpty())
-        GTEST_SKIP() << "no Ghostscript";
     r = CompileLatex(DialecteLatex::Pst, preambule,
                      {QStringLiteral("\\begin{pspicture}\n\\special{\" 1 0 div}\n\\end{pspicture}")});
     EXPECT_FALSE(r.ok);

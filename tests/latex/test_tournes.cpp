@@ -604,3 +604,80 @@ TEST_F(Tournes, PstNotGateIsJoinedToItsWires)
     }
     EXPECT_EQ(mesurees, 16);
 }
+
+TEST_F(Tournes, IecNotGateBetweenTwoJunctions)
+{
+    // The picture must hold the gate and its wires: its extent reaches both terminals.
+    QStringList textes;
+    QList<QPair<Pt, Pt>> bornes;
+    for (int angle = 0; angle < 8; ++angle) {
+        EffaceObjets();
+        moteur = mIEC;
+        InitNoeuds();
+        TDipole *d = TDipole::CreateSimple();
+        d->Modele = dNot;
+        d->FPointF = TPointF(200, 200);
+        d->Fangle = angle;
+        ListeObjets->Add(d);
+        Relie(d, d->Point());
+        QString texte = ImageDiagramme(DialecteLatex::IEC);
+        bornes.append({EnCm(d->getBorne(1)), EnCm(d->getBorne(2))});
+        texte.replace(QLatin1String("\\end{tikzpicture}"),
+                      QStringLiteral("\\path (current bounding box.south west); \\pgfgetlastxy{\\vx}{\\vy}"
+                                     "\\typeout{VOLTA %1 0 \\vx\\space\\vy}\n"
+                                     "\\path (current bounding box.north east); \\pgfgetlastxy{\\vx}{\\vy}"
+                                     "\\typeout{VOLTA %1 1 \\vx\\space\\vy}\n\\end{tikzpicture}")
+                          .arg(angle));
+        textes << texte;
+    }
+    const ResultatLatex r = CompileLatex(DialecteLatex::IEC, PreambuleDiagramme(DialecteLatex::IEC), textes);
+    ASSERT_TRUE(Compile(r));
+    static const QRegularExpression sonde(QStringLiteral("^VOLTA (\\d+) (\\d) (\\S+) (\\S+)$"),
+                                          QRegularExpression::MultilineOption);
+    std::map<std::pair<int, int>, Pt> coins;
+    for (auto it = sonde.globalMatch(r.log); it.hasNext();) {
+        const auto m = it.next();
+        coins[{m.captured(1).toInt(), m.captured(2).toInt()}] =
+            Pt{EnNombre(m.captured(3)) / PtParCm, EnNombre(m.captured(4)) / PtParCm};
+    }
+    for (int angle = 0; angle < 8; ++angle) {
+        ASSERT_TRUE(coins.count({angle, 0}) && coins.count({angle, 1})) << "angle " << angle;
+        const Pt bas = coins[{angle, 0}], haut = coins[{angle, 1}];
+        for (const Pt b : {bornes[angle].first, bornes[angle].second})
+            EXPECT_TRUE(b.x > bas.x - 0.1 && b.x < haut.x + 0.1 && b.y > bas.y - 0.1 && b.y < haut.y + 0.1)
+                << "angle " << angle << ": terminal (" << b.x << ", " << b.y << ") outside the picture's extent\n"
+                << textes[angle].toStdString();
+        EXPECT_GT(std::min(haut.x - bas.x, haut.y - bas.y), 0.3) << "angle " << angle << ": no gate drawn";
+    }
+}
+
+TEST_F(Tournes, GateLabelBesideItsSymbol)
+{
+    // Printed inside the node, the label lay over the gate's symbol; above it, the picture
+    // reaches past the gate's top.
+    EffaceObjets();
+    moteur = mTikz;
+    InitNoeuds();
+    TTripole *t = TTripole::CreateSimple();
+    t->Modele = tNAND;
+    t->Fnom = QStringLiteral("G");
+    t->FPointF = TPointF(200, 200);
+    ListeObjets->Add(t);
+    QString texte = ImageDiagramme(DialecteLatex::Tikz);
+    texte.replace(QLatin1String("\\end{tikzpicture}"),
+                  QStringLiteral("\\path (current bounding box.north); \\pgfgetlastxy{\\vx}{\\vy}\\typeout{VOLTA 0 \\vy}\n"
+                                 "\\path (%1.north); \\pgfgetlastxy{\\vx}{\\vy}\\typeout{VOLTA 1 \\vy}\n"
+                                 "\\end{tikzpicture}")
+                      .arg(t->FnomObjet));
+    const ResultatLatex r = CompileLatex(DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz), {texte});
+    ASSERT_TRUE(Compile(r));
+    static const QRegularExpression sonde(QStringLiteral("^VOLTA (\\d) (\\S+)$"), QRegularExpression::MultilineOption);
+    double y[2] = {0, 0};
+    int n = 0;
+    for (auto it = sonde.globalMatch(r.log); it.hasNext(); ++n) {
+        const auto m = it.next();
+        y[m.captured(1).toInt()] = EnNombre(m.captured(2)) / PtParCm;
+    }
+    ASSERT_EQ(n, 2);
+    EXPECT_GT(y[0] - y[1], 0.2) << texte.toStdString();
+}

@@ -626,6 +626,25 @@ private slots:
         QVERIFY(QFileInfo(tube).exists() && !QFileInfo(tube).isFile()); // still the pipe
     }
 
+    void etiquetteGeante()
+    {
+        // A 10 MB label made every repaint take seconds: a label is cut when read, and the
+        // user told what was cut.
+        const QByteArray geante = QByteArray(10 * 1024 * 1024, 'R');
+        Ecrit(chemin(QStringLiteral("geant.pst")),
+              "[D0]\nX=40\nnom=" + geante + "\n[A1]\nX=200\nnom=" + QByteArray(4095, 'a') + "\xF0\x9D\x90\x80\n");
+        TvoltaMainForm f;
+        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("geant.pst"))));
+        QCOMPARE(ListeObjets->count(), 2);
+        QCOMPARE((*ListeObjets)[0]->Fnom, QString(4096, QLatin1Char('R')));
+        // Not half of a character outside the basic plane.
+        QCOMPARE((*ListeObjets)[1]->Fnom, QString(4095, QLatin1Char('a')));
+        QCOMPARE(rep.messages.size(), 1);
+        QVERIFY(rep.messages[0].contains(QStringLiteral("D0/nom")));
+        QVERIFY(rep.messages[0].contains(QStringLiteral("A1/nom")));
+        f.grab();
+    }
+
     void enregistrerSousPuisEnregistrer()
     {
         TvoltaMainForm f;

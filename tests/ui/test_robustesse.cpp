@@ -1,23 +1,71 @@
 // Diagram files made of random sections and values (kinds, models, angles, ends and
-// coordinates out of every range): opening, painting in each dialect and exporting must
-// neither crash nor reach undefined behaviour (the sanitizer build halts on it).
+// coordinates out of every range), and the files that random gestures saved: opening,
+// painting in each dialect and exporting must neither crash nor reach undefined behaviour
+// (the sanitizer build halts on it), no element may stand at a non-finite point, and what
+// the program saved must open whole and save again to the same bytes.
 #include "voltau_fixture.h"
 
 #include "dialogue_options.h"
 #include "dependants.h"
 #include "ecrivains.h"
+#include "lien.h"
 #include "noeuds.h"
 #include "objet.h"
+#include "tension.h"
 
 #include <QAction>
 #include <QWindow>
 #include <QPushButton>
 
 #include <QtTest>
+#include <cmath>
 #include <random>
+
+namespace {
+
+QByteArray Lit(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Fini(TPointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+} // namespace
 
 class TestRobustesse : public QObject, public BaseTestVoltau {
     Q_OBJECT
+
+    // Every element and terminal at a finite point.
+    static void verifiePositions(const QByteArray &contexte)
+    {
+        for (TObjet *o : *ListeObjets) {
+            QVERIFY2(Fini(o->Point()), contexte.constData());
+            for (int i = 1; i <= o->Nbornes; ++i)
+                QVERIFY2(Fini(o->getBorne(i)), contexte.constData());
+        }
+    }
+
+    // Save, open what was saved (every element comes back), save again: the same bytes.
+    void allerRetour(TvoltaMainForm &f, const QByteArray &contexte)
+    {
+        const int n = ListeObjets->count();
+        const QString a = dossier->filePath(QStringLiteral("aller.pst"));
+        const QString b = dossier->filePath(QStringLiteral("retour.pst"));
+        QVERIFY2(f.EnregistreFichier(a), contexte.constData());
+        QVERIFY2(f.OuvreFichier(a), contexte.constData());
+        f.grab(); // wires and arrows take their place from their ends when painted, as on screen
+        QVERIFY2(ListeObjets->count() == n,
+                 (contexte + "\n--- elements: " + QByteArray::number(n) + ", then " + QByteArray::number(ListeObjets->count()))
+                     .constData());
+        QVERIFY2(f.EnregistreFichier(b), contexte.constData());
+        const QList<QByteArray> la = Lit(a).split('\n'), lb = Lit(b).split('\n');
+        for (int i = 0; i < std::max(la.size(), lb.size()); ++i) {
+            const QByteArray x = la.value(i), y = lb.value(i);
+            QVERIFY2(x == y, (contexte + "\n--- line " + QByteArray::number(i + 1) + " saved as " + x + ", then as " + y)
+                                 .constData());
+        }
+    }
 
 private slots:
     void init() { prepare(); }
@@ -27,34 +75,47 @@ private slots:
     {
         static const char lettres[] = "MDTQLNVAFXZ";
         static const char *const cles[] = {"X",     "Y",          "A",        "nom",       "M",      "Modele",
-                                           "D",     "F",          "I1",       "I2",        "B1",     "B2",
-                                           "Debut", "Fin",        "BorneDebut", "BorneFin", "transistor", "DG",
+                                           "D",     "F",          "OD",       "OF",        "XD",     "YD",
+                                           "XF",    "YF",         "I1",       "I2",        "transistor", "DG",
                                            "Invers", "Ideal",     "Noyau",    "zigzag",    "Courant", "V",
-                                           "X1",    "Y1",         "X2",       "Y2",        "connectingDot",
-                                           "labelOffset", "S",    "E",        "T"};
+                                           "Tension", "CourantI", "TensionI", "ModeleM",   "Alim",   "Antenne",
+                                           "french", "filtre",    "connectingDot", "labelOffset", "S", "T"};
         static const char *const valeurs[] = {"0",      "1",     "2",    "-1",   "3",          "4",
                                               "7",      "8",     "23",   "24",   "255",        "256",
                                               "-2147483648", "2147483647", "99999999999", "1e300", "-1e300",
                                               "nan",    "abc",   "",     "12,5", "$FF",        "0x7fffffff",
-                                              "20",     "-40",   "1000000", "R_{1}", "\\Omega"};
+                                              "20",     "-40",   "1000000", "R_{1}", "\\Omega", "inf", "1e38"};
         std::mt19937 alea(20261213);
         auto hasard = [&alea](int n) { return static_cast<int>(alea() % static_cast<unsigned>(n)); };
+        auto valeur = [&] { return QByteArray(valeurs[hasard(std::size(valeurs))]); };
         CopiePressePapiers = [](const QString &) {};
         const QString chemin = dossier->filePath(QStringLiteral("hasard.pst"));
         TvoltaMainForm f;
+        int fils = 0, fleches = 0;
         for (int essai = 0; essai < 150; ++essai) {
             QByteArray texte;
             const int sections = hasard(12);
             bool connue = false;
+            int elements = 0; // sections before that may give an element
             for (int s = 0; s < sections; ++s) {
                 texte += '[';
                 const char lettre = lettres[hasard(sizeof lettres - 1)];
                 connue = connue || (lettre != 'X' && lettre != 'Z');
                 texte += lettre;
                 texte += QByteArray::number(hasard(3) == 0 ? hasard(20) : s) + "]\n";
+                if (lettre == 'L' || lettre == 'V') {
+                    // Ends: mostly elements read before and terminals they may have, some not.
+                    const bool valides = hasard(4) != 0 && elements > 0;
+                    auto bout = [&] { return QByteArray::number(hasard(elements)); };
+                    auto borne = [&] { return QByteArray::number(hasard(4) == 0 ? 2 : 1); };
+                    texte += "OD=" + (valides ? bout() : valeur()) + '\n';
+                    texte += "OF=" + (valides ? bout() : valeur()) + '\n';
+                    texte += "D=" + (valides ? borne() : valeur()) + '\n';
+                    texte += "F=" + (valides ? borne() : valeur()) + '\n';
+                }
+                elements += lettre != 'X' && lettre != 'Z';
                 for (int k = hasard(12); k > 0; --k)
-                    texte += QByteArray(cles[hasard(std::size(cles))]) + '=' + valeurs[hasard(std::size(valeurs))] +
-                             '\n';
+                    texte += QByteArray(cles[hasard(std::size(cles))]) + '=' + valeur() + '\n';
             }
             QFile fichier(chemin);
             QVERIFY(fichier.open(QIODevice::WriteOnly));
@@ -62,6 +123,11 @@ private slots:
             fichier.close();
             // A file of sections that name no element is not taken for a diagram.
             QCOMPARE(f.OuvreFichier(chemin), connue || texte.isEmpty());
+            for (TObjet *o : *ListeObjets) {
+                fils += dynamic_cast<Tlien *>(o) != nullptr;
+                fleches += dynamic_cast<TTension *>(o) != nullptr;
+            }
+            verifiePositions(texte);
             for (Tmoteur m : {mTikz, mPst, mIEC}) {
                 moteur = m;
                 f.grab();
@@ -70,7 +136,12 @@ private slots:
             EcritPst();
             EcritIEC();
             f.grab();
+            allerRetour(f, texte);
+            if (QTest::currentTestFailed())
+                return;
         }
+        // Otherwise the wires' and arrows' reading was never exercised.
+        QVERIFY2(fils >= 10 && fleches >= 10, qPrintable(QStringLiteral("%1 wires, %2 arrows").arg(fils).arg(fleches)));
         CopiePressePapiers = nullptr;
     }
 
@@ -94,6 +165,7 @@ private slots:
         const auto ancienModal = ExecuteModal;
         ExecuteModal = [&hasard](QDialog &) { return hasard(2) ? QDialog::Accepted : QDialog::Rejected; };
         int plusGrand = 0, fils = 0, fleches = 0;
+        std::vector<std::pair<QByteArray, int>> enregistres;
         {
             TvoltaMainForm f;
             f.show();
@@ -199,6 +271,10 @@ private slots:
                 } else if (!tenus && geste < 96) {
                     // New, Open and Close empty the diagram: seldom, so that it grows.
                     commandes[hasard(3) == 0 ? hasard(3) : 3 + hasard(commandes.size() - 3)]->trigger();
+                    // Each new content saved, with the number of elements it was saved from.
+                    const QByteArray contenu = Lit(fichier);
+                    if (!contenu.isEmpty() && (enregistres.empty() || enregistres.back().first != contenu))
+                        enregistres.emplace_back(contenu, ListeObjets->count());
                 }
                 verifie(i);
                 if (QTest::currentTestFailed())
@@ -211,6 +287,25 @@ private slots:
                     QTest::mouseRelease(fenetre, b, {}, point());
         }
         ExecuteModal = ancienModal;
+
+        // What the program saved opens whole, at finite points, and saves the same again.
+        QVERIFY(enregistres.size() >= 5);
+        const QString relu = dossier->filePath(QStringLiteral("relu.pst"));
+        for (const auto &[contenu, n] : enregistres) {
+            QFile(relu).remove();
+            QFile ecrit(relu);
+            QVERIFY(ecrit.open(QIODevice::WriteOnly));
+            ecrit.write(contenu);
+            ecrit.close();
+            TvoltaMainForm g;
+            QVERIFY2(g.OuvreFichier(relu), contenu.constData());
+            QVERIFY2(ListeObjets->count() == n, contenu.constData());
+            verifiePositions(contenu);
+            g.grab();
+            allerRetour(g, contenu);
+            if (QTest::currentTestFailed())
+                return;
+        }
         CopiePressePapiers = nullptr;
         // Real diagrams were drawn, not a handful of scattered elements.
         QVERIFY2(plusGrand >= 25, QByteArray::number(plusGrand));

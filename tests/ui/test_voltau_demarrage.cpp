@@ -1,6 +1,8 @@
 // Start-up, the settings file, the close query and the exception guard of the main window.
 #include "voltau_fixture.h"
 
+#include "inifile.h"
+
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -300,6 +302,30 @@ private slots:
         QVERIFY(f.close());
         QCOMPARE(rep.messages.size(), 1);
         QVERIFY(QFileInfo(FichierIni).isDir());
+    }
+
+    void fichierReglagesPasDuTexte_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xC3\x28\n\x80\x81\xFF\n", 11);
+        const QString texte = QStringLiteral("[Dipole]\nModele=3\n");
+        QTest::newRow("UTF-16 without its mark")
+            << QByteArray(reinterpret_cast<const char *>(texte.utf16()), texte.size() * 2);
+    }
+
+    void fichierReglagesPasDuTexte()
+    {
+        // Read as empty, it would be rewritten with the defaults only, its content lost.
+        QFETCH(QByteArray, contenu);
+        ecritIni(contenu);
+        TvoltaMainForm f;
+        QVERIFY(f.close());
+        QCOMPARE(rep.messages.size(), 1);
+        QVERIFY(rep.messages[0].contains(FichierIni));
+        QCOMPARE(litIni(), contenu);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 MetAJourIni(FichierIni, [](TMemIniFile &g) { g.WriteInteger("Dipole", "Modele", 1); }));
+        QCOMPARE(litIni(), contenu);
     }
 
     void questionALaFermeture_data()

@@ -2,6 +2,7 @@
 // that compile in every dialect.
 #include "latex_fixture.h"
 #include "locale_essai.h"
+#include "saut_en_echec.h"
 #include "voltau.h"
 
 #include <QApplication>
@@ -38,5 +39,6 @@ int main(int argc, char **argv)
     if (!LocaleEssaiEnPlace())
         return 1;
     ::testing::InitGoogleTest(&argc, argv);
+    SautsEnEchec();
     return RUN_ALL_TESTS();
 }

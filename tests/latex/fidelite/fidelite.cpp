@@ -730,6 +730,66 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
     CanvasDessin = ancien;
 }
 
+Releve ReleveDiagramme(DialecteLatex d, const QString &id)
+{
+    switch (d) {
+    case DialecteLatex::Pst: moteur = mPst; break;
+    case DialecteLatex::Tikz: moteur = mTikz; break;
+    case DialecteLatex::IEC: moteur = mIEC; break;
+    }
+    InitNoeuds();
+    std::vector<TObjet *> composants;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (TObjet *o : *ListeObjets) {
+        const TgenreObjet g = o->genreObjet();
+        if (g == Un_dipole || g == Un_tripole || g == Un_quadripole)
+            composants.push_back(o);
+        if (g == Un_lien)
+            continue;
+        x0 = std::min(x0, o->FPointF.x), x1 = std::max(x1, o->FPointF.x);
+        y0 = std::min(y0, o->FPointF.y), y1 = std::max(y1, o->FPointF.y);
+    }
+    Releve r;
+    r.id = id;
+    r.centre = TPointF(std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
+    r.demi = std::max(x1 - x0, y1 - y0) / 2 + 160;
+    r.horsSymbole = false;
+    ReleveEcran(r, composants);
+    EcritImage(r, d);
+    return r;
+}
+
+QImage ImageEcran(const Releve &r, float echelle)
+{
+    const int cote = static_cast<int>(std::ceil(2 * r.demi * echelle));
+    QImage img(cote, cote, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(echelle, echelle);
+    p.translate(r.demi - r.centre.x, r.demi - r.centre.y);
+    TCanvasQPainter c(&p);
+    TCanvas *ancien = CanvasDessin;
+    CanvasDessin = &c;
+    // The node searches in the editor's order, then every element.
+    InitNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Un_lien)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        o->Affiche(CouleurNoire);
+    CanvasDessin = ancien;
+    p.setPen(QPen(Qt::gray, 1 / echelle));
+    p.drawRect(QRectF(r.centre.x - r.demi, r.centre.y - r.demi, 2 * r.demi, 2 * r.demi));
+    return img;
+}
+
 void EcritImage(Releve &r, DialecteLatex d)
 {
     try {

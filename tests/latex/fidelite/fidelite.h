@@ -131,6 +131,10 @@ QStringList Compare(const Releve &r, const QImage &page, const QImage *pageSansF
 // element) and records each wire and the given elements. The frame is centred on `centre`.
 void ReleveEcran(Releve &r, const std::vector<class TObjet *> &elements);
 
+// The current diagram (loaded from a file) on the screen of the dialect, framed with 4 cm to
+// spare round it; its components are the elements compared, its picture is written.
+Releve ReleveDiagramme(DialecteLatex d, const QString &id);
+
 // Writes the current diagram in the dialect and puts the frame in it.
 void EcritImage(Releve &r, DialecteLatex d);
 
@@ -142,6 +146,10 @@ struct EtendueFleche {
 };
 float SensFleche(const ElementEcran &e, TPointF centre, float demi, float pas, const std::function<bool(TPointF)> &fleche,
                  bool *vide, EtendueFleche *etendue = nullptr);
+
+// The whole current diagram as the editor paints it (texts and marks included), over the
+// frame of `r`, at `echelle` image pixels per screen pixel.
+QImage ImageEcran(const Releve &r, float echelle);
 
 // Known faults: the case names listed in the file, comments and blank lines left out.
 QStringList LitListe(const QString &chemin);

@@ -8,7 +8,9 @@
 #include "dipole.h"
 #include "latex_fixture.h"
 #include "lien.h"
+#include "monopole.h"
 #include "quadripole.h"
+#include "saut_en_echec.h"
 #include "relie.h"
 #include "tension.h"
 #include "tripole.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-enum class Famille { Dipole, Tripole, Quadripole, Fleche, Tension };
+enum class Famille { Dipole, Tripole, Quadripole, Fleche, Tension, Monopole };
 
 const char *const NomsDipoles[NbModelesDipole] = {
     "R",     "C",      "L",          "GT",      "GC",    "Am",    "Vm",    "Quartz",
@@ -46,6 +48,10 @@ const ModeleFleche Fleches[] = {{"R-v", dR, true},   {"R-i", dR, false},  {"GT-v
 // junction to a terminal left without a wire.
 const char *const NomsTensions[] = {"junctions", "terminals", "unwired"};
 
+// Grounds of the four styles, antennas of the four kinds.
+const char *const NomsMonopoles[] = {"earth",   "line",      "triangle",     "chassis",
+                                     "antenna", "receiving", "transmitting", "linestub"};
+
 const int Angles[] = {0, 1, 2, 4, 6};
 
 QString NomFamille(Famille f)
@@ -56,6 +62,7 @@ QString NomFamille(Famille f)
     case Famille::Quadripole: return QStringLiteral("quadripole");
     case Famille::Fleche: return QStringLiteral("arrow");
     case Famille::Tension: return QStringLiteral("voltage");
+    case Famille::Monopole: return QStringLiteral("monopole");
     }
     return QString();
 }
@@ -68,6 +75,7 @@ int NbModeles(Famille f)
     case Famille::Quadripole: return NbModelesQuadripole;
     case Famille::Fleche: return static_cast<int>(std::size(Fleches));
     case Famille::Tension: return static_cast<int>(std::size(NomsTensions));
+    case Famille::Monopole: return static_cast<int>(std::size(NomsMonopoles));
     }
     return 0;
 }
@@ -80,6 +88,7 @@ QString NomModele(Famille f, int m)
     case Famille::Quadripole: return QString::fromLatin1(NomsQuadripoles[m]);
     case Famille::Fleche: return QString::fromLatin1(Fleches[m].nom);
     case Famille::Tension: return QString::fromLatin1(NomsTensions[m]);
+    case Famille::Monopole: return QString::fromLatin1(NomsMonopoles[m]);
     }
     return QString();
 }
@@ -143,6 +152,14 @@ TObjet *NouvelElement(const Cas &c, bool fleches)
     case Famille::Tripole: o = new TTripole(static_cast<gTripole>(c.modele)); break;
     case Famille::Quadripole: o = new TQuadripole(static_cast<gQuadripole>(c.modele)); break;
     case Famille::Tension: o = new TDipole(dC); break;
+    case Famille::Monopole: {
+        auto *m = new TMonopole();
+        m->Modele = c.modele < 4 ? mMasse : mAntenne;
+        m->ModeleM = static_cast<gMasse>(c.modele % 4);
+        m->ModeleA = static_cast<gAntenne>(c.modele % 4);
+        o = m;
+        break;
+    }
     case Famille::Fleche: {
         auto *d = new TDipole(Fleches[c.modele].modele);
         // An empty-looking label: the arrow alone is compared.
@@ -186,7 +203,9 @@ Releve Construit(const Cas &c, bool fleches = true)
         const float du = (p.x - uc) * ux + (p.y - vc) * uy;
         const float dv = (p.x - uc) * vx + (p.y - vc) * vy;
         float ou = 0, ov = 0;
-        if (std::fabs(du) >= std::fabs(dv))
+        if (e->Nbornes == 1)
+            ov = -1; // a ground or an antenna hangs from its terminal: the wire comes from above
+        else if (std::fabs(du) >= std::fabs(dv))
             ou = du >= 0 ? 1 : -1;
         else
             ov = dv >= 0 ? 1 : -1;
@@ -387,7 +406,8 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
             const QImage sans = pageSans[k] >= 0 ? pages.page(pageSans[k]) : QImage();
             // Tripoles and quadripoles are placed as nodes: each turned one is compared with
             // its unturned page too.
-            const bool noeud = famille == Famille::Tripole || famille == Famille::Quadripole;
+            const bool noeud =
+                famille == Famille::Tripole || famille == Famille::Quadripole || famille == Famille::Monopole;
             const size_t k0 = k - (k % (3 * std::size(Angles))) + cas[k].ordre;
             const QImage ref = noeud && cas[k].angle != 0 && releves[k0].erreur.isEmpty()
                                    ? pages.page(static_cast<int>(k0))
@@ -421,7 +441,8 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
 std::vector<std::tuple<Famille, DialecteLatex>> Parametres()
 {
     std::vector<std::tuple<Famille, DialecteLatex>> r;
-    for (Famille f : {Famille::Dipole, Famille::Tripole, Famille::Quadripole, Famille::Fleche, Famille::Tension})
+    for (Famille f : {Famille::Dipole, Famille::Tripole, Famille::Quadripole, Famille::Fleche, Famille::Tension,
+                      Famille::Monopole})
         for (DialecteLatex d : Dialectes(f))
             r.emplace_back(f, d);
     return r;
@@ -452,27 +473,9 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
     for (const QString &nom : fichiers) {
         TvoltaMainForm f;
         ASSERT_TRUE(f.OuvreFichier(dossier.filePath(nom))) << nom.toStdString();
-        moteur = Moteur(dialecte);
-        InitNoeuds();
-        std::vector<TObjet *> composants;
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (TObjet *o : *ListeObjets) {
-            const TgenreObjet g = o->genreObjet();
-            if (g == Un_dipole || g == Un_tripole || g == Un_quadripole)
-                composants.push_back(o);
-            if (g == Un_lien)
-                continue;
-            x0 = std::min(x0, o->FPointF.x), x1 = std::max(x1, o->FPointF.x);
-            y0 = std::min(y0, o->FPointF.y), y1 = std::max(y1, o->FPointF.y);
-        }
-        Releve r;
-        r.id = QStringLiteral("%1 example %2 0 file").arg(NomDialecte(dialecte), QFileInfo(nom).completeBaseName());
-        r.centre = TPointF(std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
-        r.demi = std::max(x1 - x0, y1 - y0) / 2 + 160;
-        r.horsSymbole = false;
+        Releve r = ReleveDiagramme(
+            dialecte, QStringLiteral("%1 example %2 0 file").arg(NomDialecte(dialecte), QFileInfo(nom).completeBaseName()));
         cote = std::max(cote, 2 * r.demi / 40 + 1);
-        ReleveEcran(r, composants);
-        EcritImage(r, dialecte);
         images << (r.image.isEmpty() ? QStringLiteral("\\mbox{}") : r.image);
         releves.push_back(std::move(r));
     }
@@ -503,11 +506,102 @@ INSTANTIATE_TEST_SUITE_P(Tous, FideliteExemples,
                              return NomDialecte(i.param).toStdString();
                          });
 
+// Labels that every dialect must compile: the picture of each case compiles, or the case fails.
+struct CasEtiquette {
+    const char *nom;
+    gDipole modele;
+    const char *etiquette, *tension, *jonction;
+    bool flecheSurBornes; // a voltage arrow from terminal 1 to terminal 2 of the component
+};
+const CasEtiquette Etiquettes[] = {
+    {"dot-node", dR, "4.7k", "", "", true},          // a node named N4.7ka: node N4, anchor 7ka
+    {"colon-node", dR, "R:1", "", "", true},         // (NR:1a): a polar coordinate
+    {"comma", dR, "2,2k", "", "", false},            // l=$2,2k$ ends the key at the comma
+    {"comma-voltage", dR, "R_1=4,7k", "U=4,5V", "", false},
+    {"colon", dR, "a:b", "", "", false},
+    {"brackets", dR, "[R]", "", "", false},          // ] ends the option list
+    {"motor", dMotor, "V_1", "", "", false},         // written raw, out of math mode
+    {"junction-raw", dR, "R", "", "V_{CC}", false},  // a junction label out of math mode
+    {"junction-math", dR, "R", "", "$V_{CC}$", false}, // a junction label in math mode already
+};
+
+std::vector<QString> IdsEtiquettes(DialecteLatex d)
+{
+    std::vector<QString> r;
+    for (const CasEtiquette &c : Etiquettes)
+        r.push_back(QStringLiteral("%1 label %2 0 before").arg(NomDialecte(d), QLatin1String(c.nom)));
+    return r;
+}
+
+class FideliteEtiquettes : public LatexTest, public ::testing::WithParamInterface<DialecteLatex> {};
+
+TEST_P(FideliteEtiquettes, LabelsCompile)
+{
+    const DialecteLatex dialecte = GetParam();
+    const QStringList connus = LitListe(CheminListe);
+    const std::vector<QString> ids = IdsEtiquettes(dialecte);
+    QStringList images;
+    for (const CasEtiquette &c : Etiquettes) {
+        EffaceObjets();
+        moteur = Moteur(dialecte);
+        InitNoeuds();
+        auto *d = new TDipole(c.modele);
+        d->FPointF = Centre;
+        d->Fnom = QString::fromUtf8(c.etiquette);
+        d->tension = QString::fromUtf8(c.tension);
+        ListeObjets->Add(d);
+        TCarrefour *j[2];
+        for (int i = 0; i < 2; ++i) {
+            j[i] = new TCarrefour();
+            // Aside, so that each wire turns a corner and the terminals get nodes of their own.
+            j[i]->FPointF = TPointF(i == 0 ? 320 : 480, 360);
+            j[i]->Fnom = QString::fromUtf8(i == 0 ? c.jonction : "");
+            ListeObjets->Add(j[i]);
+            Relie<Tlien>(j[i], 1, d, i + 1);
+        }
+        if (c.flecheSurBornes) {
+            auto *t = Relie<TTension>(d, 1, d, 2);
+            t->Fnom = QStringLiteral("U");
+        }
+        QString image;
+        try {
+            image = ImageDiagramme(dialecte);
+        } catch (const std::exception &) {
+            image = QStringLiteral("\\errmessage{the writer failed}");
+        }
+        if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE"))
+            std::printf("%s\n%s\n", c.nom, qPrintable(image));
+        images << image;
+    }
+    moteur = Moteur(dialecte);
+    const ResultatLatex r = CompileLatex(dialecte, PreambuleDiagramme(dialecte), images);
+    for (size_t k = 0; k < ids.size(); ++k) {
+        // The harness names each picture that does not compile alone.
+        const bool faute = !r.ok && (images.size() == 1 || r.journal.contains(QStringLiteral("picture %1 of %2 does not compile")
+                                                                                 .arg(k + 1)
+                                                                                 .arg(images.size())));
+        if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_ECHECS") && faute)
+            std::printf("ECHEC %s | does not compile\n", qPrintable(ids[k]));
+        const bool connu = connus.contains(ids[k]);
+        if (!faute && connu)
+            ADD_FAILURE() << ids[k].toStdString() << ": compiles now; remove it from the list " << CheminListe.toStdString();
+        else if (faute && !connu)
+            ADD_FAILURE() << ids[k].toStdString() << " does not compile:\n" << r.journal.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tous, FideliteEtiquettes,
+                         ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC),
+                         [](const ::testing::TestParamInfo<DialecteLatex> &i) {
+                             return NomDialecte(i.param).toStdString();
+                         });
+
 // Every line of the list names a case the check makes.
 TEST(FideliteListe, EveryListedCaseExists)
 {
     std::set<QString> tous;
-    for (Famille f : {Famille::Dipole, Famille::Tripole, Famille::Quadripole, Famille::Fleche, Famille::Tension})
+    for (Famille f : {Famille::Dipole, Famille::Tripole, Famille::Quadripole, Famille::Fleche, Famille::Tension,
+                      Famille::Monopole})
         for (DialecteLatex d : Dialectes(f))
             for (const Cas &c : ListeCas(f, d))
                 tous.insert(c.id());
@@ -515,6 +609,9 @@ TEST(FideliteListe, EveryListedCaseExists)
     for (const QString &nom : dossier.entryList({QStringLiteral("*.pst")}, QDir::Files))
         for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC})
             tous.insert(QStringLiteral("%1 example %2 0 file").arg(NomDialecte(d), QFileInfo(nom).completeBaseName()));
+    for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC})
+        for (const QString &id : IdsEtiquettes(d))
+            tous.insert(id);
     const QStringList connus = LitListe(CheminListe);
     for (const QString &id : connus)
         EXPECT_TRUE(tous.count(id)) << "no such case: " << id.toStdString();
@@ -530,5 +627,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    SautsEnEchec();
     return RUN_ALL_TESTS();
 }
