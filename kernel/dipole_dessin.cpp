@@ -53,8 +53,13 @@ void TDipole::Recentre()
     };
     sur1 = jonction(n1);
     sur2 = jonction(n2);
-    if (sur1 && sur2)
+    if (sur1 && sur2) {
         FPointF = TPointF((n1->FPointF.x + n2->FPointF.x) / 2, (n1->FPointF.y + n2->FPointF.y) / 2);
+        // The NOT gate's terminals lie unevenly about its position: they, not it, go midway, or the
+        // gate would creep along its axis at every paint.
+        if (Modele == dNot)
+            FPointF = PointRel((Distance1() - Distance2()) / 2, 0);
+    }
 }
 
 void TDipole::Affiche(TAlphaColor couleur)

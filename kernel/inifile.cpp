@@ -3,6 +3,7 @@
 #include "voltaker.h"
 
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 #include <unistd.h>
 
 // ---- value encodings ----
@@ -172,6 +174,33 @@ void TMemIniFile::ChargeContenu(const QByteArray &contenu)
     SetTexte(decodeur.decode(octets));
 }
 
+namespace {
+// The key under which compare(…, Qt::CaseInsensitive) finds a name: simple case folding of
+// every code point, as that comparison does.
+QString Replie(const QString &nom)
+{
+    QString r;
+    r.reserve(nom.size());
+    const char16_t *p = reinterpret_cast<const char16_t *>(nom.utf16());
+    const qsizetype n = nom.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), p[i + 1]);
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            r += QChar(QChar::highSurrogate(f));
+            r += QChar(QChar::lowSurrogate(f));
+        } else {
+            r += QChar(static_cast<char16_t>(f));
+        }
+    }
+    return r;
+}
+} // namespace
+
 void TMemIniFile::SetTexte(const QString &texte)
 {
     Clear();
@@ -179,6 +208,7 @@ void TMemIniFile::SetTexte(const QString &texte)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Section *courante = nullptr;
     bool horsSection = false;
+    std::unordered_map<size_t, QSet<QString>> clesVues; // by section position
     const QStringList lignes = t.split(QLatin1Char('\n'));
     for (const QString &brute : lignes) {
         const QString ligne = brute.trimmed();
@@ -211,13 +241,26 @@ void TMemIniFile::SetTexte(const QString &texte)
             c.nom = nom;
             c.valeur = valeur.mid(debut);
         }
-        // A repeated key: the first one read is the one that counts.
+        // A repeated key: the first one read is the one that counts. Past a few keys the
+        // names seen are kept folded in a set, so that a section of thousands of keys (a
+        // damaged or hand-made file) does not take a time that grows with their square.
         bool existe = false;
-        for (const Cle &k : courante->cles)
-            if (k.nom.compare(c.nom, Qt::CaseInsensitive) == 0) {
-                existe = true;
-                break;
-            }
+        if (courante->cles.size() < 16) {
+            for (const Cle &k : courante->cles)
+                if (k.nom.compare(c.nom, Qt::CaseInsensitive) == 0) {
+                    existe = true;
+                    break;
+                }
+        } else {
+            QSet<QString> &vues = clesVues[static_cast<size_t>(courante - sections_.data())];
+            if (vues.isEmpty())
+                for (const Cle &k : courante->cles)
+                    vues.insert(Replie(k.nom));
+            const QString cle = Replie(c.nom);
+            existe = vues.contains(cle);
+            if (!existe)
+                vues.insert(cle);
+        }
         if (!existe)
             courante->cles.push_back(c);
     }
@@ -297,48 +340,31 @@ bool TMemIniFile::UpdateFile(QString *erreur) const
     return true;
 }
 
-namespace {
-// The key under which compare(…, Qt::CaseInsensitive) finds a name: simple case folding of
-// every code point, as that comparison does.
-QString Replie(const QString &nom)
-{
-    QString r;
-    r.reserve(nom.size());
-    const char16_t *p = reinterpret_cast<const char16_t *>(nom.utf16());
-    const qsizetype n = nom.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = p[i];
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), p[i + 1]);
-            ++i;
-        }
-        const char32_t f = QChar::toCaseFolded(c);
-        if (QChar::requiresSurrogates(f)) {
-            r += QChar(QChar::highSurrogate(f));
-            r += QChar(QChar::lowSurrogate(f));
-        } else {
-            r += QChar(static_cast<char16_t>(f));
-        }
-    }
-    return r;
-}
-} // namespace
 
 const TMemIniFile::Section *TMemIniFile::trouve(const QString &section) const
 {
+    if (derniere_ != Aucune && section == dernierNom_)
+        return &sections_[derniere_];
     const auto it = index_.constFind(Replie(section));
-    return it == index_.constEnd() ? nullptr : &sections_[*it];
+    if (it == index_.constEnd())
+        return nullptr;
+    dernierNom_ = section;
+    derniere_ = *it;
+    return &sections_[derniere_];
 }
 
 TMemIniFile::Section &TMemIniFile::ajouteSection(const QString &nom)
 {
     index_.insert(Replie(nom), sections_.size());
     sections_.push_back(Section{nom, {}});
+    derniere_ = sections_.size() - 1;
+    dernierNom_ = nom;
     return sections_.back();
 }
 
 void TMemIniFile::reindexe()
 {
+    derniere_ = Aucune;
     index_.clear();
     for (size_t i = 0; i < sections_.size(); ++i) {
         const QString cle = Replie(sections_[i].nom);
@@ -480,6 +506,7 @@ void TMemIniFile::Clear()
 {
     sections_.clear();
     index_.clear();
+    derniere_ = Aucune;
 }
 
 namespace {

@@ -85,6 +85,11 @@ private:
     // Position of each section by case-folded name: one section per element makes a
     // diagram file thousands of sections long.
     QHash<QString, size_t> index_;
+    // The last section asked for, by its name as given: an element reads or writes a dozen
+    // keys of one section in a row.
+    static constexpr size_t Aucune = static_cast<size_t>(-1);
+    mutable QString dernierNom_;
+    mutable size_t derniere_ = Aucune;
     Encodage encodage_ = Encodage::Utf8;
     bool lectureReussie_ = true;
     bool texteSansSection_ = false;

@@ -270,7 +270,8 @@ TEST_F(DipoleDessin, CentredBetweenTwoJunctions)
     r->FPointF = TPointF(100, 100);
     ajoute(Jonction(80, 100));
     ajoute(Jonction(120, 100));
-    // A NOT gate between two junctions moves 30 px toward its input.
+    // A NOT gate between two junctions keeps its terminals on them, although they lie unevenly
+    // about its position.
     auto *n = ajoute(new TDipole(dNot));
     n->FPointF = TPointF(200, 200);
     ajoute(Jonction(130, 200));
@@ -290,8 +291,9 @@ TEST_F(DipoleDessin, CentredBetweenTwoJunctions)
     for (TObjet *o : *ListeObjets)
         o->Affiche(CouleurNoire);
     EXPECT_EQ(r->Point(), TPointF(100, 100));
-    EXPECT_EQ(n->Point(), TPointF(170, 200));
-    EXPECT_NE(n->getBorne(1), TPointF(130, 200));
+    EXPECT_EQ(n->Point(), TPointF(200, 200));
+    EXPECT_EQ(n->getBorne(1), TPointF(130, 200));
+    EXPECT_EQ(n->getBorne(2), TPointF(210, 200));
     EXPECT_EQ(c->Point(), TPointF(300, 300));
 
     // A diagonal dipole between two junctions off its terminals is centred, not snapped.

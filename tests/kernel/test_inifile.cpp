@@ -210,6 +210,13 @@ TEST_F(Ini, SectionIndexFollowsNamesAndErasures)
     EXPECT_EQ(f.ReadString("d1", "x", "?"), "4"); // a later section is still found after the erasure
     f.WriteString("été", "B", "5");
     EXPECT_EQ(f.ReadSections(), QStringList({"Dipole", "straße", "D1", "été"}));
+    // The same name asked twice, an earlier section erased in between.
+    EXPECT_EQ(f.ReadString("D1", "X", "?"), "4");
+    f.EraseSection("dipole");
+    EXPECT_EQ(f.ReadString("D1", "X", "?"), "4");
+    f.WriteString("Dipole", "A", "1");
+    f.WriteString("Dipole", "Z", "9");
+    EXPECT_EQ(f.ReadSections(), QStringList({"straße", "D1", "été", "Dipole"}));
     f.WriteString("Été", "B", "6");
     EXPECT_EQ(f.ReadString("ÉTÉ", "B", "?"), "6");
     f.Clear();
@@ -247,4 +254,23 @@ TEST_F(Ini, EncodingOfAFileFromItsFirstBytes)
         EXPECT_EQ(vide.Contenu().left(2), lu.Contenu().left(2));
     }
     EXPECT_EQ(TMemIniFile::EncodageFichier(d.filePath("absent.ini")), TMemIniFile::Encodage::Utf8);
+}
+
+// A section of many keys keeps the first of every key repeated in any case, as a short one
+// does, and reads in a time that grows with its length only.
+TEST_F(Ini, LongSectionsKeepTheFirstOfEachKey)
+{
+    QString texte = QStringLiteral("[S]\n");
+    for (int i = 0; i < 60000; ++i)
+        texte += QStringLiteral("Cle%1=%1\n").arg(i % 30000);
+    texte += QStringLiteral("CLE7=x\nÉté=1\nété=2\n[s]\ncle29999=y\nNouvelle=z\n");
+    TMemIniFile f(QString(), texte.toUtf8());
+    const QStringList cles = f.ReadSection("S");
+    ASSERT_EQ(cles.size(), 30002);
+    EXPECT_EQ(cles.first(), "Cle0");
+    EXPECT_EQ(cles[30000], "Été");
+    EXPECT_EQ(cles.last(), "Nouvelle");
+    EXPECT_EQ(f.ReadString("S", "cle7", "?"), "7");
+    EXPECT_EQ(f.ReadString("S", "ÉTÉ", "?"), "1");
+    EXPECT_EQ(f.ReadString("S", "CLE29999", "?"), "29999");
 }
