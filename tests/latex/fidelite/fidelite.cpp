@@ -432,6 +432,68 @@ int EncreSansPendant(const Page &a, const Releve &ra, const ElementEcran &ea, co
 
 } // namespace
 
+bool PresDuSymbole(const ElementEcran &e, TPointF p, float marge)
+{
+    // Either side of the axis: dialects put arrows and labels on the side they choose.
+    const TPointF q = DansRepere(e, p);
+    const float v = std::max(std::fabs(e.vmin), std::fabs(e.vmax)) + marge;
+    return q.x >= e.umin - marge && q.x <= e.umax + marge && std::fabs(q.y) <= v;
+}
+
+QStringList CompareFleches(const Releve &r, const QImage &image, const QImage &imageSansFleches)
+{
+    QStringList fautes;
+    const Page page(image, r.centre, r.demi);
+    if (!page.ok())
+        return {QStringLiteral("the frame is not found on the page")};
+    const float tol = PixelsParMm;
+    const bool trace = qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE");
+    const Page sans(imageSansFleches, r.centre, r.demi);
+    {
+        for (const Releve::Fleche &f : r.fleches) {
+            const ElementEcran &e = r.elements[f.element];
+            bool vide = false;
+            EtendueFleche et;
+            const float d = SensFleche(
+                e, r.centre, r.demi, 0.5f,
+                [&](TPointF p) {
+                    return (f.fenetre <= 0 || PresDuSymbole(e, p, f.fenetre)) && page.encrePres(p, 0) &&
+                           !(sans.ok() && sans.encrePres(p, 0.5f));
+                },
+                &vide,
+                &et);
+            if (trace)
+                fprintf(stderr, "%s %s screen %.2f [%.0f %.0f] %.0f page %.2f [%.0f %.0f] %.0f\n", qPrintable(r.id),
+                        qPrintable(f.genre), f.sens, f.umin, f.umax, f.v, d, et.umin, et.umax, et.v);
+            // The page's arrow within 5 mm of the screen's ends, along at least a third of it
+            // (parts of it may lie under a wire or a symbol, on the page as on the screen).
+            const bool ailleurs = et.umin < f.umin - 5 * tol || et.umax > f.umax + 5 * tol ||
+                                  et.umax - et.umin < (f.umax - f.umin) / 3 || std::fabs(et.v - f.v) > 15 * tol;
+            if (f.ecranSans) {
+                if (!vide)
+                    fautes << QStringLiteral("%1 arrow of %2 drawn, none on the screen").arg(f.genre, e.nom);
+            } else if (vide)
+                fautes << QStringLiteral("%1 arrow of %2 not drawn").arg(f.genre, e.nom);
+            else if (f.place && ailleurs)
+                fautes << QStringLiteral("%1 arrow between other points than the screen's (page %2 to %3 along the "
+                                         "axis, %4 across; screen %5 to %6, %7)")
+                              .arg(f.genre)
+                              .arg(et.umin, 0, 'f', 0)
+                              .arg(et.umax, 0, 'f', 0)
+                              .arg(et.v, 0, 'f', 0)
+                              .arg(f.umin, 0, 'f', 0)
+                              .arg(f.umax, 0, 'f', 0)
+                              .arg(f.v, 0, 'f', 0);
+            else if ((d > 0) != (f.sens > 0) || std::fabs(d) < 0.25f)
+                fautes << QStringLiteral("%1 arrow of %2 points the other way (screen %3, page %4)")
+                              .arg(f.genre, e.nom)
+                              .arg(f.sens, 0, 'f', 1)
+                              .arg(d, 0, 'f', 1);
+        }
+    }
+    return fautes;
+}
+
 QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSansFleches, const Releve *reference,
                     const QImage *imageReference)
 {
@@ -569,42 +631,8 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
     }
 
     // (c) arrows: the ink that the page without arrows lacks points the screen's way.
-    if (imageSansFleches && !r.fleches.empty()) {
-        const Page sans(*imageSansFleches, r.centre, r.demi);
-        for (const Releve::Fleche &f : r.fleches) {
-            const ElementEcran &e = r.elements[f.element];
-            bool vide = false;
-            EtendueFleche et;
-            const float d = SensFleche(
-                e, r.centre, r.demi, 0.5f,
-                [&](TPointF p) { return page.encrePres(p, 0) && !(sans.ok() && sans.encrePres(p, 0.5f)); }, &vide,
-                &et);
-            if (trace)
-                fprintf(stderr, "%s %s screen %.2f [%.0f %.0f] %.0f page %.2f [%.0f %.0f] %.0f\n", qPrintable(r.id),
-                        qPrintable(f.genre), f.sens, f.umin, f.umax, f.v, d, et.umin, et.umax, et.v);
-            // The page's arrow within 5 mm of the screen's ends, along at least a third of it
-            // (parts of it may lie under a wire or a symbol, on the page as on the screen).
-            const bool ailleurs = et.umin < f.umin - 5 * tol || et.umax > f.umax + 5 * tol ||
-                                  et.umax - et.umin < (f.umax - f.umin) / 3 || std::fabs(et.v - f.v) > 15 * tol;
-            if (vide)
-                fautes << QStringLiteral("%1 arrow of %2 not drawn").arg(f.genre, e.nom);
-            else if (f.place && ailleurs)
-                fautes << QStringLiteral("%1 arrow between other points than the screen's (page %2 to %3 along the "
-                                         "axis, %4 across; screen %5 to %6, %7)")
-                              .arg(f.genre)
-                              .arg(et.umin, 0, 'f', 0)
-                              .arg(et.umax, 0, 'f', 0)
-                              .arg(et.v, 0, 'f', 0)
-                              .arg(f.umin, 0, 'f', 0)
-                              .arg(f.umax, 0, 'f', 0)
-                              .arg(f.v, 0, 'f', 0);
-            else if ((d > 0) != (f.sens > 0) || std::fabs(d) < 0.25f)
-                fautes << QStringLiteral("%1 arrow of %2 points the other way (screen %3, page %4)")
-                              .arg(f.genre, e.nom)
-                              .arg(f.sens, 0, 'f', 1)
-                              .arg(d, 0, 'f', 1);
-        }
-    }
+    if (imageSansFleches && !r.fleches.empty())
+        fautes << CompareFleches(r, image, *imageSansFleches);
     return fautes;
 }
 
@@ -642,6 +670,7 @@ void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
             continue;
         }
         ElementEcran e;
+        e.objet = o;
         e.image = QImage(static_cast<int>(2 * r.demi), static_cast<int>(2 * r.demi), QImage::Format_Grayscale8);
         e.origine = origine;
         e.image.fill(255);

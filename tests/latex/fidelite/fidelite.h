@@ -43,6 +43,7 @@ struct ElementEcran {
     QImage image;                 // the symbol alone, 1 px per screen px, over the whole frame
     TPointF origine;              // the screen point of the image's top left pixel
     QString nom;
+    const class TObjet *objet = nullptr; // the element drawn, while the diagram lives
 };
 
 // One page: one diagram, its frame, its elements and wires as the screen draws them.
@@ -64,6 +65,10 @@ struct Releve {
         // for arrows drawn between nodes, which every dialect must put between the same points.
         bool place = false;
         float umin = 0, umax = 0, v = 0;
+        // Read only within this many screen pixels of the element's symbol (0: anywhere), where
+        // a diagram holds other arrows.
+        float fenetre = 0;
+        bool ecranSans = false; // the screen draws no such arrow (the page must not either)
     };
     std::vector<Fleche> fleches;
     bool horsSymbole = true; // look for ink away from every symbol and wire
@@ -137,6 +142,14 @@ Releve ReleveDiagramme(DialecteLatex d, const QString &id);
 
 // Writes the current diagram in the dialect and puts the frame in it.
 void EcritImage(Releve &r, DialecteLatex d);
+
+// The arrows of `r` on `page`, by the ink `pageSansFleches` lacks: not drawn, elsewhere, or
+// pointing the other way (Compare calls it too).
+QStringList CompareFleches(const Releve &r, const QImage &page, const QImage &pageSansFleches);
+
+// True for a screen point within `marge` screen pixels of the element's symbol extent, on
+// either side of its axis.
+bool PresDuSymbole(const ElementEcran &e, TPointF p, float marge);
 
 // Which way an arrow points, from the ink a page or the screen has with it and not without it:
 // the column of the arrow's widest part (a head's base) against the middle of its extent,

@@ -17,6 +17,7 @@
 #include "voltau.h"
 
 #include <QApplication>
+#include <array>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -467,16 +468,61 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
     const QDir dossier(QStringLiteral(VOLTA_EXEMPLES));
     const QStringList fichiers = dossier.entryList({QStringLiteral("*.pst")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(fichiers.isEmpty());
+    // Each example three times: as it is, without its components' voltage arrows, without
+    // their current arrows; an arrow is the ink the second or third page lacks near its symbol.
     std::vector<Releve> releves;
+    std::vector<std::array<Releve, 2>> fleches; // the voltage arrows, the current arrows
     QStringList images;
     float cote = 11;
     for (const QString &nom : fichiers) {
         TvoltaMainForm f;
         ASSERT_TRUE(f.OuvreFichier(dossier.filePath(nom))) << nom.toStdString();
-        Releve r = ReleveDiagramme(
-            dialecte, QStringLiteral("%1 example %2 0 file").arg(NomDialecte(dialecte), QFileInfo(nom).completeBaseName()));
+        const QString id =
+            QStringLiteral("%1 example %2 0 file").arg(NomDialecte(dialecte), QFileInfo(nom).completeBaseName());
+        Releve r = ReleveDiagramme(dialecte, id);
         cote = std::max(cote, 2 * r.demi / 40 + 1);
         images << (r.image.isEmpty() ? QStringLiteral("\\mbox{}") : r.image);
+        std::array<Releve, 2> parGenre;
+        for (int g = 0; g < 2; ++g) {
+            std::vector<std::pair<TDipole *, QString>> otes;
+            for (TObjet *o : *ListeObjets)
+                if (auto *d = dynamic_cast<TDipole *>(o)) {
+                    QString &texte = g == 0 ? d->tension : d->courant;
+                    otes.emplace_back(d, texte);
+                    texte.clear();
+                }
+            const Releve sans = ReleveDiagramme(dialecte, id);
+            for (auto &[d, texte] : otes)
+                (g == 0 ? d->tension : d->courant) = texte;
+            images << (sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
+            parGenre[g] = r;
+            parGenre[g].fleches.clear();
+            for (size_t k = 0; k < r.elements.size(); ++k) {
+                const auto *d = dynamic_cast<const TDipole *>(r.elements[k].objet);
+                if (!d || (g == 0 ? d->tension : d->courant).isEmpty())
+                    continue;
+                Releve::Fleche fl;
+                fl.genre = g == 0 ? QStringLiteral("voltage") : QStringLiteral("current");
+                fl.element = static_cast<int>(k);
+                fl.fenetre = 10 * PixelsParMm;
+                const ElementEcran &e = r.elements[k];
+                auto encre = [&](const QImage &img, TPointF p) {
+                    const int x = static_cast<int>(std::lround(p.x - r.centre.x + r.demi));
+                    const int y = static_cast<int>(std::lround(p.y - r.centre.y + r.demi));
+                    return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.constScanLine(y)[x] < 128;
+                };
+                bool rien = false;
+                fl.sens = SensFleche(
+                    e, r.centre, r.demi, 1,
+                    [&](TPointF p) {
+                        return PresDuSymbole(e, p, fl.fenetre) && encre(r.ecran, p) && !encre(sans.ecran, p);
+                    },
+                    &rien);
+                fl.ecranSans = rien;
+                parGenre[g].fleches.push_back(fl);
+            }
+        }
+        fleches.push_back(std::move(parGenre));
         releves.push_back(std::move(r));
     }
     moteur = Moteur(dialecte);
@@ -485,8 +531,11 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
     ASSERT_TRUE(RendPages(dialecte, preambule, images, pages, std::ceil(cote))) << pages.erreur.toStdString();
     for (size_t k = 0; k < releves.size(); ++k) {
         const Releve &r = releves[k];
-        QStringList fautes = r.erreur.isEmpty() ? Compare(r, pages.page(static_cast<int>(k)), nullptr)
-                                                : QStringList{r.erreur};
+        const QImage page = pages.page(static_cast<int>(3 * k));
+        QStringList fautes = r.erreur.isEmpty() ? Compare(r, page, nullptr) : QStringList{r.erreur};
+        for (int g = 0; g < 2 && r.erreur.isEmpty(); ++g)
+            if (!fleches[k][g].fleches.empty())
+                fautes << CompareFleches(fleches[k][g], page, pages.page(static_cast<int>(3 * k + 1 + g)));
         if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_ECHECS") && !fautes.isEmpty())
             std::printf("ECHEC %s | %s\n", qPrintable(r.id), qPrintable(fautes.join(QStringLiteral(" | "))));
         const bool connu = connus.contains(r.id);
