@@ -21,7 +21,7 @@ bool TDipole::noeudLibre(indexBornes i)
 }
 
 namespace {
-// Models that pst-circ draws with the generator convention whatever the options say.
+// Sources, whose CircuiTikZ "v=" points to the end of the path.
 bool Generateur(gDipole m) { return m == dGT || m == dGC || m == dBat || m == dGTac; }
 
 // Symbols that have a direction: their CircuiTikZ and IEC drawing starts at terminal 1.
@@ -47,8 +47,10 @@ bool Polarise(gDipole m)
 
 bool TDipole::TensionVersBorne2() const
 {
-    // pst-circ: the generator convention and "directconvention=false" each turn the arrow.
-    const bool generateur = Generateur(Modele) || inverseTension;
+    // pst-circ: the generator convention and "directconvention=false" each turn the arrow. Only
+    // \Ucc and \Icc are written with the generator convention; \battery and \vac keep pst-circ's
+    // receptor default.
+    const bool generateur = (Modele == dGT && !variable) || Modele == dGC || inverseTension;
     const bool conventionInverse = !courant.isEmpty() && !inverseCourant;
     return generateur == conventionInverse;
 }

@@ -72,9 +72,9 @@ TEST_F(DipoleDessin, CurrentArrowHead)
 
 TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)
 {
-    // As pst-circ draws it: the generator convention (inverseTension, or a source) turns the
-    // arrow, and so does the current's reversed convention, which pst-circ gets only with a
-    // current label.
+    // As pst-circ draws it: the generator convention (inverseTension, or a source that pst-circ
+    // draws with it: \Ucc, \Icc; not \battery nor \vac) turns the arrow, and so does the
+    // current's reversed convention, which pst-circ gets only with a current label.
     TDipole *d = resistance();
     d->tension = QStringLiteral("U");
     const char *versBorne1 = "RemplitPolygone 80 120 90 125 90 115 80 120";
@@ -90,7 +90,8 @@ TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)
         {dR, false, true, true, versBorne2},   {dR, true, true, true, versBorne1},
         {dGT, false, false, false, versBorne1}, {dGT, true, false, false, versBorne1},
         {dGT, false, false, true, versBorne2},  {dGT, false, true, true, versBorne1},
-        {dBat, false, false, false, versBorne1}, {dGC, false, false, true, versBorne2},
+        {dBat, false, false, false, versBorne2}, {dGTac, false, false, false, versBorne2},
+        {dBat, true, false, false, versBorne1},  {dGC, false, false, true, versBorne2},
     };
     for (auto c : cas) {
         d->Modele = c.modele;
