@@ -328,8 +328,11 @@ QString TDipole::TexteIEC(int j)
     TNoeud *Nk = getNoeud(3 - j);
     QString piece;
     if (Modele == dNot) {
-        piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") +
-                PorteNotIEC(Fnom.isEmpty() ? QString() : TexteMath(Fnom), j == 2) + QStringLiteral("] ");
+        // Askew, the wires' nodes lie off the gate's axis: the gate runs between its own terminals.
+        const QString bj = BorneEnBiais(*this, j), bk = BorneEnBiais(*this, 3 - j);
+        piece = getNoeud(j)->TexteIEC() + (bj.isEmpty() ? QString() : QStringLiteral("-- ") + bj + QLatin1Char(' ')) +
+                QStringLiteral("to [") + PorteNotIEC(Fnom.isEmpty() ? QString() : TexteMath(Fnom), j == 2) +
+                QStringLiteral("] ") + (bk.isEmpty() ? QString() : bk + QStringLiteral(" --"));
         AjouteTexteNoeudIEC(Nk, piece);
         return piece;
     }

@@ -58,6 +58,10 @@ void TQuadripole::EcritLatex()
     for (int i = 1; i <= 4; ++i)
         ligne += QLatin1Char('(') + (biais ? NomBornePst(*this, i) : getNoeud(i)->Fnom) + QLatin1Char(')');
     ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    // \quadripole puts its pins one unit above and below its middle; the models drawn with it
+    // whose terminals lie 1.5 cm out get a unit that size, so that its pins meet them.
+    if ((IndexModele() == qGyrator || IndexModele() == qDoubleDipole) && DemiHauteurQuadripole == 60)
+        ligne = QStringLiteral("{\\psset{yunit=1.5}") + ligne + QLatin1Char('}');
     // pst-circ reads the nodes in the frame in force: the symbol is drawn turned with the element.
     if (biais) {
         LignesLatex.append(SymboleEnBiais(*this, ligne));

@@ -31,13 +31,16 @@ QString EtiquetteDroite(const QString &etiquette, int a, bool miroir)
     return t;
 }
 
-QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, const QString &ancre)
+QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, const QString &ancre, float centre)
 {
     const int k = AngleModulo8(e.Fangle);
-    if (k == 0 || k == 4)
-        return texteNoeud + QStringLiteral("-| (") + ancre + QLatin1Char(')');
-    if (k == 2 || k == 6)
-        return texteNoeud + QStringLiteral("|- (") + ancre + QLatin1Char(')');
+    if (k % 2 == 0) {
+        const float t = DansRepereDe(e, e.getBorne(i)).x, n = DansRepereDe(e, e.getNoeud(i)->FPointF).x;
+        const QString debut = (n - t) * (centre - t) > 0.25f
+                                  ? texteNoeud + QStringLiteral("-- ") + PointLatex(e.getBorne(i)) + QLatin1Char(' ')
+                                  : texteNoeud;
+        return debut + (k % 4 == 0 ? QStringLiteral("-| (") : QStringLiteral("|- (")) + ancre + QLatin1Char(')');
+    }
     // Neither axis of the canvas follows the element: the wire comes to the terminal, then the
     // lead's corner is the anchor projected on the element's x axis through the terminal.
     const TPointF b = e.getBorne(i);
@@ -109,4 +112,16 @@ void FilsEnBiais(TObjet &e)
             LignesLatex << QStringLiteral("\\wire(") + NomBornePst(e, i) + QStringLiteral(")(") + e.getNoeud(i)->Fnom +
                                QLatin1Char(')');
     }
+}
+
+bool FilRevient(TObjet &e, float centre)
+{
+    for (int i = 1; i <= e.Nbornes && i <= 4; ++i) {
+        if (e.FIndexNoeud[i] == 0)
+            continue;
+        const float t = DansRepereDe(e, e.getBorne(i)).x, n = DansRepereDe(e, e.getNoeud(i)->FPointF).x;
+        if ((n - t) * (centre - t) > 0.25f)
+            return true;
+    }
+    return false;
 }

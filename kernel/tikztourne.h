@@ -18,8 +18,10 @@ QString EtiquetteDroite(const QString &etiquette, int a, bool miroir);
 
 // The path from a wire's node text to the anchor of terminal i of a turned element: the lead
 // of the unturned element (first along the element's own x axis, then across) turned with it.
-// Unturned: "node-| (anchor)".
-QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, const QString &ancre);
+// Unturned: "node-| (anchor)". When the wire's node lies between the terminal and the element
+// (a wire that turns back past the terminal), the path goes to the terminal first; centre is
+// the x of the element's middle in its own frame.
+QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, const QString &ancre, float centre = 0);
 
 // Terminal i's point when the element lies askew (odd angles), where a straight wire along a
 // canvas axis cannot reach its pin; empty otherwise.
@@ -42,3 +44,8 @@ void FilsEnBiais(TObjet &e);
 // A point's offset from the element's position, turned back into the element's own frame.
 TPointF DansRepereDe(const TObjet &e, TPointF p);
 
+
+// A wire whose node lies between its terminal and the element's middle (centre: its x in the
+// element's own frame) turns back past the terminal: pst-circ would stretch the symbol's arm to
+// that node, short of the terminal.
+bool FilRevient(TObjet &e, float centre = 0);

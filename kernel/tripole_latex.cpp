@@ -56,7 +56,7 @@ QString TTripole::OptionsPst()
             AjouteOption(o, QStringLiteral("transistortype=PNP"));
         // The base's distance along the element's own axis, so that a turned transistor keeps its shape;
         // askew, the symbol is given its own terminals.
-        const bool biais = EnBiais(*this);
+        const bool biais = EnBiais(*this) || FilRevient(*this);
         const double dx = static_cast<double>(DansRepere(biais ? getBorne(2) : getNoeud(2)->FPointF).x) -
                           DansRepere(biais ? getBorne(1) : getNoeud(1)->FPointF).x;
         AjouteOption(o, QStringLiteral("basesep=") + DecimalCourt(dx / 40 - 0.5));
@@ -192,7 +192,8 @@ void TTripole::EcritLatex()
 
     if (Modele == tCirculator)
         texte += SortieEnHaut ? QStringLiteral("{180}") : QStringLiteral("{0}"); // the macro's own turn
-    const bool biais = EnBiais(*this);
+    // Askew, or with a wire turning back past a terminal, the symbol takes its own terminals.
+    const bool biais = EnBiais(*this) || FilRevient(*this);
     for (int k = 1; k <= 3; ++k)
         texte += QLatin1Char('(') + (biais ? NomBornePst(*this, k) : getNoeud(k)->Fnom) + QLatin1Char(')');
     if (Modele == tpotar || Modele == tMixer || Modele == tCirculator)
@@ -267,6 +268,14 @@ QString TTripole::DessineCircuitikz()
     case tpotar:
         options = zigzag ? QStringLiteral("american potentiometer") : QStringLiteral("pR");
         setNomObjet(QStringLiteral("Pot"));
+        if (EnBiais(*this)) {
+            // Askew the wires' nodes lie off its axis: the resistor runs between its own terminals.
+            LignesLatex << QStringLiteral("\\draw ") + getNoeud(2)->TexteCircuitikz() + QStringLiteral("-- ") +
+                               PointLatex(getBorne(2)) + QStringLiteral(" to [") + options + QStringLiteral(",n=") +
+                               FnomObjet + QStringLiteral("] ") + PointLatex(getBorne(1)) + QStringLiteral(" --") +
+                               getNoeud(1)->TexteCircuitikz() + QStringLiteral(" ;");
+            return QString();
+        }
         LignesLatex << QStringLiteral("\\draw ") + getNoeud(2)->TexteCircuitikz() + QStringLiteral(" to [") + options +
                            QStringLiteral(",n=") + FnomObjet + QStringLiteral("] ") + getNoeud(1)->TexteCircuitikz() +
                            QStringLiteral(" ;");
@@ -351,10 +360,11 @@ QString TTripole::TexteCircuitikz(int j)
     default: ancre = QLatin1String(AncrePorte[j - 1]); break;
     }
     DonneNoeud(j, false);
-    if (Modele == tpotar)
+    if (Modele == tpotar && !EnBiais(*this))
         return getNoeud(j)->TexteCircuitikz() + QStringLiteral("-| (") + FnomObjet + QLatin1Char('.') + ancre +
                QLatin1Char(')');
-    return LeadTourne(*this, j, getNoeud(j)->TexteCircuitikz(), FnomObjet + QLatin1Char('.') + ancre);
+    return LeadTourne(*this, j, getNoeud(j)->TexteCircuitikz(), FnomObjet + QLatin1Char('.') + ancre,
+                      EstPorteLogique() ? LargeurPorte / 2 : 0);
 }
 
 QString TTripole::TexteIEC(int j)

@@ -207,7 +207,12 @@ TEST_F(Quadripole, PstMacroOfEveryModel)
         q->Modele = static_cast<gQuadripole>(m);
         q->EcritLatex();
         ASSERT_EQ(LignesLatex.size(), 5);
-        EXPECT_EQ(LignesLatex.last(), QString::fromLatin1(macros[m]) + "(QEa)(QEb)(QSa)(QSb){$Q$}");
+        const QString ligne = QString::fromLatin1(macros[m]) + "(QEa)(QEb)(QSa)(QSb){$Q$}";
+        // \quadripole's pins lie one unit from its middle: a taller unit for the models 1.5 cm high.
+        if (m == qGyrator || m == qDoubleDipole)
+            EXPECT_EQ(LignesLatex.last(), "{\\psset{yunit=1.5}" + ligne + "}");
+        else
+            EXPECT_EQ(LignesLatex.last(), ligne);
     }
 }
 
