@@ -2,119 +2,28 @@
 // and saved through the main window's own save.
 #include "exemples.h"
 
-#include "carrefour.h"
-#include "dipole.h"
-#include "frame.h"
 #include "inifile.h"
-#include "lien.h"
-#include "monopole.h"
-#include "noeuds.h"
+#include "pose.h"
 #include "quadripole.h"
-#include "tension.h"
-#include "texte.h"
-#include "tripole.h"
 #include "voltau.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-
-template <class T>
-T *Pose(T *o, float x, float y, int angle = 0)
-{
-    o->FPointF = TPointF(x, y);
-    o->Fangle = angle;
-    ListeObjets->Add(o);
-    return o;
-}
-
-TDipole *Dipole(gDipole m, float x, float y, int angle = 0, const QString &nom = QString())
-{
-    auto *d = Pose(new TDipole(m), x, y, angle);
-    if (!nom.isEmpty())
-        d->Fnom = nom;
-    return d;
-}
-
-TCarrefour *Noeud(float x, float y, const QString &nom = QString())
-{
-    auto *n = Pose(new TCarrefour, x, y);
-    n->Fnom = nom;
-    return n;
-}
-
-TTripole *Tripole(gTripole m, float x, float y, int angle = 0, const QString &nom = QString())
-{
-    auto *t = Pose(new TTripole(m), x, y, angle);
-    t->Fnom = nom;
-    return t;
-}
-
-// An end of a diagram (an input or an output): a junction drawn without its dot.
-TCarrefour *Borne(float x, float y, const QString &nom = QString())
-{
-    TCarrefour *n = Noeud(x, y, nom);
-    n->Fconnected = false;
-    return n;
-}
-
-TMonopole *Masse(float x, float y, gMasse m = mTerre)
-{
-    auto *o = Pose(new TMonopole, x, y);
-    o->ModeleM = m;
-    return o;
-}
-
-template <class T>
-T *Relie(TObjet *debut, int bd, TObjet *fin, int bf)
-{
-    auto *o = new T;
-    o->Debut = debut, o->BorneDebut = bd, o->Fin = fin, o->BorneFin = bf;
-    ListeObjets->Add(o);
-    return o;
-}
-
-Tlien *Fil(TObjet *debut, int bd, TObjet *fin, int bf) { return Relie<Tlien>(debut, bd, fin, bf); }
-
-TTension *Fleche(TObjet *debut, int bd, TObjet *fin, int bf, const QString &nom)
-{
-    auto *t = Relie<TTension>(debut, bd, fin, bf);
-    t->Fnom = nom;
-    return t;
-}
-
-TTexte *Texte(const QString &texte, float x, float y) { return Pose(new TTexte(texte), x, y); }
-
-TFrame *Cadre(TPointF a, TPointF b)
-{
-    auto *f = new TFrame;
-    f->Debut = a;
-    f->Fin = b;
-    ListeObjets->Add(f);
-    return f;
-}
-
-} // namespace
 
 const std::vector<Exemple> &Exemples()
 {
     static const std::vector<Exemple> liste = {
         {"filtre_rc.pst", "Filtre RC",
          [] {
-             TCarrefour *e = Noeud(80, 80, QStringLiteral("E"));
-             e->Fconnected = false;
-             TCarrefour *e0 = Noeud(80, 240);
-             e0->Fconnected = false;
+             TCarrefour *e = Borne(80, 80, QStringLiteral("E"));
+             TCarrefour *e0 = Borne(80, 240);
              TDipole *r = Dipole(dR, 200, 80, 0, QStringLiteral("R"));
              TCarrefour *s = Noeud(320, 80);
              TDipole *c = Dipole(dC, 320, 160, 6, QStringLiteral("C"));
              TMonopole *g = Masse(200, 240);
              TCarrefour *m = Noeud(320, 240);
-             TCarrefour *so = Noeud(440, 80, QStringLiteral("S"));
-             so->Fconnected = false;
-             TCarrefour *so0 = Noeud(440, 240);
-             so0->Fconnected = false;
+             TCarrefour *so = Borne(440, 80, QStringLiteral("S"));
+             TCarrefour *so0 = Borne(440, 240);
              Fil(e, 1, r, 1);
              Fil(r, 2, s, 1);
              Fil(s, 1, so, 1);
@@ -171,8 +80,8 @@ const std::vector<Exemple> &Exemples()
              Fil(b, 1, led, 1);
              Fil(led, 2, c, 1);
              Fil(c, 1, d, 1);
-             Masse(80, 260);
-             Fil((*ListeObjets)[ListeObjets->count() - 1], 1, d, 1);
+             TMonopole *g = Masse(80, 260);
+             Fil(g, 1, d, 1);
          }},
         {"rlc.pst", "Circuit RLC série",
          [] {
@@ -202,12 +111,9 @@ const std::vector<Exemple> &Exemples()
          }},
         {"ampli_inverseur.pst", "Amplificateur inverseur",
          [] {
-             TCarrefour *e = Noeud(80, 140, QStringLiteral("E"));
-             e->Fconnected = false;
-             TCarrefour *e0 = Noeud(80, 240);
-             e0->Fconnected = false;
-             TTripole *ao = Pose(new TTripole(AO), 320, 160);
-             ao->Fnom = QStringLiteral("AO");
+             TCarrefour *e = Borne(80, 140, QStringLiteral("E"));
+             TCarrefour *e0 = Borne(80, 240);
+             TTripole *ao = Tripole(AO, 320, 160, 0, QStringLiteral("AO"));
              ao->inversion = true; // "-" on top
              TDipole *r1 = Dipole(dR, 160, 140, 0, QStringLiteral("R_1"));
              TCarrefour *n1 = Noeud(240, 140);
@@ -215,10 +121,8 @@ const std::vector<Exemple> &Exemples()
              TDipole *r2 = Dipole(dR, 320, 80, 0, QStringLiteral("R_2"));
              TCarrefour *n3 = Noeud(400, 80);
              TCarrefour *n4 = Noeud(400, 160);
-             TCarrefour *so = Noeud(480, 160, QStringLiteral("S"));
-             so->Fconnected = false;
-             TCarrefour *so0 = Noeud(480, 240);
-             so0->Fconnected = false;
+             TCarrefour *so = Borne(480, 160, QStringLiteral("S"));
+             TCarrefour *so0 = Borne(480, 240);
              TMonopole *g = Masse(280, 240);
              Fil(e, 1, r1, 1);
              Fil(r1, 2, n1, 1);
@@ -255,7 +159,6 @@ const std::vector<Exemple> &Exemples()
              Fil(c, 1, l, 1);
              Fil(l, 2, d, 1);
          }},
-    
         {"emetteur_commun.pst", "Amplificateur émetteur commun",
          [] {
              // A PNP stage: bias divider R1-R2, emitter resistor to the supply, collector

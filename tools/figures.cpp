@@ -9,6 +9,7 @@
 //   fenetre.eps         the main window with the first example, drawn offscreen
 #include "ecrivains.h"
 #include "inifile.h"
+#include "outil.h"
 #include "voltau.h"
 
 #include <QDir>
@@ -125,17 +126,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "volta_figures: cannot make %s\n", argv[2]);
         return 1;
     }
-    // A settings file of our own: the user's dialect or defaults must not change the pictures.
+    // The user's dialect or defaults must not change the pictures.
     QTemporaryDir maison;
-    InitialiseNoyau();
-    FichierIni = maison.filePath(QStringLiteral("voltadraw.ini"));
-    {
-        QFile ini(FichierIni);
-        if (!ini.open(QIODevice::WriteOnly) || ini.write("[Fichier]\nLangue=fr\n") < 0)
-            return 1;
-    }
+    if (!DemarreNoyauOutil(maison))
+        return 1;
     CopiePressePapiers = [](const QString &t) { Presse = t; };
-    Plateforme.Message = [](QWidget *, const QString &t) { std::fprintf(stderr, "%s\n", qPrintable(t)); };
 
     bool ok = Ecrit(sortie, QStringLiteral("preambule-circuitikz.tex"), Commande(CopiePreambuleCircuitikz)) &&
               Ecrit(sortie, QStringLiteral("preambule-pst.tex"), Commande(CopiePreambulePst));

@@ -1,10 +1,10 @@
 // Writes the example diagrams and their list into the folder given (the build's target
 // "exemples" gives resources/Exemples of the sources): volta_exemples <folder>
 #include "exemples.h"
+#include "outil.h"
 #include "voltau.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -22,16 +22,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "volta_exemples: cannot make %s\n", argv[1]);
         return 1;
     }
-    // New elements read their options from a settings file: one of our own, never the
-    // user's, so that the examples do not depend on who builds them.
+    // New elements read their options from the settings file.
     QTemporaryDir maison;
-    InitialiseNoyau();
-    FichierIni = maison.filePath(QStringLiteral("voltadraw.ini"));
-    QFile ini(FichierIni);
-    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Fichier]\nLangue=fr\n") < 0)
+    if (!DemarreNoyauOutil(maison))
         return 1;
-    ini.close();
-    Plateforme.Message = [](QWidget *, const QString &t) { std::fprintf(stderr, "%s\n", qPrintable(t)); };
 
     int resultat = 0;
     {

@@ -11,8 +11,8 @@
 #include "frame.h"
 #include "inifile.h"
 #include "lien.h"
-#include "relie.h"
 #include "monopole.h"
+#include "pose.h"
 #include "quadripole.h"
 #include "tension.h"
 #include "texte.h"
@@ -46,57 +46,6 @@ void Ecrit(const QString &chemin, const QByteArray &contenu)
     QFile f(chemin);
     QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(chemin));
     f.write(contenu);
-}
-
-template <class T>
-T *Pose(T *o, float x, float y, int angle = 0)
-{
-    o->FPointF = TPointF(x, y);
-    o->Fangle = angle;
-    ListeObjets->Add(o);
-    return o;
-}
-
-TDipole *Dipole(gDipole m, float x, float y, int angle = 0, const QString &nom = QString())
-{
-    auto *d = Pose(new TDipole(m), x, y, angle);
-    if (!nom.isEmpty())
-        d->Fnom = nom;
-    return d;
-}
-
-TCarrefour *Noeud(float x, float y, const QString &nom = QString())
-{
-    auto *n = Pose(new TCarrefour, x, y);
-    n->Fnom = nom;
-    return n;
-}
-
-TMonopole *Masse(float x, float y, gMasse m = mTerre)
-{
-    auto *o = Pose(new TMonopole, x, y);
-    o->ModeleM = m;
-    return o;
-}
-
-Tlien *Fil(TObjet *debut, int bd, TObjet *fin, int bf) { return Relie<Tlien>(debut, bd, fin, bf); }
-
-TTension *Fleche(TObjet *debut, int bd, TObjet *fin, int bf, const QString &nom)
-{
-    auto *t = Relie<TTension>(debut, bd, fin, bf);
-    t->Fnom = nom;
-    return t;
-}
-
-TTexte *Texte(const QString &texte, float x, float y) { return Pose(new TTexte(texte), x, y); }
-
-TFrame *Cadre(TPointF a, TPointF b)
-{
-    auto *f = new TFrame;
-    f->Debut = a;
-    f->Fin = b;
-    ListeObjets->Add(f);
-    return f;
 }
 
 // One element of every kind, with options away from their defaults, wires on wires and

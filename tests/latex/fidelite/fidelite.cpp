@@ -640,17 +640,7 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
 
 void ReleveEcran(Releve &r, const std::vector<TObjet *> &elements)
 {
-    // The node searches in the editor's order: components and junctions, arrows, wires.
-    InitNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Un_lien)
-            o->ChercheNoeuds();
+    CalculeNoeudsDessin(); // the node searches in the editor's order
 
     TCanvas *ancien = CanvasDessin;
     const TPointF origine(r.centre.x - r.demi, r.centre.y - r.demi);
@@ -800,17 +790,7 @@ QImage ImageEcran(const Releve &r, float echelle)
     TCanvasQPainter c(&p);
     TCanvas *ancien = CanvasDessin;
     CanvasDessin = &c;
-    // The node searches in the editor's order, then every element.
-    InitNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Un_lien)
-            o->ChercheNoeuds();
+    CalculeNoeudsDessin(); // the node searches in the editor's order, then every element
     for (TObjet *o : *ListeObjets)
         o->Affiche(CouleurNoire);
     CanvasDessin = ancien;
