@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 bool TDipole::noeudLibre(indexBornes i)
 {
     if (FIndexNoeud[i] != 0)
@@ -42,6 +44,33 @@ bool Polarise(gDipole m)
     default:
         return false;
     }
+}
+
+bool Proches(TPointF a, TPointF b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y) <= 0.5; }
+
+// A wire whose route ends at a corner hands that corner to the terminal, so the two nodes may
+// lie unevenly about the dipole. The screen keeps the symbol at the dipole's position: the
+// pictures then draw it between its own terminals, with a plain wire from each to its node.
+bool Decentre(const TDipole &d)
+{
+    const TPointF a = d.getNoeud(1)->FPointF, b = d.getNoeud(2)->FPointF;
+    return !Proches(TPointF((a.x + b.x) / 2, (a.y + b.y) / 2), d.FPointF);
+}
+
+// The TikZ path from a node to terminal i ("-- (x,y) "), empty when the node is on it.
+QString VersBorne(const TDipole &d, indexBornes i)
+{
+    if (Proches(d.getBorne(i), d.getNoeud(i)->FPointF))
+        return QString();
+    return QStringLiteral("-- ") + PointLatex(d.getBorne(i)) + QLatin1Char(' ');
+}
+
+// The way on from terminal i to its node, the node's text to follow.
+QString DepuisBorne(const TDipole &d, indexBornes i)
+{
+    if (Proches(d.getBorne(i), d.getNoeud(i)->FPointF))
+        return QString();
+    return PointLatex(d.getBorne(i)) + QStringLiteral(" --");
 }
 } // namespace
 
@@ -166,7 +195,23 @@ void TDipole::EcritLatex()
             // The node line comes even when the node already existed.
             if (noeudLibre(i))
                 getNoeud(i)->EcritLatex();
-            ligne += QLatin1Char('(') + getNoeud(i)->Fnom + QLatin1Char(')');
+        }
+        const bool decentre = Decentre(*this);
+        QStringList fils;
+        for (int i = 1; i <= 2; ++i) {
+            if (!decentre || Proches(getBorne(i), getNoeud(i)->FPointF)) {
+                ligne += QLatin1Char('(') + getNoeud(i)->Fnom + QLatin1Char(')');
+                continue;
+            }
+            const QString borne = NomBornePst(*this, i);
+            LignesLatex << QStringLiteral("\\pnode") + PointLatex(getBorne(i)) + QLatin1Char('{') + borne + QLatin1Char('}');
+            fils << QStringLiteral("\\wire(") + borne + QStringLiteral(")(") + getNoeud(i)->Fnom + QLatin1Char(')');
+            ligne += QLatin1Char('(') + borne + QLatin1Char(')');
+        }
+        if (!fils.isEmpty()) {
+            ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+            LignesLatex << ligne << fils;
+            return;
         }
     }
     ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
@@ -270,9 +315,12 @@ QString TDipole::TexteCircuitikz(int j)
     if (Polarise(Modele) && entre1 == (Modele == dBat))
         nom += QStringLiteral(",invert");
 
+    // Off centre, the ends of the symbol are the terminals, not the junctions: these are drawn
+    // on their own.
+    const bool decentre = Decentre(*this);
     QString debut, fin;
     for (QString *marque : {&debut, &fin})
-        for (TObjet *o : JonctionsSur(marque == &debut ? Nj : Nk)) {
+        for (TObjet *o : decentre ? std::vector<TObjet *>() : JonctionsSur(marque == &debut ? Nj : Nk)) {
             auto *E = dynamic_cast<TCarrefour *>(o);
             if (!E || E->Fnom.isEmpty())
                 continue;
@@ -310,6 +358,9 @@ QString TDipole::TexteCircuitikz(int j)
     }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
+    if (decentre)
+        piece = Nj->TexteCircuitikz() + VersBorne(*this, j) + QStringLiteral("to [") + nom + QStringLiteral("] ") +
+                DepuisBorne(*this, 3 - j);
     AjouteTexteNoeudTikz(Nk, piece);
     return piece;
 }
@@ -413,6 +464,9 @@ QString TDipole::TexteIEC(int j)
                                              : QStringLiteral("current direction'={near start,info=")) +
               ValeurCle(courant) + QStringLiteral("},") + nom;
     piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ") + etiquette;
+    if (Decentre(*this))
+        piece = getNoeud(j)->TexteIEC() + VersBorne(*this, j) + QStringLiteral("to [") + nom + QStringLiteral("] ") +
+                etiquette + DepuisBorne(*this, 3 - j);
     AjouteTexteNoeudIEC(Nk, piece);
     return piece;
 }

@@ -101,8 +101,8 @@ protected:
             auto *d = dynamic_cast<TDipole *>(o);
             if (!d)
                 continue;
-            // Its path runs between its nodes: a wire's route node stands in for the terminal.
-            const P n1 = EnLatex(d->getNoeud(1)->FPointF), n2 = EnLatex(d->getNoeud(2)->FPointF);
+            // The symbol lies between its terminals, where the screen draws it.
+            const P n1 = EnLatex(d->getBorne(1)), n2 = EnLatex(d->getBorne(2));
             const P centre{(n1.x + n2.x) / 2, (n1.y + n2.y) / 2};
             const Bipole *trouve = nullptr;
             for (const Bipole &b : bipoles)
@@ -117,10 +117,10 @@ protected:
     }
 };
 
-// 1 or 2: the terminal whose end of the path (its node) is nearer to a point of the picture.
+// 1 or 2: the terminal nearer to a point of the picture.
 int BorneProcheDe(TDipole &d, P p)
 {
-    return Dist(p, EnLatex(d.getNoeud(1)->FPointF)) <= Dist(p, EnLatex(d.getNoeud(2)->FPointF)) ? 1 : 2;
+    return Dist(p, EnLatex(d.getBorne(1))) <= Dist(p, EnLatex(d.getBorne(2))) ? 1 : 2;
 }
 
 std::string Cas(const TDipole &d, int entree)

@@ -166,11 +166,9 @@ TEST_F(Details, MeterLettersUpright)
                 }
                 ajoute(d);
                 const QImage im = page(DialecteLatex::Tikz, d->FPointF);
-                // The letter alone: a square inside the circle, which stands between the
-                // dipole's nodes (a wire's route node stands in for terminal 2).
-                const TPointF a = d->getNoeud(1)->FPointF, b = d->getNoeud(2)->FPointF;
-                const int cx = qRound((a.x + b.x) / 2 - d->FPointF.x + 200), cy = qRound((a.y + b.y) / 2 - d->FPointF.y + 200);
-                const QImage lettre = im.copy(QRect(cx - 6, cy - 6, 13, 13));
+                // The letter alone: a square inside the circle, which stands at the dipole's
+                // position, as on the screen.
+                const QImage lettre = im.copy(QRect(200 - 6, 200 - 6, 13, 13));
                 if (reference.isNull()) {
                     reference = lettre;
                     continue;

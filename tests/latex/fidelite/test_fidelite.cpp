@@ -465,8 +465,13 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
 {
     const DialecteLatex dialecte = GetParam();
     const QStringList connus = LitListe(CheminListe);
-    const QDir dossier(QStringLiteral(VOLTA_EXEMPLES));
-    const QStringList fichiers = dossier.entryList({QStringLiteral("*.pst")}, QDir::Files, QDir::Name);
+    // The shipped examples, then the test's own diagrams (layouts the examples lack).
+    QStringList fichiers;
+    for (const QString &d : {QStringLiteral(VOLTA_EXEMPLES), QStringLiteral(VOLTA_FIDELITE_SCHEMAS)}) {
+        const QDir dossier(d);
+        for (const QString &nom : dossier.entryList({QStringLiteral("*.pst")}, QDir::Files, QDir::Name))
+            fichiers << dossier.filePath(nom);
+    }
     ASSERT_FALSE(fichiers.isEmpty());
     // Each example three times: as it is, without its components' voltage arrows, without
     // their current arrows; an arrow is the ink the second or third page lacks near its symbol.
@@ -476,7 +481,7 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
     float cote = 11;
     for (const QString &nom : fichiers) {
         TvoltaMainForm f;
-        ASSERT_TRUE(f.OuvreFichier(dossier.filePath(nom))) << nom.toStdString();
+        ASSERT_TRUE(f.OuvreFichier(nom)) << nom.toStdString();
         const QString id =
             QStringLiteral("%1 example %2 0 file").arg(NomDialecte(dialecte), QFileInfo(nom).completeBaseName());
         Releve r = ReleveDiagramme(dialecte, id);
@@ -654,10 +659,11 @@ TEST(FideliteListe, EveryListedCaseExists)
         for (DialecteLatex d : Dialectes(f))
             for (const Cas &c : ListeCas(f, d))
                 tous.insert(c.id());
-    const QDir dossier(QStringLiteral(VOLTA_EXEMPLES));
-    for (const QString &nom : dossier.entryList({QStringLiteral("*.pst")}, QDir::Files))
-        for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC})
-            tous.insert(QStringLiteral("%1 example %2 0 file").arg(NomDialecte(d), QFileInfo(nom).completeBaseName()));
+    for (const QString &chemin : {QStringLiteral(VOLTA_EXEMPLES), QStringLiteral(VOLTA_FIDELITE_SCHEMAS)})
+        for (const QString &nom : QDir(chemin).entryList({QStringLiteral("*.pst")}, QDir::Files))
+            for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC})
+                tous.insert(
+                    QStringLiteral("%1 example %2 0 file").arg(NomDialecte(d), QFileInfo(nom).completeBaseName()));
     for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC})
         for (const QString &id : IdsEtiquettes(d))
             tous.insert(id);
