@@ -393,8 +393,10 @@ QString TDipole::TexteIEC(int j)
             etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
                         QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
     }
+    // A mirror keeps a symbol that is symmetric about the path; the photodiode's arrows
+    // stand on one side of it, so it is turned round instead.
     if (retourne && !nom.isEmpty())
-        options << QStringLiteral("xscale=-1");
+        options << (Modele == dPhotoDiode ? QStringLiteral("rotate=180") : QStringLiteral("xscale=-1"));
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
         options << QStringLiteral("info=") + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
