@@ -123,7 +123,12 @@ void TDipole::EcritLatex()
         AjouteOption(options, QStringLiteral("ison=false"));
         break;
     case dinterC: macro = QStringLiteral("\\interC"); break;
-    case dPhotoDiode: macro = QStringLiteral("\\cell"); break;
+    case dPhotoDiode:
+        // \cell is a photovoltaic cell, not the photodiode the screen draws.
+        macro = QStringLiteral("\\newdiode");
+        AjouteOption(options, QStringLiteral("ison=false"));
+        AjouteOption(options, QStringLiteral("dipolestyle=photo"));
+        break;
     case dLampe: macro = QStringLiteral("\\lamp"); break;
     case dFilter:
         macro = QStringLiteral("\\filter");
