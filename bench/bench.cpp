@@ -38,7 +38,7 @@ double Mediane(std::vector<double> v)
 // wall clock, not this.
 double TempsCpu()
 {
-    timespec ts;
+    auto ts = timespec{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }

@@ -62,6 +62,14 @@ QString TCarrefour::TexteCircuitikz(int j)
     return S;
 }
 
+QString TCarrefour::TexteIEC(int j)
+{
+    FaTracer = false;
+    QString S;
+    AjouteTexteNoeudIEC(getNoeud(j), S);
+    return S;
+}
+
 void TCarrefour::ChercheNoeuds()
 {
     FIndexNoeud[1] = AjouteNoeud(FPointF, QStringLiteral("N") + QString::number(Compteurs[Un_Carrefour]));

@@ -23,6 +23,7 @@ public:
     void EcritLatex() override;
     QString DessineCircuitikz() override;
     QString TexteCircuitikz(int j) override;
+    QString TexteIEC(int j) override;
     void ChercheNoeuds() override;
     void EcritFichier(TMemIniFile &F, int index) override;
     void LitFichier(TMemIniFile &F, const QString &S) override;

@@ -98,6 +98,28 @@ void TDipole::Affiche(TAlphaColor couleur)
     case dNot: DessineNot(); break;
     default: DessineBoite(QStringLiteral("?")); break;
     }
+    // Symbols without a voltage arrow whose current arrow every picture draws all the same
+    // (the motor's is missing in CircuiTikZ, the NOT gate's in all three).
+    switch (Modele) {
+    case dAm:
+    case dVm:
+    case dSwitch:
+    case dDiode:
+    case dZener:
+    case dGTO:
+    case dLed:
+    case dinterC:
+    case dPhotoDiode:
+    case dVaricap:
+    case dLampe:
+    case dFilter:
+    case dVCO:
+    case dAmpli:
+        if (!courant.isEmpty())
+            DessineFlecheCourant();
+        break;
+    default: break;
+    }
 }
 
 void TDipole::DessineFleches()
@@ -243,7 +265,7 @@ void TDipole::DessineNot()
 
 void TDipole::DessineFlecheCourant()
 {
-    const float s = inverseCourant ? -1 : 1;
+    const float s = CourantVersBorne2() ? -1 : 1;
     PolygonePlein(Points(*this, {{40 * s, 0}, {50 * s, 5}, {50 * s, -5}, {40 * s, 0}}));
 }
 

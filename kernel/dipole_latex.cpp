@@ -152,7 +152,12 @@ void TDipole::EcritLatex()
         AjouteOption(options, QStringLiteral("ison=false"));
         break;
     case dinterC: macro = QStringLiteral("\\interC"); break;
-    case dPhotoDiode: macro = QStringLiteral("\\cell"); break;
+    case dPhotoDiode:
+        // \cell is a photovoltaic cell, not the photodiode the screen draws.
+        macro = QStringLiteral("\\newdiode");
+        AjouteOption(options, QStringLiteral("ison=false"));
+        AjouteOption(options, QStringLiteral("dipolestyle=photo"));
+        break;
     case dLampe: macro = QStringLiteral("\\lamp"); break;
     case dFilter:
         macro = QStringLiteral("\\filter");
@@ -444,8 +449,10 @@ QString TDipole::TexteIEC(int j)
             etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
                         QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
     }
+    // A mirror keeps a symbol that is symmetric about the path; the photodiode's arrows
+    // stand on one side of it, so it is turned round instead.
     if (retourne && !nom.isEmpty())
-        options << QStringLiteral("xscale=-1");
+        options << (Modele == dPhotoDiode ? QStringLiteral("rotate=180") : QStringLiteral("xscale=-1"));
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
         options << QStringLiteral("info=") + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.

@@ -270,26 +270,40 @@ void Tlien::EcritLatex()
                            getNoeud(i + 1)->Fnom + QLatin1Char(')'));
 }
 
-QString Tlien::TexteCircuitikz(int j)
+// The same path in both TikZ dialects; only the node texts and the continuation differ.
+template <class TexteNoeud, class Suite>
+static QString TexteChemin(Tlien &L, int j, TexteNoeud texteNoeud, Suite suite)
 {
-    if (Nbornes <= 0) {
-        FaTracer = false;
+    if (L.Nbornes <= 0) {
+        L.FaTracer = false;
         return QString();
     }
     QString S;
     if (j == 1) {
         // Cleared first, so that the continuation never comes back into this wire.
-        FaTracer = false;
-        for (int i = 1; i < Nbornes; ++i)
-            S += getNoeud(i)->TexteCircuitikz() + QStringLiteral("--");
-        AjouteTexteNoeudTikz(getNoeud(Nbornes), S);
-    } else if (j == Nbornes && FaTracer) {
-        FaTracer = false;
-        for (int i = Nbornes; i >= 2; --i)
-            S += getNoeud(i)->TexteCircuitikz() + QStringLiteral("--");
-        AjouteTexteNoeudTikz(getNoeud(1), S);
+        L.FaTracer = false;
+        for (int i = 1; i < L.Nbornes; ++i)
+            S += texteNoeud(L.getNoeud(i)) + QStringLiteral("--");
+        suite(L.getNoeud(L.Nbornes), S);
+    } else if (j == L.Nbornes && L.FaTracer) {
+        L.FaTracer = false;
+        for (int i = L.Nbornes; i >= 2; --i)
+            S += texteNoeud(L.getNoeud(i)) + QStringLiteral("--");
+        suite(L.getNoeud(1), S);
     }
     return S;
+}
+
+QString Tlien::TexteCircuitikz(int j)
+{
+    return TexteChemin(
+        *this, j, [](const TNoeud *n) { return n->TexteCircuitikz(); }, AjouteTexteNoeudTikz);
+}
+
+QString Tlien::TexteIEC(int j)
+{
+    return TexteChemin(
+        *this, j, [](const TNoeud *n) { return n->TexteIEC(); }, AjouteTexteNoeudIEC);
 }
 
 // ---- diagram file ----

@@ -16,6 +16,7 @@ public:
     void Affiche(TAlphaColor couleur) override;
     void EcritLatex() override;
     QString TexteCircuitikz(int j) override;
+    QString TexteIEC(int j) override;
     // Routes the wire, giving nodes to the free end terminals on the way. Must run after
     // InitNoeuds, the ends' own node searches, and the routing of the wires before it.
     void ChercheNoeuds() override;

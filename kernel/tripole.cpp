@@ -3,6 +3,7 @@
 #include "cles.h"
 #include "inifile.h"
 #include "noeuds.h"
+#include "tikztourne.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -224,24 +225,7 @@ void TTripole::EcritDefault()
     });
 }
 
-TPointF TTripole::DansRepere(TPointF p) const
-{
-    // The inverse of PointRel's turn, with the same exact factors.
-    static const double c = std::sqrt(2.0) / 2;
-    const double dx = static_cast<double>(p.x) - FPointF.x, dy = static_cast<double>(p.y) - FPointF.y;
-    double l, h;
-    switch (((Fangle % 8) + 8) % 8) {
-    case 0: l = dx; h = dy; break;
-    case 1: l = c * (dx - dy); h = c * (dx + dy); break;
-    case 2: l = -dy; h = dx; break;
-    case 3: l = -c * (dx + dy); h = c * (dx - dy); break;
-    case 4: l = -dx; h = -dy; break;
-    case 5: l = c * (dy - dx); h = -c * (dx + dy); break;
-    case 6: l = dy; h = -dx; break;
-    default: l = c * (dx + dy); h = c * (dy - dx); break;
-    }
-    return TPointF(static_cast<float>(l), static_cast<float>(h));
-}
+TPointF TTripole::DansRepere(TPointF p) const { return DansRepereDe(*this, p); }
 
 void TTripole::DonneNoeud(indexBornes i, bool ecritPnode)
 {

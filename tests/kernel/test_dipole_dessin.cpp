@@ -68,6 +68,23 @@ TEST_F(DipoleDessin, CurrentArrowHead)
     d->inverseCourant = true;
     dessine(*d);
     EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 60 100 50 105 50 95 60 100"});
+    // Symbols without a voltage arrow draw the current arrow at the same place, as the pictures do.
+    for (gDipole m : {dAm, dVm, dSwitch, dDiode, dZener, dGTO, dLed, dinterC, dPhotoDiode, dVaricap, dLampe,
+                      dFilter, dVCO, dAmpli}) {
+        d->Modele = m;
+        d->inverseCourant = false;
+        dessine(*d);
+        EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 140 100 150 105 150 95 140 100"}) << m;
+        d->inverseCourant = true;
+        dessine(*d);
+        EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 60 100 50 105 50 95 60 100"}) << m;
+    }
+    // None in the motor's CircuiTikZ picture, none in any of the NOT gate's.
+    for (gDipole m : {dMotor, dNot}) {
+        d->Modele = m;
+        dessine(*d);
+        EXPECT_TRUE(de("RemplitPolygone").isEmpty()) << m;
+    }
 }
 
 TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)

@@ -88,7 +88,7 @@ TEST_F(DipoleLatex, PstMacroOfEveryModel)
         "\\newdiode[ison=false,dipolestyle=GTO]",
         "\\newLED[ison=false]",
         "\\interC",
-        "\\cell",
+        "\\newdiode[ison=false,dipolestyle=photo]",
         "\\newdiode[ison=false]",
         "\\lamp",
         "\\filter[dipolestyle=lowpass]",

@@ -60,5 +60,8 @@ TEST_F(LienImages, FilEtFlecheEntreDeuxPoints)
                                      "\\draw  (N0) -- (1,0) -- (N1)  ;\n"
                                      "\\end{tikzpicture}"));
     EcritIEC();
-    EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n\\end{tikzpicture}"));
+    // No arrow in this dialect; the wire is drawn all the same.
+    EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
+                                     "\\draw  (1,1) -- (1,0) -- (3,0)  ;\n"
+                                     "\\end{tikzpicture}"));
 }

@@ -101,7 +101,7 @@ void CompileTout(DialecteLatex d)
     const char *macros[NbModelesDipole] = {
         "\\resistor[", "\\capacitor", "\\coil[",      "\\Ucc[", "\\Icc[",        "\\circledipole[", "\\circledipole[",
         "\\capacitor[", "\\newSwitch[", "\\battery", "\\newdiode[", "\\newZener[", "\\newdiode[", "\\newLED[",
-        "\\interC",     "\\cell",       "\\newdiode[", "\\lamp", "\\filter[", "\\vco", "\\amplifier",
+        "\\interC",     "\\newdiode[",   "\\newdiode[", "\\lamp", "\\filter[", "\\vco", "\\amplifier",
         "\\newarmature[", "\\logicnot[", "\\vac"};
     QStringList images;
     for (int m = 0; m < NbModelesDipole; ++m) {
