@@ -317,8 +317,12 @@ QString TDipole::TexteCircuitikz(int j)
     // meter with an arrow, which keeps its text upright, stands in for them.
     if ((Modele == dAm || Modele == dVm) && !(entre1 ? angleNormal() == 0 : angleNormal() == 4))
         nom = Modele == dAm ? QStringLiteral("rmeterwa,t=\\textbf{A}") : QStringLiteral("rmeterwa,t=\\textbf{V}");
-    if (Polarise(Modele) && entre1 == (Modele == dBat))
+    if (Polarise(Modele) && entre1 == (Modele == dBat)) {
         nom += QStringLiteral(",invert");
+        // "invert" mirrors the symbol end to end only: the light arrows would change sides.
+        if (Modele == dLed || Modele == dPhotoDiode)
+            nom += QStringLiteral(",mirror");
+    }
 
     // Off centre, the ends of the symbol are the terminals, not the junctions: these are drawn
     // on their own.

@@ -23,6 +23,7 @@ const char *const TraceBipoles = R"(\usepackage{etoolbox}
   \pgfmathsetmacro\voltay{\pgf@y/28.45274}\typeout{VOLTA #3 \voltax\space\voltay}}
 \def\voltatrace{\typeout{VOLTA bipole \ctikzvalof{bipole/kind}}%
   \voltapt{\ctikzvalof{bipole/name}}{left}{left}\voltapt{\ctikzvalof{bipole/name}}{right}{right}%
+  \voltapt{\ctikzvalof{bipole/name}}{north}{north}%
   \voltapt{\ctikzvalof{bipole/name}start}{center}{start}%
   \ifpgfcirc@has@v\voltapt{\pgfcirc@a@prefix-Vfrom}{center}{vfrom}\voltapt{\pgfcirc@a@prefix-Vto}{center}{vto}\fi
   \ifpgfcirc@has@i\typeout{VOLTA iangle \csname pgfcirc@\pgfcirc@a@prefix-Iarrow-direction\endcsname\space 0}\fi
@@ -158,6 +159,25 @@ TEST_F(SensDipoles, PolarisedSymbolsStartAtTerminal1)
         const P symbole = b.points.at(QStringLiteral("right")) - b.points.at(QStringLiteral("left"));
         EXPECT_GT(std::fabs(Scal(axe, symbole)) / (std::hypot(axe.x, axe.y) * std::hypot(symbole.x, symbole.y)), 0.99)
             << Cas(*d, entrees[d]);
+    }
+}
+
+// The light arrows of a LED or a photodiode stand on the side of the axis where the screen
+// draws them, whichever way the path enters the symbol.
+TEST_F(SensDipoles, LightArrowsOnTheScreensSide)
+{
+    std::map<TDipole *, int> entrees;
+    int cellule = 0;
+    for (gDipole m : {dLed, dPhotoDiode})
+        for (int angle : {0, 2, 4, 6})
+            for (int entree : {1, 2}) {
+                TDipole *d = place(m, angle, entree, cellule++);
+                entrees[d] = entree;
+            }
+    for (auto &[d, b] : compile()) {
+        // The screen draws the arrows on the symbol's upper side in its own frame.
+        const P cote = EnLatex(d->PointRel(0, -20)) - EnLatex(d->FPointF);
+        EXPECT_GT(Scal(b.points.at(QStringLiteral("north")) - b.milieu(), cote), 0) << Cas(*d, entrees[d]);
     }
 }
 
