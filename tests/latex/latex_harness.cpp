@@ -10,15 +10,10 @@
 #include <exception>
 
 namespace {
-
 constexpr int DelaiMs = 120 * 1000; // one TeX, dvips or gs run
+} // namespace
 
-struct Execution {
-    bool ok = false;
-    QString sortie; // stdout and stderr together
-};
-
-Execution Lance(const QString &programme, const QStringList &arguments, const QString &dossier)
+Execution Lance(const QString &programme, const QStringList &arguments, const QString &dossier, int delaiMs)
 {
     QProcess p;
     p.setWorkingDirectory(dossier);
@@ -36,7 +31,7 @@ Execution Lance(const QString &programme, const QStringList &arguments, const QS
         r.sortie = programme + QStringLiteral(" could not be started: ") + p.errorString();
         return r;
     }
-    if (!p.waitForFinished(DelaiMs)) {
+    if (!p.waitForFinished(delaiMs > 0 ? delaiMs : DelaiMs)) {
         p.kill();
         p.waitForFinished();
         r.sortie = programme + QStringLiteral(" timed out\n") + QString::fromLocal8Bit(p.readAll());
@@ -54,6 +49,8 @@ QString Dernieres(const QString &texte, int n)
         lignes = lignes.mid(lignes.size() - n);
     return lignes.join(QLatin1Char('\n'));
 }
+
+namespace {
 
 // The "! ..." lines of a TeX log with what follows them up to the line that shows the
 // input position ("l.42 ...") and the one after it.

@@ -26,3 +26,14 @@ QString ImageDiagramme(DialecteLatex d); // the writer's exceptions go through
 ResultatLatex CompileDiagramme(DialecteLatex d);
 
 // Set VOLTA_GARDE_LATEX=1 to keep the working folders; the journal then names them.
+
+// A program run in a folder with an argument list, stdin closed, TeX's log lines unwrapped and
+// the sanitizers' options kept from the child; killed after delaiMs (0: two minutes).
+struct Execution {
+    bool ok = false;
+    QString sortie; // stdout and stderr together
+};
+Execution Lance(const QString &programme, const QStringList &arguments, const QString &dossier, int delaiMs = 0);
+
+// The last n lines of a text.
+QString Dernieres(const QString &texte, int n);

@@ -827,51 +827,9 @@ void EcritImage(Releve &r, DialecteLatex d)
 
 // ---- TeX and Ghostscript ----
 
-namespace {
 
-struct Execution {
-    bool ok = false;
-    QString sortie;
-};
-
-Execution Lance(const QString &programme, const QStringList &arguments, const QString &dossier)
-{
-    QProcess p;
-    p.setWorkingDirectory(dossier);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("max_print_line"), QStringLiteral("10000"));
-    env.insert(QStringLiteral("openout_any"), QStringLiteral("p"));
-    env.remove(QStringLiteral("ASAN_OPTIONS"));
-    env.remove(QStringLiteral("UBSAN_OPTIONS"));
-    p.setProcessEnvironment(env);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(programme, arguments);
-    Execution r;
-    if (!p.waitForStarted()) {
-        r.sortie = programme + QStringLiteral(" could not be started");
-        return r;
-    }
-    if (!p.waitForFinished(300 * 1000)) {
-        p.kill();
-        p.waitForFinished();
-        r.sortie = programme + QStringLiteral(" timed out");
-        return r;
-    }
-    r.sortie = QString::fromLocal8Bit(p.readAll());
-    r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return r;
-}
-
-QString Fin(const QString &t)
-{
-    QStringList l = t.split(QLatin1Char('\n'));
-    if (l.size() > 30)
-        l = l.mid(l.size() - 30);
-    return l.join(QLatin1Char('\n'));
-}
-
-} // namespace
+// A batch of pages takes longer than one picture.
+constexpr int DelaiPage = 300 * 1000;
 
 struct Pages::Dossier {
     QTemporaryDir dir;
@@ -913,9 +871,9 @@ bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &ima
     f.close();
     const QStringList optionsTeX = {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
                                     QStringLiteral("-no-shell-escape"), QStringLiteral("doc.tex")};
-    const Execution tex = Lance(QString::fromUtf8(pst ? VOLTA_LATEX : VOLTA_PDFLATEX), optionsTeX, rep);
+    const Execution tex = Lance(QString::fromUtf8(pst ? VOLTA_LATEX : VOLTA_PDFLATEX), optionsTeX, rep, DelaiPage);
     if (!tex.ok) {
-        pages.erreur = QStringLiteral("TeX failed in ") + rep + QStringLiteral(":\n") + Fin(tex.sortie);
+        pages.erreur = QStringLiteral("TeX failed in ") + rep + QStringLiteral(":\n") + Dernieres(tex.sortie, 30);
         return false;
     }
     QString source = QStringLiteral("doc.pdf");
@@ -923,9 +881,9 @@ bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &ima
         const Execution dvips = Lance(QStringLiteral(VOLTA_DVIPS),
                                       {QStringLiteral("-q"), QStringLiteral("doc.dvi"), QStringLiteral("-o"),
                                        QStringLiteral("doc.ps")},
-                                      rep);
+                                      rep, DelaiPage);
         if (!dvips.ok) {
-            pages.erreur = QStringLiteral("dvips failed:\n") + Fin(dvips.sortie);
+            pages.erreur = QStringLiteral("dvips failed:\n") + Dernieres(dvips.sortie, 30);
             return false;
         }
         source = QStringLiteral("doc.ps");
@@ -941,9 +899,9 @@ bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &ima
                                 QStringLiteral("-dDEVICEWIDTHPOINTS=") + points,
                                 QStringLiteral("-dDEVICEHEIGHTPOINTS=") + points, QStringLiteral("-dFIXEDMEDIA"),
                                 QStringLiteral("-sOutputFile=page%04d.png"), source},
-                               rep);
+                               rep, DelaiPage);
     if (!gs.ok) {
-        pages.erreur = QStringLiteral("Ghostscript failed:\n") + Fin(gs.sortie);
+        pages.erreur = QStringLiteral("Ghostscript failed:\n") + Dernieres(gs.sortie, 30);
         return false;
     }
     pages.nombre_ = 0;
