@@ -48,13 +48,23 @@ bool Polarise(gDipole m)
 
 bool Proches(TPointF a, TPointF b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y) <= 0.5; }
 
+// Distance from p to the line through a and b.
+double HorsAxe(TPointF p, TPointF a, TPointF b)
+{
+    const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, L = std::hypot(ux, uy);
+    return L == 0 ? 0 : std::fabs((double(p.x) - a.x) * uy - (double(p.y) - a.y) * ux) / L;
+}
+
 // A wire whose route ends at a corner hands that corner to the terminal, so the two nodes may
-// lie unevenly about the dipole. The screen keeps the symbol at the dipole's position: the
-// pictures then draw it between its own terminals, with a plain wire from each to its node.
+// lie unevenly about the dipole, or off its axis when it is askew. The screen keeps the symbol
+// between its terminals: the pictures then draw it there, with a plain wire from each to its node.
 bool Decentre(const TDipole &d)
 {
     const TPointF a = d.getNoeud(1)->FPointF, b = d.getNoeud(2)->FPointF;
-    return !Proches(TPointF((a.x + b.x) / 2, (a.y + b.y) / 2), d.FPointF);
+    if (!Proches(TPointF((a.x + b.x) / 2, (a.y + b.y) / 2), d.FPointF))
+        return true;
+    const TPointF t1 = d.getBorne(1), t2 = d.getBorne(2);
+    return HorsAxe(a, t1, t2) > 0.5 || HorsAxe(b, t1, t2) > 0.5;
 }
 
 // The TikZ path from a node to terminal i ("-- (x,y) "), empty when the node is on it.
