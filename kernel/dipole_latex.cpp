@@ -46,6 +46,23 @@ bool Polarise(gDipole m)
     }
 }
 
+// The symbols the screen draws a voltage arrow beside, and that have an IEC symbol to bear it.
+bool FlecheTensionIEC(gDipole m)
+{
+    switch (m) {
+    case dR:
+    case dC:
+    case dL:
+    case dGT:
+    case dGC:
+    case dQuartz:
+    case dBat:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool Proches(TPointF a, TPointF b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y) <= 0.5; }
 
 // Distance from p to the line through a and b.
@@ -467,13 +484,19 @@ QString TDipole::TexteIEC(int j)
     // stand on one side of it, so it is turned round instead.
     if (retourne && !nom.isEmpty())
         options << (Modele == dPhotoDiode ? QStringLiteral("rotate=180") : QStringLiteral("xscale=-1"));
+    // The voltage arrow and its text stay on the screen's side of the symbol (right of the way from
+    // terminal 1 to terminal 2), the label on the other: "info" and "direction info" lie left of the
+    // path, which is the screen's side when the path enters at terminal 2.
+    const bool fleche = !tension.isEmpty() && FlecheTensionIEC(Modele);
+    const QString gauche = QStringLiteral("info="), droite = QStringLiteral("info'=");
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
-        options << QStringLiteral("info=") + ValeurCle(Fnom);
+        options << (fleche && !entre1 ? droite : gauche) + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
-    if (!tension.isEmpty() && Modele == dGT)
-        options << (TensionVersBorne2() == entre1 ? QStringLiteral("direction info")
-                                                  : QStringLiteral("direction info={<-}"))
-                << QStringLiteral("info'=") + ValeurCle(tension);
+    if (fleche) {
+        const QString cote = entre1 ? QStringLiteral("direction info'") : QStringLiteral("direction info");
+        options << (TensionVersBorne2() == entre1 ? cote : cote + QStringLiteral("={<-}"))
+                << (entre1 ? droite : gauche) + ValeurCle(tension);
+    }
     if (variable && !nom.isEmpty())
         options << QStringLiteral("adjustable");
     nom = avant + nom;
