@@ -460,6 +460,15 @@ QString TDipole::TexteIEC(int j)
         apres = retourne ? QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=-4pt}")
                          : QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
         break;
+    case dGTO:
+    case dinterC:
+        // A thyristor: the diode with a gate from its bar (the shape's frame: the tip at the
+        // origin, 1pt half the symbol's height).
+        nom = QStringLiteral("diode");
+        options << QStringLiteral("/pgf/generic diode IEC/before background={\\pgfpathmoveto{\\pgfqpoint{0pt}{-1pt}}"
+                                  "\\pgfpathlineto{\\pgfqpoint{0pt}{1pt}}\\pgfpathmoveto{\\pgfqpoint{0pt}{-.5pt}}"
+                                  "\\pgfpathlineto{\\pgfqpoint{.6pt}{-1.1pt}}\\pgfusepathqstroke}");
+        break;
     case dLampe: nom = QStringLiteral("bulb"); break;
     case dFilter: {
         // A box with the filter's kind written in it.
@@ -480,10 +489,11 @@ QString TDipole::TexteIEC(int j)
             etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
                         QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
     }
-    // A mirror keeps a symbol that is symmetric about the path; the photodiode's arrows
-    // stand on one side of it, so it is turned round instead.
+    // A mirror keeps a symbol that is symmetric about the path; the photodiode's arrows and the
+    // thyristor's gate stand on one side of it, so these are turned round instead.
     if (retourne && !nom.isEmpty())
-        options << (Modele == dPhotoDiode ? QStringLiteral("rotate=180") : QStringLiteral("xscale=-1"));
+        options << (Modele == dPhotoDiode || Modele == dGTO || Modele == dinterC ? QStringLiteral("rotate=180")
+                                                                                 : QStringLiteral("xscale=-1"));
     // The voltage arrow and its text stay on the screen's side of the symbol (right of the way from
     // terminal 1 to terminal 2), the label on the other: "info" and "direction info" lie left of the
     // path, which is the screen's side when the path enters at terminal 2.

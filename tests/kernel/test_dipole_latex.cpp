@@ -410,6 +410,10 @@ TEST_F(DipoleLatex, TikzPathEnteredAtTerminalTwo)
 TEST_F(DipoleLatex, IecNameOfEveryModel)
 {
     // A model without an IEC symbol is a plain line that keeps its label as a node.
+    // The GTO and the controlled switch: a diode with a gate drawn from its bar.
+    const char *thyristor = "diode={/pgf/generic diode IEC/before background={\\pgfpathmoveto{\\pgfqpoint{0pt}{-1pt}}"
+                            "\\pgfpathlineto{\\pgfqpoint{0pt}{1pt}}\\pgfpathmoveto{\\pgfqpoint{0pt}{-.5pt}}"
+                            "\\pgfpathlineto{\\pgfqpoint{.6pt}{-1.1pt}}\\pgfusepathqstroke},info=$X$}";
     const char *noms[NbModelesDipole] = {
         "resistor={info=$X$}",
         "capacitor={info=$X$}",
@@ -423,9 +427,9 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         "battery={info=$X$}",
         "diode={info=$X$}",
         "Zener diode={info=$X$}",
-        nullptr,
+        thyristor,
         "diode={light emitting,info=$X$}",
-        nullptr,
+        thyristor,
         "diode={light dependent,info=$X$}",
         "diode={info=$X$},capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}",
         "bulb={info=$X$}",
