@@ -157,6 +157,14 @@ float DistanceSegment(TPointF p, const Segment &s)
     return static_cast<float>(std::hypot(p.x - (s.a.x + t * dx), p.y - (s.a.y + t * dy)));
 }
 
+bool PresDUnFil(const Releve &r, TPointF p, float d)
+{
+    for (const Segment &s : r.fils)
+        if (DistanceSegment(p, s) <= d)
+            return true;
+    return false;
+}
+
 // Ink counts over boxes in constant time (a summed-area table).
 class Integrale {
 public:
@@ -344,6 +352,8 @@ float PlaquesEcran(const ElementEcran &e)
         [&](int x, int y) { return TPointF(x + e.origine.x, y + e.origine.y); });
 }
 
+// The page's symbol alone, as the screen's is read: a wire that turns a corner at the terminal
+// (the element turned 45 degrees) lies across the axis and would weigh like a plate.
 float PlaquesPage(const ElementEcran &e, const Page &page, const Releve &r)
 {
     const TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
@@ -352,7 +362,8 @@ float PlaquesPage(const ElementEcran &e, const Page &page, const Releve &r)
     const float d = (e.demiLongueur + 16) * (b.x - a.x) / (2 * r.demi) * 1.5f;
     return MomentPlaques(
         e, std::max(a.x + 3, c.x - d), std::max(a.y + 3, c.y - d), std::min(b.x - 3, c.x + d),
-        std::min(b.y - 3, c.y + d), [&](int x, int y) { return page.encre(x, y); },
+        std::min(b.y - 3, c.y + d),
+        [&](int x, int y) { return page.encre(x, y) && !PresDUnFil(r, page.VersEcran(x, y), 1.5f * PixelsParMm); },
         [&](int x, int y) { return page.VersEcran(x, y); });
 }
 
@@ -392,14 +403,6 @@ float SensFleche(const ElementEcran &e, TPointF centre, float demi, float pas, c
 }
 
 namespace {
-
-bool PresDUnFil(const Releve &r, TPointF p, float d)
-{
-    for (const Segment &s : r.fils)
-        if (DistanceSegment(p, s) <= d)
-            return true;
-    return false;
-}
 
 // Ink of page `a` inside the reference symbol's extent that page `b` lacks, each read in its
 // own element's frame; ink near a wire of either case is left out (wires are routed anew).
