@@ -170,6 +170,20 @@ QString TTension::DessineCircuitikz()
     return S;
 }
 
+QString TTension::TexteIEC(int)
+{
+    FaTracer = false;
+    ChercheNoeuds(); // as in EcritLatex
+    bool nouveau[3];
+    NoeudsBouts(nouveau);
+    TNoeud *n1 = getNoeud(1), *n2 = getNoeud(2);
+    if (n1 == (*ListeNoeuds)[0] || n2 == (*ListeNoeuds)[0])
+        return QString();
+    // The label on the screen's side: right of the way the arrow points.
+    return QStringLiteral("[-latex]") + n1->TexteIEC() + QStringLiteral("-- node[auto,swap]{") + TexteMath(Fnom) +
+           QStringLiteral("}") + n2->TexteIEC();
+}
+
 void TTension::EcritFichier(TMemIniFile &F, int index)
 {
     const QString S = NomSection(Une_tension, index);

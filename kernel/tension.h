@@ -20,6 +20,8 @@ public:
     // lines give it the node its element would make there.
     void EcritLatex() override;
     QString DessineCircuitikz() override;
+    // The IEC picture's arrow, straight from one end to the other as on the screen; asked once.
+    QString TexteIEC(int j) override;
     // Copies the nodes its ends hold now, and takes its direction from them.
     void ChercheNoeuds() override;
     void EcritFichier(TMemIniFile &F, int index) override;
