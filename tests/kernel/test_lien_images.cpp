@@ -60,8 +60,9 @@ TEST_F(LienImages, FilEtFlecheEntreDeuxPoints)
                                      "\\draw  (N0) -- (1,0) -- (N1)  ;\n"
                                      "\\end{tikzpicture}"));
     EcritIEC();
-    // No arrow in this dialect; the wire is drawn all the same.
+    // The wire, then the arrow straight between the same points, as on the screen.
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
                                      "\\draw  (1,1) -- (1,0) -- (3,0)  ;\n"
+                                     "\\draw [-latex] (1,1) -- node[auto,swap]{$V$} (3,0)  ;\n"
                                      "\\end{tikzpicture}"));
 }

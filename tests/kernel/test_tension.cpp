@@ -274,7 +274,8 @@ TEST_F(Tension, LigneCircuitikz)
     EXPECT_FALSE(t->Atracer());
     EXPECT_TRUE(t->getNoeud(1)->declare);
     EXPECT_TRUE(t->getNoeud(2)->declare);
-    EXPECT_EQ(t->TexteIEC(1), QString());
+    EXPECT_EQ(t->TexteIEC(1), QStringLiteral("[-latex] (1,2) -- node[auto,swap]{$V$} (4,2) "));
+    EXPECT_FALSE(t->Atracer());
 
     // A second arrow sharing node B finds it declared; empty label, "=" label.
     auto *c = ajoute(new TBout({}, {{{40, 0}, oNone}}));
