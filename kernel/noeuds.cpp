@@ -350,6 +350,15 @@ void AjouteTexteNoeudIEC(TNoeud *Noeud, QString &S)
         Noeud, S, [](TObjet *E, int j) { return E->TexteIEC(j); }, [](TNoeud *n) { return n->TexteIEC(); });
 }
 
+QString JambeIEC(const TObjet &E, int j)
+{
+    TNoeud *n = E.getNoeud(j);
+    const TPointF t = E.getBorne(j);
+    if (n == (*ListeNoeuds)[0] || (n->FPointF.x == t.x && n->FPointF.y == t.y))
+        return QString();
+    return n->TexteIEC() + QStringLiteral("-- ") + PointLatex(t) + QLatin1Char(' ');
+}
+
 int IndexObjet(const TObjet *Objet)
 {
     const int i = ListeObjets->IndexOf(Objet);

@@ -158,6 +158,10 @@ int AjouteNoeud(TPointF P, const QString &Nom);
 void CalculeNoeudsDessin();
 void AjouteTexteNoeudTikz(TNoeud *Noeud, QString &S);
 void AjouteTexteNoeudIEC(TNoeud *Noeud, QString &S);
+// The IEC picture leaves tripoles and quadripoles out, but draws the wires up to them: the way
+// from terminal j's node to the terminal (" (x,y) -- (x',y') "), where a wire's route handed
+// the terminal a node short of it; empty when the node is on it or there is none.
+QString JambeIEC(const TObjet &E, int j);
 int IndexObjet(const TObjet *Objet);
 QString NomValide(const QString &S);
 // The tolerance rule of node positions.

@@ -30,7 +30,8 @@ public:
     virtual void Affiche(TAlphaColor couleur);
     virtual void EcritLatex() = 0;
     virtual QString DessineCircuitikz();
-    QString DessineIEC(); // never overridden
+    // The base arms the piece requests; tripoles and quadripoles arm their terminals' ways instead.
+    virtual QString DessineIEC();
     virtual QString TexteCircuitikz(int j);
     virtual QString TexteIEC(int j);
     virtual void ChercheNoeuds();

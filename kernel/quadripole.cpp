@@ -88,7 +88,11 @@ Torientation TQuadripole::getOrientation(indexBornes i) const
     return (a == 2 || a == 6) ? oVert : oHoriz;
 }
 
-bool TQuadripole::Atracer() const { return primaireAtracer || secondaireAtracer; }
+bool TQuadripole::Atracer() const
+{
+    return primaireAtracer || secondaireAtracer || JambeATracer[1] || JambeATracer[2] || JambeATracer[3] ||
+           JambeATracer[4];
+}
 
 void TQuadripole::Affiche(TAlphaColor couleur)
 {

@@ -36,6 +36,8 @@ public:
     void EcritLatex() override;
     QString DessineCircuitikz() override;
     QString TexteCircuitikz(int j) override;
+    QString DessineIEC() override;
+    // The way from terminal j's node to the terminal (JambeIEC), once; the quadripole itself is left out.
     QString TexteIEC(int j) override;
     void EcritFichier(TMemIniFile &F, int index) override;
     void LitFichier(TMemIniFile &F, const QString &s) override;
@@ -48,6 +50,7 @@ public:
 
     bool primaireAtracer = false;
     bool secondaireAtracer = false;
+    bool JambeATracer[5] = {false, false, false, false, false}; // IEC picture, terminals 1 to 4
     gQuadripole Modele = qTransfo;
     bool ideal = false;
     bool noyau = false;

@@ -119,12 +119,27 @@ QString TQuadripole::TexteCircuitikz(int j)
     return S;
 }
 
-QString TQuadripole::TexteIEC(int)
+QString TQuadripole::DessineIEC()
+{
+    FaTracer = false;
+    for (int i = 1; i <= 4; ++i)
+        JambeATracer[i] = true;
+    return QString();
+}
+
+QString TQuadripole::TexteIEC(int j)
 {
     // Quadripoles have no IEC symbol; flags left over from an unfinished CircuiTikZ
     // picture must not keep the IEC writer asking.
     primaireAtracer = false;
     secondaireAtracer = false;
     FaTracer = false;
-    return QString();
+    if (j < 1 || j > 4 || !JambeATracer[j]) {
+        if (j > 4)
+            for (bool &f : JambeATracer)
+                f = false;
+        return QString();
+    }
+    JambeATracer[j] = false;
+    return JambeIEC(*this, j);
 }

@@ -44,6 +44,8 @@ public:
     void EcritLatex() override;
     QString DessineCircuitikz() override;
     QString TexteCircuitikz(int j) override;
+    QString DessineIEC() override;
+    // The way from terminal j's node to the terminal (JambeIEC), once; the tripole itself is left out.
     QString TexteIEC(int j) override;
     void EcritFichier(TMemIniFile &F, int index) override;
     void LitFichier(TMemIniFile &F, const QString &S) override;

@@ -367,10 +367,23 @@ QString TTripole::TexteCircuitikz(int j)
                       EstPorteLogique() ? LargeurPorte / 2 : 0);
 }
 
+QString TTripole::DessineIEC()
+{
+    FaTracer = false;
+    for (int i = 1; i <= 4; ++i)
+        BorneATracer[i] = i <= 3;
+    return QString();
+}
+
 QString TTripole::TexteIEC(int j)
 {
-    // Nothing for the IEC picture; clearing the flags ends the writer's piece loop whatever they held.
-    for (int i = 1; i <= 4; ++i)
-        BorneATracer[i] = false;
-    return TObjet::TexteIEC(j);
+    if (j < 1 || j > 3 || !BorneATracer[j]) {
+        // Past the terminals the writer's piece loop ends, whatever the flags held.
+        if (j > 3)
+            for (int i = 1; i <= 4; ++i)
+                BorneATracer[i] = false;
+        return QString();
+    }
+    BorneATracer[j] = false;
+    return JambeIEC(*this, j);
 }

@@ -319,7 +319,7 @@ TEST_F(Quadripole, IecRequestsEndAndWriteNothing)
     int demandes = 0;
     for (int j = 1; q->Atracer() && j < 10; ++j, ++demandes)
         EXPECT_EQ(q->TexteIEC(j), "");
-    EXPECT_EQ(demandes, 1);
+    EXPECT_EQ(demandes, 4); // one per terminal, each without a node here
     EXPECT_FALSE(q->Atracer());
 }
 

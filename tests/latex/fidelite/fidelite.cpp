@@ -764,7 +764,11 @@ Releve ReleveDiagramme(DialecteLatex d, const QString &id)
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (TObjet *o : *ListeObjets) {
         const TgenreObjet g = o->genreObjet();
-        if (g == Un_dipole || g == Un_tripole || g == Un_quadripole)
+        // Tripoles and quadripoles are asked of pst-circ and CircuiTikZ only: the IEC picture leaves
+        // them out by design, so their symbols and terminals are not looked for on its page; the
+        // wires up to their terminals are, as in every dialect.
+        const bool ecrit = g == Un_dipole || ((g == Un_tripole || g == Un_quadripole) && d != DialecteLatex::IEC);
+        if (ecrit)
             composants.push_back(o);
         if (g == Un_lien)
             continue;
