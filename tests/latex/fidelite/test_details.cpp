@@ -1,6 +1,7 @@
 // Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
 // ground turned with its element, an IEC label kept where the library has no symbol, the
-// meters' letter upright in CircuiTikZ whatever way the path runs.
+// meters' letter upright in CircuiTikZ whatever way the path runs; an op-amp in place whatever
+// way its wires leave it.
 #include "fidelite.h"
 
 #include "carrefour.h"
@@ -10,6 +11,8 @@
 #include "lien.h"
 #include "relie.h"
 #include "monopole.h"
+#include "tikztourne.h"
+#include "tripole.h"
 
 #include <QTransform>
 #include <algorithm>
@@ -190,5 +193,47 @@ TEST_F(Details, MeterLettersUpright)
                     EXPECT_LT(ecarts(reference), ecarts(tournee))
                         << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
             }
+    }
+}
+
+// An op-amp with one input wired straight across its axis (its node on the terminal, as the
+// inverting amplifier's grounded input) and its other pins 1 cm out: pst-circ centres the body
+// from the nodes it is given, so it must not be moved off the screen's place, at any angle.
+TEST_F(Details, OpAmpInPlaceWithAnInputWiredAcross)
+{
+    const TPointF centre(400, 400);
+    for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz}) {
+        std::vector<Releve> releves;
+        QStringList images;
+        for (int angle : {0, 1, 2, 4, 6})
+            for (int travers : {1, 2}) {
+                EffaceObjets();
+                moteur = d == DialecteLatex::Pst ? mPst : mTikz;
+                InitNoeuds();
+                auto *t = ajoute(new TTripole(AO));
+                t->FPointF = centre;
+                t->Fangle = angle;
+                t->Fnom.clear();
+                for (int k = 1; k <= 3; ++k) {
+                    const TPointF b = DansRepereDe(*t, t->getBorne(k));
+                    auto *j = ajoute(new TCarrefour);
+                    j->FPointF = k == travers ? t->PointRel(b.x, b.y + (b.y > 0 ? 40 : -40))
+                                              : t->PointRel(b.x + (b.x > 0 ? 40 : -40), b.y);
+                    Relie<Tlien>(j, 1, t, k);
+                }
+                Releve r;
+                r.id = QStringLiteral("%1 op-amp at %2, input %3 wired across").arg(NomDialecte(d)).arg(angle).arg(travers);
+                r.centre = centre;
+                ReleveEcran(r, {t});
+                EcritImage(r, d);
+                images << r.image;
+                releves.push_back(std::move(r));
+            }
+        Pages pages;
+        ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages)) << pages.erreur.toStdString();
+        for (size_t k = 0; k < releves.size(); ++k)
+            EXPECT_EQ(Compare(releves[k], pages.page(static_cast<int>(k)), nullptr).join(QStringLiteral("\n  ")),
+                      QString())
+                << releves[k].id.toStdString() << "\n" << releves[k].image.toStdString();
     }
 }
