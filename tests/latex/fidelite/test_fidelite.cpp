@@ -473,8 +473,10 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
             fichiers << dossier.filePath(nom);
     }
     ASSERT_FALSE(fichiers.isEmpty());
-    // Each example three times: as it is, without its components' voltage arrows, without
-    // their current arrows; an arrow is the ink the second or third page lacks near its symbol.
+    // Each example five times: as it is, then for the voltage arrows and for the current arrows
+    // of its components, with their labels hidden and without them. An arrow is the ink the
+    // page without it lacks near its symbol on the page with hidden labels: a label's ink
+    // would be read as part of the arrow, and its widest part taken for the head.
     std::vector<Releve> releves;
     std::vector<std::array<Releve, 2>> fleches; // the voltage arrows, the current arrows
     QStringList images;
@@ -491,15 +493,20 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
         for (int g = 0; g < 2; ++g) {
             std::vector<std::pair<TDipole *, QString>> otes;
             for (TObjet *o : *ListeObjets)
-                if (auto *d = dynamic_cast<TDipole *>(o)) {
-                    QString &texte = g == 0 ? d->tension : d->courant;
-                    otes.emplace_back(d, texte);
-                    texte.clear();
-                }
-            const Releve sans = ReleveDiagramme(dialecte, id);
+                if (auto *d = dynamic_cast<TDipole *>(o))
+                    otes.emplace_back(d, g == 0 ? d->tension : d->courant);
+            auto ecrit = [&](bool cache) {
+                for (auto &[d, texte] : otes)
+                    (g == 0 ? d->tension : d->courant) =
+                        cache && !texte.isEmpty() ? QStringLiteral("\\phantom{") + texte + QLatin1Char('}') : QString();
+                const Releve v = ReleveDiagramme(dialecte, id);
+                images << (v.image.isEmpty() ? QStringLiteral("\\mbox{}") : v.image);
+                return v;
+            };
+            ecrit(true);
+            const Releve sans = ecrit(false);
             for (auto &[d, texte] : otes)
                 (g == 0 ? d->tension : d->courant) = texte;
-            images << (sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
             parGenre[g] = r;
             parGenre[g].fleches.clear();
             for (size_t k = 0; k < r.elements.size(); ++k) {
@@ -536,11 +543,12 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
     ASSERT_TRUE(RendPages(dialecte, preambule, images, pages, std::ceil(cote))) << pages.erreur.toStdString();
     for (size_t k = 0; k < releves.size(); ++k) {
         const Releve &r = releves[k];
-        const QImage page = pages.page(static_cast<int>(3 * k));
+        const QImage page = pages.page(static_cast<int>(5 * k));
         QStringList fautes = r.erreur.isEmpty() ? Compare(r, page, nullptr) : QStringList{r.erreur};
         for (int g = 0; g < 2 && r.erreur.isEmpty(); ++g)
             if (!fleches[k][g].fleches.empty())
-                fautes << CompareFleches(fleches[k][g], page, pages.page(static_cast<int>(3 * k + 1 + g)));
+                fautes << CompareFleches(fleches[k][g], pages.page(static_cast<int>(5 * k + 1 + 2 * g)),
+                                         pages.page(static_cast<int>(5 * k + 2 + 2 * g)));
         if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_ECHECS") && !fautes.isEmpty())
             std::printf("ECHEC %s | %s\n", qPrintable(r.id), qPrintable(fautes.join(QStringLiteral(" | "))));
         const bool connu = connus.contains(r.id);
