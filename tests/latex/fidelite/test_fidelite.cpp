@@ -356,6 +356,19 @@ void AjouteFleche(Releve &r, const Cas &c)
     r.elements[0].sens = ElementEcran::Sens::Aucun; // the symbol's own way is checked without arrows
 }
 
+// A pst-circ picture with its lines drawn white (pst-circ's \tension keeps its own colour, black).
+QString TraitsBlancs(const QString &image)
+{
+    if (image.isEmpty())
+        return QStringLiteral("\\mbox{}");
+    QString s = image;
+    const int debut = s.indexOf(QStringLiteral("\\begin{pspicture}"));
+    const int fin = debut < 0 ? -1 : s.indexOf(QLatin1Char('\n'), debut);
+    if (fin >= 0)
+        s.insert(fin + 1, QStringLiteral("\\psset{linecolor=white}\n"));
+    return s;
+}
+
 const QString CheminListe = QStringLiteral(VOLTA_FIDELITE_LISTE);
 
 class Fidelite : public LatexTest, public ::testing::WithParamInterface<std::tuple<Famille, DialecteLatex>> {};
@@ -369,18 +382,28 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     std::vector<Cas> cas = ListeCas(famille, dialecte);
     std::vector<Releve> releves;
     QStringList images;
-    std::vector<int> pageSans;
+    std::vector<int> pageSans, pageFleche;
     for (const Cas &c : cas) {
         releves.push_back(famille == Famille::Tension ? ConstruitTension(c) : Construit(c));
         pageSans.push_back(-1);
+        pageFleche.push_back(-1);
     }
     for (size_t k = 0; k < cas.size(); ++k)
         images << (releves[k].image.isEmpty() ? QStringLiteral("\\mbox{}") : releves[k].image);
     if (famille == Famille::Tension) {
+        // pst-circ's \tension runs straight from node to node: along a wire or a lead it lies
+        // on their ink, where no difference sees it. Its arrow is read on pages that draw every
+        // other line white.
+        const bool blanchit = dialecte == DialecteLatex::Pst;
         for (size_t k = 0; k < cas.size(); ++k) {
+            if (blanchit) {
+                pageFleche[k] = images.size();
+                images << TraitsBlancs(releves[k].image);
+            }
             const Releve sans = ConstruitTension(cas[k], false);
             pageSans[k] = images.size();
-            images << (sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
+            images << (blanchit ? TraitsBlancs(sans.image)
+                                : sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
         }
     }
     if (famille == Famille::Fleche) {
@@ -413,8 +436,11 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
             const QImage ref = noeud && cas[k].angle != 0 && releves[k0].erreur.isEmpty()
                                    ? pages.page(static_cast<int>(k0))
                                    : QImage();
-            fautes = Compare(r, pages.page(static_cast<int>(k)), sans.isNull() ? nullptr : &sans,
+            const bool fleche = pageFleche[k] >= 0;
+            fautes = Compare(r, pages.page(static_cast<int>(k)), sans.isNull() || fleche ? nullptr : &sans,
                              ref.isNull() ? nullptr : &releves[k0], ref.isNull() ? nullptr : &ref);
+            if (fleche)
+                fautes << CompareFleches(r, pages.page(pageFleche[k]), sans);
         }
         const bool connu = connus.contains(r.id);
         if (!fautes.isEmpty())
