@@ -598,7 +598,8 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
         if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_IMAGES")) {
             const QString base = qEnvironmentVariable("VOLTA_FIDELITE_IMAGES") + QLatin1Char('/') +
                                  QString(r.id).replace(QLatin1Char(' '), QLatin1Char('_'));
-            e.image.save(base + QStringLiteral("_ecran.png"));
+            // The whole diagram: each element's own image would overwrite the last one's.
+            r.ecran.save(base + QStringLiteral("_ecran.png"));
             page.image().save(base + QStringLiteral("_page.png"));
         }
         if (e.sens == ElementEcran::Sens::Forme) {
