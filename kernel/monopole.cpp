@@ -117,6 +117,9 @@ QString TMonopole::TexteIEC(int)
 
 void TMonopole::ChercheNoeuds()
 {
+    // Already taken for a wire listed before it.
+    if (FIndexNoeud[1] != 0)
+        return;
     FIndexNoeud[1] = AjouteNoeud(FPointF, QStringLiteral("M") + QString::number(Compteurs[Un_monopole]));
     ++Compteurs[Un_monopole];
 }
