@@ -108,11 +108,11 @@ QString TMonopole::TexteCircuitikz(int)
 QString TMonopole::TexteIEC(int)
 {
     FaTracer = false;
-    if (Modele == mAntenne)
-        return QString();
-    // The IEC symbol points along +x; the screen's ground hangs below its terminal when unturned.
-    return getNoeud(1)->TexteIEC() + QStringLiteral("node [ground,rotate=") +
-           QString::number(AngleModulo8(Fangle) * 45 - 90) + QStringLiteral("]{}");
+    // The IEC symbol points along +x; the screen's ground hangs below its terminal when unturned,
+    // at the end of a 20 px stem. An antenna is drawn as a ground, as on the screen.
+    const QString sens = QString::number(AngleModulo8(Fangle) * 45 - 90);
+    return getNoeud(1)->TexteIEC() + QStringLiteral("-- ++(") + sens + QStringLiteral(":0.5) node [ground,rotate=") +
+           sens + QStringLiteral(",anchor=input]{}");
 }
 
 void TMonopole::ChercheNoeuds()

@@ -201,14 +201,17 @@ TEST_F(Masse, CircuitikzAndIecPieces)
         EXPECT_EQ(m.TexteCircuitikz(1), c.tikz) << c.style << " " << c.angle;
         EXPECT_FALSE(m.Atracer());
         m.FaTracer = true;
-        // Whatever the style; turned as on the screen (the IEC symbol points along +x).
-        EXPECT_EQ(m.TexteIEC(1), QStringLiteral(" (1,-1) node [ground,rotate=%1]{}").arg(AngleModulo8(c.angle) * 45 - 90));
+        // Whatever the style; turned as on the screen (the IEC symbol points along +x), at the
+        // end of the screen's stem.
+        const QString iec = QStringLiteral(" (1,-1) -- ++(%1:0.5) node [ground,rotate=%1,anchor=input]{}")
+                                .arg(AngleModulo8(c.angle) * 45 - 90);
+        EXPECT_EQ(m.TexteIEC(1), iec);
         EXPECT_FALSE(m.Atracer());
-        // An antenna writes as a ground but gives nothing to the IEC picture.
+        // An antenna is drawn and written as a ground.
         m.Modele = mAntenne;
         EXPECT_EQ(m.TexteCircuitikz(1), c.tikz);
         m.FaTracer = true;
-        EXPECT_EQ(m.TexteIEC(1), "");
+        EXPECT_EQ(m.TexteIEC(1), iec);
         EXPECT_FALSE(m.Atracer());
     }
 }

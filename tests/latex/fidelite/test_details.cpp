@@ -120,13 +120,18 @@ TEST_F(Details, IecGroundTurnedWithItsElement)
         m->FPointF = TPointF(200, 200);
         m->Fangle = angle;
         const QImage im = page(DialecteLatex::IEC, m->FPointF);
-        const Encre e = EncreDans(im, QRect(160, 160, 81, 81));
+        // Screen: the bars lie across the stem, which runs from the terminal to (0, 20), and
+        // take the next 10 px; the band from 22 to 32 px out holds bars only.
+        const TPointF a = m->PointRel(-20, 22), b = m->PointRel(20, 32);
+        const Encre e = EncreDans(im, QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized().toRect());
         ASSERT_GT(e.n, 10) << angle;
-        // Screen: the bars lie across the stem, which runs from the terminal to (0, 20).
-        // (The IEC symbol is centred on its point, the stem being the wire that reaches it.)
         const TPointF tige = m->PointRel(0, 20);
         const bool horizontales = std::fabs(tige.y - 200) > std::fabs(tige.x - 200);
         EXPECT_EQ(e.boite.width() > e.boite.height(), horizontales) << "angle " << angle;
+        // The stem itself.
+        const TPointF milieu = m->PointRel(0, 10);
+        EXPECT_GT(EncreDans(im, QRect(static_cast<int>(milieu.x) - 2, static_cast<int>(milieu.y) - 2, 5, 5)).n, 0)
+            << "angle " << angle;
     }
 }
 
