@@ -60,8 +60,11 @@ std::vector<Image> Images()
                                   {QStringLiteral("\\draw  (0,0) node [") + NomMasseTikz[style] +
                                    QStringLiteral(",rotate=") + QString::number(angle * 45) +
                                    QStringLiteral("]{} ;")},
-                                  {QStringLiteral("\\draw  (0,0) -- ++(%1:0.5) node [ground,rotate=%1,anchor=input]{} ;")
-                                       .arg(angle * 45 - 90)}});
+                                  // The other styles are plain lines (compiled here, their strokes in the kernel tests).
+                                  style != mTerre ? QStringList()
+                                                  : QStringList(QStringLiteral("\\draw  (0,0) -- ++(%1:0.5) node "
+                                                                               "[ground,rotate=%1,anchor=input]{} ;")
+                                                                    .arg(angle * 45 - 90))});
     images.push_back({"antenna",
                       [=] { Chemin(p)->Modele = mAntenne; },
                       {Pst(mTerre, true, 0)},

@@ -1,6 +1,6 @@
 // Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
-// ground turned with its element, an IEC label kept where the library has no symbol, the
-// meters' letter upright in CircuiTikZ whatever way the path runs.
+// ground turned with its element and drawn in its style, an IEC label kept where the library
+// has no symbol, the meters' letter upright in CircuiTikZ whatever way the path runs.
 #include "fidelite.h"
 
 #include "carrefour.h"
@@ -133,6 +133,33 @@ TEST_F(Details, IecGroundTurnedWithItsElement)
         EXPECT_GT(EncreDans(im, QRect(static_cast<int>(milieu.x) - 2, static_cast<int>(milieu.y) - 2, 5, 5)).n, 0)
             << "angle " << angle;
     }
+}
+
+// The IEC ground of each style draws the screen's strokes (the library's symbol is the earth).
+TEST_F(Details, IecGroundStylesAsOnTheScreen)
+{
+    struct {
+        gMasse style;
+        std::vector<TPointF> traits; // points of the screen's strokes, in the ground's frame
+    } cas[] = {
+        {mTrait, {{-18, 20}, {18, 20}}},
+        {mTriangle, {{0, 38}, {-5, 30}, {5, 30}}},
+        {mChassis, {{-18, 20}, {18, 20}, {-15, 25}, {25, 25}}},
+    };
+    for (const auto &c : cas)
+        for (int angle : {0, 2}) {
+            EffaceObjets();
+            auto *m = ajoute(new TMonopole);
+            m->FPointF = TPointF(200, 200);
+            m->Fangle = angle;
+            m->ModeleM = c.style;
+            const QImage im = page(DialecteLatex::IEC, m->FPointF);
+            for (TPointF q : c.traits) {
+                const TPointF p = m->PointRel(q.x, q.y);
+                EXPECT_GT(EncreDans(im, QRect(static_cast<int>(std::lround(p.x)) - 1, static_cast<int>(std::lround(p.y)) - 1, 3, 3)).n, 0)
+                    << "style " << c.style << " angle " << angle << ": no ink at (" << q.x << "," << q.y << ")";
+            }
+        }
 }
 
 // Models the IEC library has no symbol for are a plain line; their label is still written.
