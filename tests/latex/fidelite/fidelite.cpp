@@ -432,6 +432,44 @@ int EncreSansPendant(const Page &a, const Releve &ra, const ElementEcran &ea, co
 
 } // namespace
 
+namespace {
+
+// The page pixels joined (8-neighbours) through pixels where `encre` holds to one where `graine`
+// holds, inside the frame of `r`; both read at the screen point of each pixel.
+std::vector<bool> Atteinte(const Page &page, const Releve &r, const std::function<bool(TPointF)> &graine,
+                           const std::function<bool(TPointF)> &encre)
+{
+    const int w = page.image().width(), h = page.image().height();
+    std::vector<bool> vu(static_cast<size_t>(w) * h, false);
+    const TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
+    const TPointF b = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
+    const int x0 = std::max(0, static_cast<int>(a.x) + 3), x1 = std::min(w - 1, static_cast<int>(b.x) - 3);
+    const int y0 = std::max(0, static_cast<int>(a.y) + 3), y1 = std::min(h - 1, static_cast<int>(b.y) - 3);
+    std::vector<std::pair<int, int>> pile;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (page.encre(x, y) && graine(page.VersEcran(x, y))) {
+                vu[static_cast<size_t>(y) * w + x] = true;
+                pile.emplace_back(x, y);
+            }
+    while (!pile.empty()) {
+        const auto [x, y] = pile.back();
+        pile.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int u = x + dx, v = y + dy;
+                if (u < x0 || u > x1 || v < y0 || v > y1 || vu[static_cast<size_t>(v) * w + u] || !page.encre(u, v) ||
+                    !encre(page.VersEcran(u, v)))
+                    continue;
+                vu[static_cast<size_t>(v) * w + u] = true;
+                pile.emplace_back(u, v);
+            }
+    }
+    return vu;
+}
+
+} // namespace
+
 bool PresDuSymbole(const ElementEcran &e, TPointF p, float marge)
 {
     // Either side of the axis: dialects put arrows and labels on the side they choose.
@@ -452,13 +490,25 @@ QStringList CompareFleches(const Releve &r, const QImage &image, const QImage &i
     {
         for (const Releve::Fleche &f : r.fleches) {
             const ElementEcran &e = r.elements[f.element];
+            auto difference = [&](TPointF p) { return page.encrePres(p, 0) && !(sans.ok() && sans.encrePres(p, 0.5f)); };
+            // Near a symbol, the arrow is the ink of the difference that reaches within the
+            // window, whole: a dialect may stretch it past the window along the element's path
+            // (pst-circ from node to node), and its head would be cut off.
+            const std::vector<bool> fleche = f.fenetre > 0 ? Atteinte(page, r, [&](TPointF p) {
+                return PresDuSymbole(e, p, f.fenetre) && difference(p);
+            }, difference) : std::vector<bool>();
+            const int largeur = page.image().width();
             bool vide = false;
             EtendueFleche et;
             const float d = SensFleche(
                 e, r.centre, r.demi, 0.5f,
                 [&](TPointF p) {
-                    return (f.fenetre <= 0 || PresDuSymbole(e, p, f.fenetre)) && page.encrePres(p, 0) &&
-                           !(sans.ok() && sans.encrePres(p, 0.5f));
+                    if (f.fenetre <= 0)
+                        return difference(p);
+                    const TPointF q = page.VersPage(p);
+                    const int x = static_cast<int>(std::lround(q.x)), y = static_cast<int>(std::lround(q.y));
+                    return x >= 0 && y >= 0 && x < largeur && y < page.image().height() &&
+                           fleche[static_cast<size_t>(y) * largeur + x];
                 },
                 &vide,
                 &et);
@@ -548,7 +598,8 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
         if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_IMAGES")) {
             const QString base = qEnvironmentVariable("VOLTA_FIDELITE_IMAGES") + QLatin1Char('/') +
                                  QString(r.id).replace(QLatin1Char(' '), QLatin1Char('_'));
-            e.image.save(base + QStringLiteral("_ecran.png"));
+            // The whole diagram: each element's own image would overwrite the last one's.
+            r.ecran.save(base + QStringLiteral("_ecran.png"));
             page.image().save(base + QStringLiteral("_page.png"));
         }
         if (e.sens == ElementEcran::Sens::Forme) {
