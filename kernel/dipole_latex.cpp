@@ -192,8 +192,31 @@ void TDipole::EcritLatex()
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
+    if (Modele != dNot) {
+        for (int i = 1; i <= 2; ++i) {
+            // The node line comes even when the node already existed.
+            if (noeudLibre(i))
+                getNoeud(i)->EcritLatex();
+        }
+    }
+    const bool decentre = Modele != dNot && Decentre(*this);
+    // pst-circ puts the current arrow on the lead from the symbol to the node: between the
+    // terminals that lead is too short to hold it, and it may come out reversed. It is then
+    // drawn apart, where the screen has it, as pst-circ itself would draw it.
+    QStringList flecheCourant;
+    if (!courant.isEmpty() && decentre) {
+        const float s = CourantVersBorne2() ? -1 : 1;
+        const QString segment = QStringLiteral("\\pcline[arrows=-,linestyle=none,fillstyle=none%1]") +
+                                PointLatex(PointRel(45 * s - 5, 0)) + PointLatex(PointRel(45 * s + 5, 0));
+        flecheCourant << segment.arg(QString()) +
+                             QStringLiteral("\\ncput[nrot=:U]{\\psline[arrowinset=0]{%1}(-.1,0)(.1,0)}")
+                                 .arg(s > 0 ? QStringLiteral("<-") : QStringLiteral("->"))
+                      << segment.arg(QStringLiteral(",offset=0.5")) + QStringLiteral("\\ncput{") +
+                             ValeurCle(courant) + QLatin1Char('}');
+    }
     if (!courant.isEmpty()) {
-        AjouteOption(options, QStringLiteral("intensitylabel=") + ValeurCle(courant));
+        if (flecheCourant.isEmpty())
+            AjouteOption(options, QStringLiteral("intensitylabel=") + ValeurCle(courant));
         if (!inverseCourant)
             AjouteOption(options, QStringLiteral("directconvention=false"));
     }
@@ -206,12 +229,6 @@ void TDipole::EcritLatex()
     if (Modele == dNot) {
         ligne += QStringLiteral("(0,-1)"); // drawn from its input, see PorteNotPst
     } else {
-        for (int i = 1; i <= 2; ++i) {
-            // The node line comes even when the node already existed.
-            if (noeudLibre(i))
-                getNoeud(i)->EcritLatex();
-        }
-        const bool decentre = Decentre(*this);
         QStringList fils;
         for (int i = 1; i <= 2; ++i) {
             if (!decentre || Proches(getBorne(i), getNoeud(i)->FPointF)) {
@@ -225,7 +242,7 @@ void TDipole::EcritLatex()
         }
         if (!fils.isEmpty()) {
             ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
-            LignesLatex << ligne << fils;
+            LignesLatex << ligne << fils << flecheCourant;
             return;
         }
     }
@@ -234,7 +251,7 @@ void TDipole::EcritLatex()
         PorteNotPst(*this, ligne);
         return;
     }
-    LignesLatex.append(ligne);
+    LignesLatex << ligne << flecheCourant;
 }
 
 // ---- CircuiTikZ ----
