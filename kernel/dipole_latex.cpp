@@ -388,7 +388,15 @@ QString TDipole::TexteCircuitikz(int j)
                                                             : QStringLiteral(",v<=");
         nom += cle + ValeurCle(tension);
     }
-    if (!courant.isEmpty()) {
+    if (!courant.isEmpty() && Modele == dMotor) {
+        // CircuiTikZ's motor takes no "i=": the arrow alone is laid where the screen has it.
+        const float s = CourantVersBorne2() ? -1 : 1;
+        if (!LigneSupplementaire.isEmpty())
+            LigneSupplementaire += QLatin1Char(' ');
+        LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [short,i=") +
+                               ValeurCle(courant) + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) +
+                               QStringLiteral(" ;");
+    } else if (!courant.isEmpty()) {
         const bool finVoulue = CourantVersBorne2() == entre1;
         nom += (finVoulue ? QStringLiteral(",i=") : QStringLiteral(",i<=")) + ValeurCle(courant);
     }
