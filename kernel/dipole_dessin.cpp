@@ -99,7 +99,7 @@ void TDipole::Affiche(TAlphaColor couleur)
     default: DessineBoite(QStringLiteral("?")); break;
     }
     // Symbols without a voltage arrow whose current arrow every picture draws all the same
-    // (the motor's is missing in CircuiTikZ, the NOT gate's in all three).
+    // (the NOT gate's is drawn by none).
     switch (Modele) {
     case dAm:
     case dVm:
@@ -115,6 +115,7 @@ void TDipole::Affiche(TAlphaColor couleur)
     case dFilter:
     case dVCO:
     case dAmpli:
+    case dMotor:
         if (!courant.isEmpty())
             DessineFlecheCourant();
         break;

@@ -209,8 +209,31 @@ void TDipole::EcritLatex()
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
+    if (Modele != dNot) {
+        for (int i = 1; i <= 2; ++i) {
+            // The node line comes even when the node already existed.
+            if (noeudLibre(i))
+                getNoeud(i)->EcritLatex();
+        }
+    }
+    const bool decentre = Modele != dNot && Decentre(*this);
+    // pst-circ puts the current arrow on the lead from the symbol to the node: between the
+    // terminals that lead is too short to hold it, and it may come out reversed. It is then
+    // drawn apart, where the screen has it, as pst-circ itself would draw it.
+    QStringList flecheCourant;
+    if (!courant.isEmpty() && decentre) {
+        const float s = CourantVersBorne2() ? -1 : 1;
+        const QString segment = QStringLiteral("\\pcline[arrows=-,linestyle=none,fillstyle=none%1]") +
+                                PointLatex(PointRel(45 * s - 5, 0)) + PointLatex(PointRel(45 * s + 5, 0));
+        flecheCourant << segment.arg(QString()) +
+                             QStringLiteral("\\ncput[nrot=:U]{\\psline[arrowinset=0]{%1}(-.1,0)(.1,0)}")
+                                 .arg(s > 0 ? QStringLiteral("<-") : QStringLiteral("->"))
+                      << segment.arg(QStringLiteral(",offset=0.5")) + QStringLiteral("\\ncput{") +
+                             ValeurCle(courant) + QLatin1Char('}');
+    }
     if (!courant.isEmpty()) {
-        AjouteOption(options, QStringLiteral("intensitylabel=") + ValeurCle(courant));
+        if (flecheCourant.isEmpty())
+            AjouteOption(options, QStringLiteral("intensitylabel=") + ValeurCle(courant));
         if (!inverseCourant)
             AjouteOption(options, QStringLiteral("directconvention=false"));
     }
@@ -223,12 +246,6 @@ void TDipole::EcritLatex()
     if (Modele == dNot) {
         ligne += QStringLiteral("(0,-1)"); // drawn from its input, see PorteNotPst
     } else {
-        for (int i = 1; i <= 2; ++i) {
-            // The node line comes even when the node already existed.
-            if (noeudLibre(i))
-                getNoeud(i)->EcritLatex();
-        }
-        const bool decentre = Decentre(*this);
         QStringList fils;
         for (int i = 1; i <= 2; ++i) {
             if (!decentre || Proches(getBorne(i), getNoeud(i)->FPointF)) {
@@ -242,7 +259,7 @@ void TDipole::EcritLatex()
         }
         if (!fils.isEmpty()) {
             ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
-            LignesLatex << ligne << fils;
+            LignesLatex << ligne << fils << flecheCourant;
             return;
         }
     }
@@ -251,7 +268,7 @@ void TDipole::EcritLatex()
         PorteNotPst(*this, ligne);
         return;
     }
-    LignesLatex.append(ligne);
+    LignesLatex << ligne << flecheCourant;
 }
 
 // ---- CircuiTikZ ----
@@ -388,7 +405,15 @@ QString TDipole::TexteCircuitikz(int j)
                                                             : QStringLiteral(",v<=");
         nom += cle + ValeurCle(tension);
     }
-    if (!courant.isEmpty()) {
+    if (!courant.isEmpty() && Modele == dMotor) {
+        // CircuiTikZ's motor takes no "i=": the arrow alone is laid where the screen has it.
+        const float s = CourantVersBorne2() ? -1 : 1;
+        if (!LigneSupplementaire.isEmpty())
+            LigneSupplementaire += QLatin1Char(' ');
+        LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [short,i=") +
+                               ValeurCle(courant) + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) +
+                               QStringLiteral(" ;");
+    } else if (!courant.isEmpty()) {
         const bool finVoulue = CourantVersBorne2() == entre1;
         nom += (finVoulue ? QStringLiteral(",i=") : QStringLiteral(",i<=")) + ValeurCle(courant);
     }
@@ -495,17 +520,19 @@ QString TDipole::TexteIEC(int j)
         options << (Modele == dPhotoDiode || Modele == dGTO || Modele == dinterC ? QStringLiteral("rotate=180")
                                                                                  : QStringLiteral("xscale=-1"));
     // The voltage arrow and its text stay on the screen's side of the symbol (right of the way from
-    // terminal 1 to terminal 2), the label on the other: "info" and "direction info" lie left of the
-    // path, which is the screen's side when the path enters at terminal 2.
+    // terminal 1 to terminal 2), the label of a symbol that may bear one on the other, whether it
+    // does or not: "info" and "direction info" lie left of the path, which is the screen's side
+    // when the path enters at terminal 2.
     const bool fleche = !tension.isEmpty() && FlecheTensionIEC(Modele);
     const QString gauche = QStringLiteral("info="), droite = QStringLiteral("info'=");
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
-        options << (fleche && !entre1 ? droite : gauche) + ValeurCle(Fnom);
+        options << (FlecheTensionIEC(Modele) && !entre1 ? droite : gauche) + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
     if (fleche) {
+        // The text is given to the arrow, which sets it beyond itself rather than over it.
         const QString cote = entre1 ? QStringLiteral("direction info'") : QStringLiteral("direction info");
-        options << (TensionVersBorne2() == entre1 ? cote : cote + QStringLiteral("={<-}"))
-                << (entre1 ? droite : gauche) + ValeurCle(tension);
+        options << cote + QStringLiteral("={") + (TensionVersBorne2() == entre1 ? QString() : QStringLiteral("<-,")) +
+                       (entre1 ? droite : gauche) + ValeurCle(tension) + QLatin1Char('}');
     }
     if (variable && !nom.isEmpty())
         options << QStringLiteral("adjustable");

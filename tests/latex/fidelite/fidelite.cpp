@@ -325,46 +325,65 @@ float CorrelationSens(const ElementEcran &e, const Page &page, float *asymetrie)
     return static_cast<float>(correle(meilleure, true, nullptr, nullptr));
 }
 
-// Plates: the ink's moment along the axis weighted by its distance from the axis, over the
-// same moment of absolute values; the long plate pulls it its way, at any size. From -1 to 1.
-template <class Encre, class VersEcran>
-float MomentPlaques(const ElementEcran &e, float x0, float y0, float x1, float y1, Encre encre, VersEcran versEcran)
+// Plates: the plate nearest each terminal, read as the ink across the axis at each point of
+// it (the run through the axis only, so a label beside the symbol is not a plate), between the
+// two terminals. A battery of two cells alternates long and short plates: only the outer ones
+// say which end is which. From -1 to 1, positive when the longer outer plate is at terminal 2's
+// side; 0 when fewer than two plates are found.
+float PlaquesAuxBouts(const ElementEcran &e, const std::function<bool(TPointF)> &encre)
 {
-    const float R = e.demiLongueur + 16;
-    double m = 0, a = 0;
-    for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y)
-        for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x) {
-            if (!encre(x, y))
-                continue;
-            const TPointF q = DansRepere(e, versEcran(x, y));
-            if (std::fabs(q.x) > R || std::fabs(q.y) > R)
-                continue;
-            m += q.x * std::fabs(q.y), a += std::fabs(q.x) * std::fabs(q.y);
+    if (e.bornes.size() < 2)
+        return 0;
+    const float u1 = DansRepere(e, e.bornes[0].P).x, u2 = DansRepere(e, e.bornes[1].P).x;
+    const float pas = 0.25f, trou = 1, lmax = e.demiLongueur + 16;
+    // Length of the ink through the axis at u, gaps shorter than `trou` bridged.
+    auto traverse = [&](float u) {
+        float bouts[2] = {0, 0};
+        for (int cote = 0; cote < 2; ++cote) {
+            const float s = cote ? 1.f : -1.f;
+            float vide = 0, v = 0;
+            for (; v <= lmax && vide <= trou; v += pas) {
+                if (encre(HorsRepere(e, u, s * v)))
+                    vide = 0, bouts[cote] = v;
+                else
+                    vide += pas;
+            }
         }
-    return a > 0 ? static_cast<float>(m / a) : 0;
+        return encre(HorsRepere(e, u, 0)) ? bouts[0] + bouts[1] : 0.f;
+    };
+    // Plates: runs along the axis where that length passes 1 mm (a wire is much thinner).
+    std::vector<float> plaques;
+    bool dans = false;
+    for (float u = std::min(u1, u2) + 2; u <= std::max(u1, u2) - 2; u += pas) {
+        const float l = traverse(u);
+        if (l > PixelsParMm) {
+            if (!dans)
+                plaques.push_back(0);
+            plaques.back() = std::max(plaques.back(), l);
+        }
+        dans = l > PixelsParMm;
+    }
+    if (plaques.size() < 2)
+        return 0;
+    const float a = plaques.front(), b = plaques.back();
+    return (b - a) / (a + b);
 }
 
 float PlaquesEcran(const ElementEcran &e)
 {
     const QImage &img = e.image;
-    return MomentPlaques(
-        e, 0, 0, img.width() - 1, img.height() - 1, [&](int x, int y) { return img.constScanLine(y)[x] < 128; },
-        [&](int x, int y) { return TPointF(x + e.origine.x, y + e.origine.y); });
+    return PlaquesAuxBouts(e, [&](TPointF p) {
+        const int x = static_cast<int>(std::lround(p.x - e.origine.x)), y = static_cast<int>(std::lround(p.y - e.origine.y));
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.constScanLine(y)[x] < 128;
+    });
 }
 
-// The page's symbol alone, as the screen's is read: a wire that turns a corner at the terminal
-// (the element turned 45 degrees) lies across the axis and would weigh like a plate.
-float PlaquesPage(const ElementEcran &e, const Page &page, const Releve &r)
+float PlaquesPage(const ElementEcran &e, const Page &page)
 {
-    const TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
-    const TPointF b = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
-    const TPointF c = page.VersPage(e.position);
-    const float d = (e.demiLongueur + 16) * (b.x - a.x) / (2 * r.demi) * 1.5f;
-    return MomentPlaques(
-        e, std::max(a.x + 3, c.x - d), std::max(a.y + 3, c.y - d), std::min(b.x - 3, c.x + d),
-        std::min(b.y - 3, c.y + d),
-        [&](int x, int y) { return page.encre(x, y) && !PresDUnFil(r, page.VersEcran(x, y), 1.5f * PixelsParMm); },
-        [&](int x, int y) { return page.VersEcran(x, y); });
+    return PlaquesAuxBouts(e, [&](TPointF p) {
+        const TPointF q = page.VersPage(p);
+        return page.encre(static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)));
+    });
 }
 
 } // namespace
@@ -435,6 +454,44 @@ int EncreSansPendant(const Page &a, const Releve &ra, const ElementEcran &ea, co
 
 } // namespace
 
+namespace {
+
+// The page pixels joined (8-neighbours) through pixels where `encre` holds to one where `graine`
+// holds, inside the frame of `r`; both read at the screen point of each pixel.
+std::vector<bool> Atteinte(const Page &page, const Releve &r, const std::function<bool(TPointF)> &graine,
+                           const std::function<bool(TPointF)> &encre)
+{
+    const int w = page.image().width(), h = page.image().height();
+    std::vector<bool> vu(static_cast<size_t>(w) * h, false);
+    const TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
+    const TPointF b = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
+    const int x0 = std::max(0, static_cast<int>(a.x) + 3), x1 = std::min(w - 1, static_cast<int>(b.x) - 3);
+    const int y0 = std::max(0, static_cast<int>(a.y) + 3), y1 = std::min(h - 1, static_cast<int>(b.y) - 3);
+    std::vector<std::pair<int, int>> pile;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (page.encre(x, y) && graine(page.VersEcran(x, y))) {
+                vu[static_cast<size_t>(y) * w + x] = true;
+                pile.emplace_back(x, y);
+            }
+    while (!pile.empty()) {
+        const auto [x, y] = pile.back();
+        pile.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int u = x + dx, v = y + dy;
+                if (u < x0 || u > x1 || v < y0 || v > y1 || vu[static_cast<size_t>(v) * w + u] || !page.encre(u, v) ||
+                    !encre(page.VersEcran(u, v)))
+                    continue;
+                vu[static_cast<size_t>(v) * w + u] = true;
+                pile.emplace_back(u, v);
+            }
+    }
+    return vu;
+}
+
+} // namespace
+
 bool PresDuSymbole(const ElementEcran &e, TPointF p, float marge)
 {
     // Either side of the axis: dialects put arrows and labels on the side they choose.
@@ -455,13 +512,25 @@ QStringList CompareFleches(const Releve &r, const QImage &image, const QImage &i
     {
         for (const Releve::Fleche &f : r.fleches) {
             const ElementEcran &e = r.elements[f.element];
+            auto difference = [&](TPointF p) { return page.encrePres(p, 0) && !(sans.ok() && sans.encrePres(p, 0.5f)); };
+            // Near a symbol, the arrow is the ink of the difference that reaches within the
+            // window, whole: a dialect may stretch it past the window along the element's path
+            // (pst-circ from node to node), and its head would be cut off.
+            const std::vector<bool> fleche = f.fenetre > 0 ? Atteinte(page, r, [&](TPointF p) {
+                return PresDuSymbole(e, p, f.fenetre) && difference(p);
+            }, difference) : std::vector<bool>();
+            const int largeur = page.image().width();
             bool vide = false;
             EtendueFleche et;
             const float d = SensFleche(
                 e, r.centre, r.demi, 0.5f,
                 [&](TPointF p) {
-                    return (f.fenetre <= 0 || PresDuSymbole(e, p, f.fenetre)) && page.encrePres(p, 0) &&
-                           !(sans.ok() && sans.encrePres(p, 0.5f));
+                    if (f.fenetre <= 0)
+                        return difference(p);
+                    const TPointF q = page.VersPage(p);
+                    const int x = static_cast<int>(std::lround(q.x)), y = static_cast<int>(std::lround(q.y));
+                    return x >= 0 && y >= 0 && x < largeur && y < page.image().height() &&
+                           fleche[static_cast<size_t>(y) * largeur + x];
                 },
                 &vide,
                 &et);
@@ -551,7 +620,8 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
         if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_IMAGES")) {
             const QString base = qEnvironmentVariable("VOLTA_FIDELITE_IMAGES") + QLatin1Char('/') +
                                  QString(r.id).replace(QLatin1Char(' '), QLatin1Char('_'));
-            e.image.save(base + QStringLiteral("_ecran.png"));
+            // The whole diagram: each element's own image would overwrite the last one's.
+            r.ecran.save(base + QStringLiteral("_ecran.png"));
             page.image().save(base + QStringLiteral("_page.png"));
         }
         if (e.sens == ElementEcran::Sens::Forme) {
@@ -569,7 +639,7 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                               .arg(e.nom)
                               .arg(c, 0, 'f', 2);
         } else if (e.sens == ElementEcran::Sens::Plaques) {
-            const float se = PlaquesEcran(e), sp = PlaquesPage(e, page, r);
+            const float se = PlaquesEcran(e), sp = PlaquesPage(e, page);
             if (trace)
                 fprintf(stderr, "%s plates %s screen %.2f page %.2f\n", qPrintable(r.id), qPrintable(e.nom), se, sp);
             if ((sp > 0) != (se > 0) || std::fabs(sp) < 0.1f)

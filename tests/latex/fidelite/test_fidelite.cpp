@@ -42,7 +42,7 @@ struct ModeleFleche {
     bool tension;
 };
 const ModeleFleche Fleches[] = {{"R-v", dR, true},   {"R-i", dR, false},  {"GT-v", dGT, true},
-                                {"GC-i", dGC, false}, {"Bat-v", dBat, true}};
+                                {"GC-i", dGC, false}, {"Bat-v", dBat, true}, {"Motor-i", dMotor, false}};
 
 // Voltage arrows drawn with the arrow tool across a capacitor: between two junctions wired to
 // it, between junctions put on its terminals (a click on a terminal dot makes one), and from a
@@ -356,6 +356,19 @@ void AjouteFleche(Releve &r, const Cas &c)
     r.elements[0].sens = ElementEcran::Sens::Aucun; // the symbol's own way is checked without arrows
 }
 
+// A pst-circ picture with its lines drawn white (pst-circ's \tension keeps its own colour, black).
+QString TraitsBlancs(const QString &image)
+{
+    if (image.isEmpty())
+        return QStringLiteral("\\mbox{}");
+    QString s = image;
+    const int debut = s.indexOf(QStringLiteral("\\begin{pspicture}"));
+    const int fin = debut < 0 ? -1 : s.indexOf(QLatin1Char('\n'), debut);
+    if (fin >= 0)
+        s.insert(fin + 1, QStringLiteral("\\psset{linecolor=white}\n"));
+    return s;
+}
+
 const QString CheminListe = QStringLiteral(VOLTA_FIDELITE_LISTE);
 
 class Fidelite : public LatexTest, public ::testing::WithParamInterface<std::tuple<Famille, DialecteLatex>> {};
@@ -369,18 +382,28 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     std::vector<Cas> cas = ListeCas(famille, dialecte);
     std::vector<Releve> releves;
     QStringList images;
-    std::vector<int> pageSans;
+    std::vector<int> pageSans, pageFleche;
     for (const Cas &c : cas) {
         releves.push_back(famille == Famille::Tension ? ConstruitTension(c) : Construit(c));
         pageSans.push_back(-1);
+        pageFleche.push_back(-1);
     }
     for (size_t k = 0; k < cas.size(); ++k)
         images << (releves[k].image.isEmpty() ? QStringLiteral("\\mbox{}") : releves[k].image);
     if (famille == Famille::Tension) {
+        // pst-circ's \tension runs straight from node to node: along a wire or a lead it lies
+        // on their ink, where no difference sees it. Its arrow is read on pages that draw every
+        // other line white.
+        const bool blanchit = dialecte == DialecteLatex::Pst;
         for (size_t k = 0; k < cas.size(); ++k) {
+            if (blanchit) {
+                pageFleche[k] = images.size();
+                images << TraitsBlancs(releves[k].image);
+            }
             const Releve sans = ConstruitTension(cas[k], false);
             pageSans[k] = images.size();
-            images << (sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
+            images << (blanchit ? TraitsBlancs(sans.image)
+                                : sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
         }
     }
     if (famille == Famille::Fleche) {
@@ -413,8 +436,11 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
             const QImage ref = noeud && cas[k].angle != 0 && releves[k0].erreur.isEmpty()
                                    ? pages.page(static_cast<int>(k0))
                                    : QImage();
-            fautes = Compare(r, pages.page(static_cast<int>(k)), sans.isNull() ? nullptr : &sans,
+            const bool fleche = pageFleche[k] >= 0;
+            fautes = Compare(r, pages.page(static_cast<int>(k)), sans.isNull() || fleche ? nullptr : &sans,
                              ref.isNull() ? nullptr : &releves[k0], ref.isNull() ? nullptr : &ref);
+            if (fleche)
+                fautes << CompareFleches(r, pages.page(pageFleche[k]), sans);
         }
         const bool connu = connus.contains(r.id);
         if (!fautes.isEmpty())
@@ -473,8 +499,10 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
             fichiers << dossier.filePath(nom);
     }
     ASSERT_FALSE(fichiers.isEmpty());
-    // Each example three times: as it is, without its components' voltage arrows, without
-    // their current arrows; an arrow is the ink the second or third page lacks near its symbol.
+    // Each example five times: as it is, then for the voltage arrows and for the current arrows
+    // of its components, with their labels hidden and without them. An arrow is the ink the
+    // page without it lacks near its symbol on the page with hidden labels: a label's ink
+    // would be read as part of the arrow, and its widest part taken for the head.
     std::vector<Releve> releves;
     std::vector<std::array<Releve, 2>> fleches; // the voltage arrows, the current arrows
     QStringList images;
@@ -491,15 +519,20 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
         for (int g = 0; g < 2; ++g) {
             std::vector<std::pair<TDipole *, QString>> otes;
             for (TObjet *o : *ListeObjets)
-                if (auto *d = dynamic_cast<TDipole *>(o)) {
-                    QString &texte = g == 0 ? d->tension : d->courant;
-                    otes.emplace_back(d, texte);
-                    texte.clear();
-                }
-            const Releve sans = ReleveDiagramme(dialecte, id);
+                if (auto *d = dynamic_cast<TDipole *>(o))
+                    otes.emplace_back(d, g == 0 ? d->tension : d->courant);
+            auto ecrit = [&](bool cache) {
+                for (auto &[d, texte] : otes)
+                    (g == 0 ? d->tension : d->courant) =
+                        cache && !texte.isEmpty() ? QStringLiteral("\\phantom{") + texte + QLatin1Char('}') : QString();
+                const Releve v = ReleveDiagramme(dialecte, id);
+                images << (v.image.isEmpty() ? QStringLiteral("\\mbox{}") : v.image);
+                return v;
+            };
+            ecrit(true);
+            const Releve sans = ecrit(false);
             for (auto &[d, texte] : otes)
                 (g == 0 ? d->tension : d->courant) = texte;
-            images << (sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
             parGenre[g] = r;
             parGenre[g].fleches.clear();
             for (size_t k = 0; k < r.elements.size(); ++k) {
@@ -536,11 +569,12 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
     ASSERT_TRUE(RendPages(dialecte, preambule, images, pages, std::ceil(cote))) << pages.erreur.toStdString();
     for (size_t k = 0; k < releves.size(); ++k) {
         const Releve &r = releves[k];
-        const QImage page = pages.page(static_cast<int>(3 * k));
+        const QImage page = pages.page(static_cast<int>(5 * k));
         QStringList fautes = r.erreur.isEmpty() ? Compare(r, page, nullptr) : QStringList{r.erreur};
         for (int g = 0; g < 2 && r.erreur.isEmpty(); ++g)
             if (!fleches[k][g].fleches.empty())
-                fautes << CompareFleches(fleches[k][g], page, pages.page(static_cast<int>(3 * k + 1 + g)));
+                fautes << CompareFleches(fleches[k][g], pages.page(static_cast<int>(5 * k + 1 + 2 * g)),
+                                         pages.page(static_cast<int>(5 * k + 2 + 2 * g)));
         if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_ECHECS") && !fautes.isEmpty())
             std::printf("ECHEC %s | %s\n", qPrintable(r.id), qPrintable(fautes.join(QStringLiteral(" | "))));
         const bool connu = connus.contains(r.id);
