@@ -247,7 +247,7 @@ void TDipole::DessineLampe()
 
 void TDipole::DessineBoite(const QString &S)
 {
-    TraceRectangle(PointRel(-20, -10), PointRel(20, 10));
+    TraceBoite(-20, -10, 20, 10);
     trace(-20, -10, -20, 10);
     trace(20, -10, 20, 10);
     trace(-20, 10, 20, 10);
@@ -257,7 +257,7 @@ void TDipole::DessineBoite(const QString &S)
 
 void TDipole::DessineNot()
 {
-    TraceRectangle(PointRel(-40, -10), PointRel(0, 10));
+    TraceBoite(-40, -10, 0, 10);
     trace(0, 0, 10, 0);
     trace(0, 10.f / 3, 10, 0);
     trace(-40, 0, -70, 0);

@@ -335,6 +335,14 @@ QString TTripole::DessineCircuitikz()
         return debut + QStringLiteral("} (") + FnomObjet + QStringLiteral(".north) node[") + cote +
                QStringLiteral("] {") + TexteMath(Fnom) + QLatin1Char('}') + supplement + QLatin1Char(';');
     }
+    // Inside the switch's node the label would lie over its blade: it goes beyond the two
+    // contacts, away from the common terminal, where pst-circ has it.
+    if (Modele == tSwitch && !Fnom.isEmpty()) {
+        const int k = AngleModulo8(Fangle);
+        const QString cote = k == 0 ? QStringLiteral("above") : QStringLiteral("anchor=") + QString::number((270 + 45 * k) % 360);
+        return debut + QStringLiteral("} ") + PointLatex(PointRel(0, -5)) + QStringLiteral(" node[") + cote +
+               QStringLiteral("] {") + TexteMath(Fnom) + QLatin1Char('}') + supplement + QLatin1Char(';');
+    }
     // Inside a turned or mirrored node the label is turned back upright.
     const bool miroir = (estTransistor() && inversion) || (Modele == tCirculator && SortieEnHaut);
     const int tour = Modele == tSwitch ? 45 * AngleModulo8(AngleModulo8(Fangle) + 2) : a;

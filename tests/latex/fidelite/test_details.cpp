@@ -1,7 +1,7 @@
 // Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
 // ground turned with its element and drawn in its style, an IEC label kept where the library
 // has no symbol, the meters' letter upright in CircuiTikZ whatever way the path runs; an op-amp
-// in place whatever way its wires leave it.
+// in place whatever way its wires leave it; the switch's label clear of its blade.
 #include "fidelite.h"
 
 #include "carrefour.h"
@@ -268,4 +268,35 @@ TEST_F(Details, OpAmpInPlaceWithAnInputWiredAcross)
                       QString())
                 << releves[k].id.toStdString() << "\n" << releves[k].image.toStdString();
     }
+}
+
+// The changeover switch's label stands clear of its contacts and blade, in both dialects.
+TEST_F(Details, SwitchLabelClearOfItsBlade)
+{
+    for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz})
+        for (int angle : {0, 2, 4, 6}) {
+            QImage im[2];
+            QRect corps;
+            for (int k = 0; k < 2; ++k) {
+                EffaceObjets();
+                auto *t = ajoute(TTripole::Create(tSwitch));
+                t->FPointF = TPointF(200, 200);
+                t->Fangle = angle;
+                t->Fnom = k ? QStringLiteral("KQW") : QString();
+                for (int i = 1; i <= 3; ++i) {
+                    const TPointF b = t->getBorne(i);
+                    corps |= QRect(static_cast<int>(b.x) - 2, static_cast<int>(b.y) - 2, 5, 5);
+                }
+                im[k] = page(d, t->FPointF);
+            }
+            int etiquette = 0, dessus = 0;
+            for (int y = 0; y < im[1].height(); ++y)
+                for (int x = 0; x < im[1].width(); ++x)
+                    if (Noir(im[1], x, y) && !Noir(im[0], x, y)) {
+                        ++etiquette;
+                        dessus += corps.contains(x, y);
+                    }
+            EXPECT_GT(etiquette, 20) << NomDialecte(d).toStdString() << " angle " << angle << ": no label";
+            EXPECT_LT(dessus, 3) << NomDialecte(d).toStdString() << " angle " << angle << ": label over the switch";
+        }
 }
