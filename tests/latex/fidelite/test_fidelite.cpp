@@ -356,16 +356,21 @@ void AjouteFleche(Releve &r, const Cas &c)
     r.elements[0].sens = ElementEcran::Sens::Aucun; // the symbol's own way is checked without arrows
 }
 
-// A pst-circ picture with its lines drawn white (pst-circ's \tension keeps its own colour, black).
+// A pst-circ or IEC picture with its lines drawn white but its voltage arrows (pst-circ's
+// \tension keeps its own colour, black; the IEC arrows are told to keep black here).
 QString TraitsBlancs(const QString &image)
 {
     if (image.isEmpty())
         return QStringLiteral("\\mbox{}");
     QString s = image;
-    const int debut = s.indexOf(QStringLiteral("\\begin{pspicture}"));
+    const bool iec = s.contains(QStringLiteral("[circuit ee IEC]"));
+    const int debut = s.indexOf(iec ? QStringLiteral("\\begin{tikzpicture}") : QStringLiteral("\\begin{pspicture}"));
     const int fin = debut < 0 ? -1 : s.indexOf(QLatin1Char('\n'), debut);
     if (fin >= 0)
-        s.insert(fin + 1, QStringLiteral("\\psset{linecolor=white}\n"));
+        s.insert(fin + 1, iec ? QStringLiteral("\\tikzset{every path/.append style={white}}\n")
+                              : QStringLiteral("\\psset{linecolor=white}\n"));
+    if (iec)
+        s.replace(QStringLiteral("\\draw [-latex]"), QStringLiteral("\\draw [-latex,black]"));
     return s;
 }
 
@@ -391,10 +396,10 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     for (size_t k = 0; k < cas.size(); ++k)
         images << (releves[k].image.isEmpty() ? QStringLiteral("\\mbox{}") : releves[k].image);
     if (famille == Famille::Tension) {
-        // pst-circ's \tension runs straight from node to node: along a wire or a lead it lies
-        // on their ink, where no difference sees it. Its arrow is read on pages that draw every
-        // other line white.
-        const bool blanchit = dialecte == DialecteLatex::Pst;
+        // pst-circ's \tension and the IEC arrow run straight from node to node: along a wire or
+        // a lead they lie on their ink, where no difference sees them. Their arrows are read on
+        // pages that draw every other line white.
+        const bool blanchit = dialecte == DialecteLatex::Pst || dialecte == DialecteLatex::IEC;
         for (size_t k = 0; k < cas.size(); ++k) {
             if (blanchit) {
                 pageFleche[k] = images.size();
