@@ -26,6 +26,10 @@ namespace {
 // Sources, whose CircuiTikZ "v=" points to the end of the path.
 bool Generateur(gDipole m) { return m == dGT || m == dGC || m == dBat || m == dGTac; }
 
+// Voltage sources, whose CircuiTikZ "v=" puts the arrow left of the path's way; it goes
+// right of it for every other symbol.
+bool TensionAGauche(gDipole m) { return m == dGT || m == dBat || m == dGTac; }
+
 // Symbols that have a direction: their CircuiTikZ and IEC drawing starts at terminal 1.
 bool Polarise(gDipole m)
 {
@@ -81,6 +85,45 @@ QString DepuisBorne(const TDipole &d, indexBornes i)
     if (Proches(d.getBorne(i), d.getNoeud(i)->FPointF))
         return QString();
     return PointLatex(d.getBorne(i)) + QStringLiteral(" --");
+}
+
+// Half the length of the body pst-circ draws for the dipole's macro, in cm; 0 when not known.
+double DemiCorpsPst(const TDipole &d)
+{
+    switch (d.Modele) {
+    case dR: return d.zigzag ? 0.75 : 0.5;
+    case dC: return 0.2;
+    case dL: return 0.7;
+    case dGT:
+    case dGC:
+    case dAm:
+    case dVm:
+    case dLampe:
+    case dFilter:
+    case dVCO:
+    case dGTac: return 0.5;
+    case dQuartz: return 0.3;
+    case dSwitch: return 0.6;
+    case dBat: return 0.1;
+    case dDiode:
+    case dZener:
+    case dGTO:
+    case dLed:
+    case dPhotoDiode:
+    case dVaricap: return 0.25;
+    case dAmpli: return 0.433;
+    case dMotor: return 1;
+    default: return 0;
+    }
+}
+
+// The distance in cm between two points as the picture writes them.
+double DistanceEcrite(TPointF a, TPointF b)
+{
+    const QString pa = PointLatex(a), pb = PointLatex(b);
+    const QStringList ca = pa.mid(1, pa.size() - 2).split(QLatin1Char(','));
+    const QStringList cb = pb.mid(1, pb.size() - 2).split(QLatin1Char(','));
+    return std::hypot(ca[0].toDouble() - cb[0].toDouble(), ca[1].toDouble() - cb[1].toDouble());
 }
 } // namespace
 
@@ -200,18 +243,29 @@ void TDipole::EcritLatex()
     if (variable)
         AjouteOption(options, QStringLiteral("variable"));
 
+    bool decentre = false;
+    if (Modele != dNot) {
+        for (int i = 1; i <= 2; ++i) {
+            // The node line comes even when the node already existed.
+            if (noeudLibre(i))
+                getNoeud(i)->EcritLatex();
+        }
+        decentre = Decentre(*this);
+        // pst-circ puts the voltage arrow left of the way from each node to the body's end near
+        // it: when the body reaches past its nodes, that way turns back and the arrow changes
+        // sides. The offset turned round brings it back.
+        auto point = [&](int i) {
+            return decentre && !Proches(getBorne(i), getNoeud(i)->FPointF) ? getBorne(i) : getNoeud(i)->FPointF;
+        };
+        if (!tension.isEmpty() && DistanceEcrite(point(1), point(2)) / 2 < DemiCorpsPst(*this) - 0.001)
+            AjouteOption(options, QStringLiteral("tensionoffset=-1"));
+    }
     QString ligne = macro;
     if (!options.isEmpty())
         ligne += options + QLatin1Char(']');
     if (Modele == dNot) {
         ligne += QStringLiteral("(0,-1)"); // drawn from its input, see PorteNotPst
     } else {
-        for (int i = 1; i <= 2; ++i) {
-            // The node line comes even when the node already existed.
-            if (noeudLibre(i))
-                getNoeud(i)->EcritLatex();
-        }
-        const bool decentre = Decentre(*this);
         QStringList fils;
         for (int i = 1; i <= 2; ++i) {
             if (!decentre || Proches(getBorne(i), getNoeud(i)->FPointF)) {
@@ -366,9 +420,13 @@ QString TDipole::TexteCircuitikz(int j)
     // "v=" points to the end of the path for sources and to its start otherwise, "i=" to the end.
     if (!tension.isEmpty()) {
         const bool finVoulue = TensionVersBorne2() == entre1;
-        const QString cle = finVoulue == Generateur(Modele) ? QStringLiteral(",v=")
-                            : finVoulue                     ? QStringLiteral(",v>=")
-                                                            : QStringLiteral(",v<=");
+        QString cle = finVoulue == Generateur(Modele) ? QStringLiteral(",v=")
+                      : finVoulue                     ? QStringLiteral(",v>=")
+                                                      : QStringLiteral(",v<=");
+        // The screen and pst-circ put it left of the way from terminal 1 to terminal 2: left
+        // of the path entered at terminal 1, right of it otherwise.
+        if (TensionAGauche(Modele) != entre1)
+            cle.insert(2, entre1 ? QLatin1Char('^') : QLatin1Char('_'));
         nom += cle + ValeurCle(tension);
     }
     if (!courant.isEmpty()) {
@@ -469,11 +527,14 @@ QString TDipole::TexteIEC(int j)
         options << (Modele == dPhotoDiode ? QStringLiteral("rotate=180") : QStringLiteral("xscale=-1"));
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
         options << QStringLiteral("info=") + ValeurCle(Fnom);
-    // "direction info" points to the end of the path, "current direction" too.
-    if (!tension.isEmpty() && Modele == dGT)
-        options << (TensionVersBorne2() == entre1 ? QStringLiteral("direction info")
-                                                  : QStringLiteral("direction info={<-}"))
+    // "direction info" points to the end of the path, "current direction" too. The arrow lies
+    // left of the way from terminal 1 to terminal 2, as on the screen: the primed key puts it on
+    // the other side of a path entered at terminal 2. Its label stays clear of the name's.
+    if (!tension.isEmpty() && Modele == dGT) {
+        const QString fleche = entre1 ? QStringLiteral("direction info") : QStringLiteral("direction info'");
+        options << (TensionVersBorne2() == entre1 ? fleche : fleche + QStringLiteral("={<-}"))
                 << QStringLiteral("info'=") + ValeurCle(tension);
+    }
     if (variable && !nom.isEmpty())
         options << QStringLiteral("adjustable");
     nom = avant + nom;

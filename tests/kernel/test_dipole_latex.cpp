@@ -127,8 +127,9 @@ TEST_F(DipoleLatex, PstOptionsInOrder)
         const char *ligne;
     } cas[] = {
         {dR, false, false, false, false, "", "", "R", "\\resistor[labeloffset=0](Ra)(Rb){$R$}"},
+        // The zigzag reaches past nodes 1 cm apart: the arrow's offset is turned round.
         {dR, true, false, false, false, "U", "", "R",
-         "\\resistor[labeloffset=0,dipolestyle=zigzag,tensionlabel=$U$](Ra)(Rb){$R$}"},
+         "\\resistor[labeloffset=0,dipolestyle=zigzag,tensionlabel=$U$,tensionoffset=-1](Ra)(Rb){$R$}"},
         {dR, false, false, false, false, "", "I", "R",
          "\\resistor[labeloffset=0,intensitylabel=$I$,directconvention=false](Ra)(Rb){$R$}"},
         {dR, false, false, false, true, "", "I", "R", "\\resistor[labeloffset=0,intensitylabel=$I$](Ra)(Rb){$R$}"},
@@ -332,11 +333,11 @@ TEST_F(DipoleLatex, TikzLabelVoltageCurrentAndVariable)
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
         {dGT, false, "E", "U", "", "V,v<=$U$"},
-        {dGC, false, "I", "U", "", "I,v<=$U$"},
+        {dGC, false, "I", "U", "", "I,v^<=$U$"},
         {dBat, false, "E", "U", "", "battery,invert,v<=$U$"},
         {dGTac, false, "E", "U", "", "sV,v<=$U$"},
         {dGT, false, "E", "", "i", "V,l=$E$,i=$i$"},
-        {dR, false, "R", "U", "I", "R,l=$R$,v=$U$,i=$I$"},
+        {dR, false, "R", "U", "I", "R,l=$R$,v^=$U$,i=$I$"},
         {dR, true, "R=1", "", "", "vR,l=$R{=}1$"},
         {dC, true, "", "", "", "vC"},
         {dL, true, "L", "", "", "vL,l=$L$"},
