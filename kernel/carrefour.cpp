@@ -72,6 +72,9 @@ QString TCarrefour::TexteIEC(int j)
 
 void TCarrefour::ChercheNoeuds()
 {
+    // Already taken for a wire listed before it.
+    if (FIndexNoeud[1] != 0)
+        return;
     FIndexNoeud[1] = AjouteNoeud(FPointF, QStringLiteral("N") + QString::number(Compteurs[Un_Carrefour]));
     ++Compteurs[Un_Carrefour];
 }

@@ -99,7 +99,7 @@ void TDipole::Affiche(TAlphaColor couleur)
     default: DessineBoite(QStringLiteral("?")); break;
     }
     // Symbols without a voltage arrow whose current arrow every picture draws all the same
-    // (the motor's is missing in CircuiTikZ, the NOT gate's in all three).
+    // (the NOT gate's is drawn by none).
     switch (Modele) {
     case dAm:
     case dVm:
@@ -115,6 +115,7 @@ void TDipole::Affiche(TAlphaColor couleur)
     case dFilter:
     case dVCO:
     case dAmpli:
+    case dMotor:
         if (!courant.isEmpty())
             DessineFlecheCourant();
         break;
@@ -246,7 +247,7 @@ void TDipole::DessineLampe()
 
 void TDipole::DessineBoite(const QString &S)
 {
-    TraceRectangle(PointRel(-20, -10), PointRel(20, 10));
+    TraceBoite(-20, -10, 20, 10);
     trace(-20, -10, -20, 10);
     trace(20, -10, 20, 10);
     trace(-20, 10, 20, 10);
@@ -256,7 +257,7 @@ void TDipole::DessineBoite(const QString &S)
 
 void TDipole::DessineNot()
 {
-    TraceRectangle(PointRel(-40, -10), PointRel(0, 10));
+    TraceBoite(-40, -10, 0, 10);
     trace(0, 0, 10, 0);
     trace(0, 10.f / 3, 10, 0);
     trace(-40, 0, -70, 0);

@@ -235,22 +235,38 @@ void TDipole::EcritLatex()
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
-    if (!courant.isEmpty()) {
-        AjouteOption(options, QStringLiteral("intensitylabel=") + ValeurCle(courant));
-        if (!inverseCourant)
-            AjouteOption(options, QStringLiteral("directconvention=false"));
-    }
-    if (variable)
-        AjouteOption(options, QStringLiteral("variable"));
-
-    bool decentre = false;
     if (Modele != dNot) {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
             if (noeudLibre(i))
                 getNoeud(i)->EcritLatex();
         }
-        decentre = Decentre(*this);
+    }
+    const bool decentre = Modele != dNot && Decentre(*this);
+    // pst-circ puts the current arrow on the lead from the symbol to the node: between the
+    // terminals that lead is too short to hold it, and it may come out reversed. It is then
+    // drawn apart, where the screen has it, as pst-circ itself would draw it.
+    QStringList flecheCourant;
+    if (!courant.isEmpty() && decentre) {
+        const float s = CourantVersBorne2() ? -1 : 1;
+        const QString segment = QStringLiteral("\\pcline[arrows=-,linestyle=none,fillstyle=none%1]") +
+                                PointLatex(PointRel(45 * s - 5, 0)) + PointLatex(PointRel(45 * s + 5, 0));
+        flecheCourant << segment.arg(QString()) +
+                             QStringLiteral("\\ncput[nrot=:U]{\\psline[arrowinset=0]{%1}(-.1,0)(.1,0)}")
+                                 .arg(s > 0 ? QStringLiteral("<-") : QStringLiteral("->"))
+                      << segment.arg(QStringLiteral(",offset=0.5")) + QStringLiteral("\\ncput{") +
+                             ValeurCle(courant) + QLatin1Char('}');
+    }
+    if (!courant.isEmpty()) {
+        if (flecheCourant.isEmpty())
+            AjouteOption(options, QStringLiteral("intensitylabel=") + ValeurCle(courant));
+        if (!inverseCourant)
+            AjouteOption(options, QStringLiteral("directconvention=false"));
+    }
+    if (variable)
+        AjouteOption(options, QStringLiteral("variable"));
+
+    if (Modele != dNot) {
         // pst-circ puts the voltage arrow left of the way from each node to the body's end near
         // it: when the body reaches past its nodes, that way turns back and the arrow changes
         // sides. The offset turned round brings it back.
@@ -279,7 +295,7 @@ void TDipole::EcritLatex()
         }
         if (!fils.isEmpty()) {
             ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
-            LignesLatex << ligne << fils;
+            LignesLatex << ligne << fils << flecheCourant;
             return;
         }
     }
@@ -288,7 +304,7 @@ void TDipole::EcritLatex()
         PorteNotPst(*this, ligne);
         return;
     }
-    LignesLatex.append(ligne);
+    LignesLatex << ligne << flecheCourant;
 }
 
 // ---- CircuiTikZ ----
@@ -429,7 +445,15 @@ QString TDipole::TexteCircuitikz(int j)
             cle.insert(2, entre1 ? QLatin1Char('^') : QLatin1Char('_'));
         nom += cle + ValeurCle(tension);
     }
-    if (!courant.isEmpty()) {
+    if (!courant.isEmpty() && Modele == dMotor) {
+        // CircuiTikZ's motor takes no "i=": the arrow alone is laid where the screen has it.
+        const float s = CourantVersBorne2() ? -1 : 1;
+        if (!LigneSupplementaire.isEmpty())
+            LigneSupplementaire += QLatin1Char(' ');
+        LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [short,i=") +
+                               ValeurCle(courant) + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) +
+                               QStringLiteral(" ;");
+    } else if (!courant.isEmpty()) {
         const bool finVoulue = CourantVersBorne2() == entre1;
         nom += (finVoulue ? QStringLiteral(",i=") : QStringLiteral(",i<=")) + ValeurCle(courant);
     }

@@ -76,6 +76,10 @@ void Tlien::ChercheNoeuds()
         return;
 
     auto extremite = [](TObjet *o, int borne) {
+        // A ground or a junction owns the node at its point: listed after its wire, it takes
+        // it now, so that the wire is routed to it as on the screen (where elements come first).
+        if (!NoeudDe(o, borne) && (o->genreObjet() == Un_monopole || o->genreObjet() == Un_Carrefour))
+            o->ChercheNoeuds();
         Extremite e{o, borne, NoeudDe(o, borne), o->getOrientation(borne), TPointF()};
         e.P = e.noeud ? (*ListeNoeuds)[e.noeud]->FPointF : o->getBorne(borne);
         return e;

@@ -108,15 +108,40 @@ QString TMonopole::TexteCircuitikz(int)
 QString TMonopole::TexteIEC(int)
 {
     FaTracer = false;
-    if (Modele == mAntenne)
-        return QString();
-    // The IEC symbol points along +x; the screen's ground hangs below its terminal when unturned.
-    return getNoeud(1)->TexteIEC() + QStringLiteral("node [ground,rotate=") +
-           QString::number(AngleModulo8(Fangle) * 45 - 90) + QStringLiteral("]{}");
+    // Drawn as on the screen (an antenna as a ground): the stem, then the symbol of the style.
+    // The library's one ground symbol is the earth; the other styles are plain lines.
+    const int a = AngleModulo8(Fangle);
+    QString S = getNoeud(1)->TexteIEC();
+    const auto point = [this](float x, float y) { return QLatin1Char(' ') + PointLatex(PointRel(x, y)) + QLatin1Char(' '); };
+    switch (StyleEffectif()) {
+    case mTerre: {
+        // The IEC symbol points along +x; its input is set at the end of the stem.
+        const QString sens = QString::number(a * 45 - 90);
+        return S + QStringLiteral("-- ++(") + sens + QStringLiteral(":0.5) node [ground,rotate=") + sens +
+               QStringLiteral(",anchor=input]{}");
+    }
+    case mTrait:
+        // The thick bar, as wide as the screen's 3 px stroke is to its 1 px lines.
+        return S + QStringLiteral("--") + point(0, 20) +
+               QStringLiteral("node [fill,inner sep=0pt,minimum width=1cm,minimum height=1.2pt,rotate=") +
+               QString::number(a * 45) + QStringLiteral("]{}");
+    case mTriangle:
+        return S + QStringLiteral("--") + point(0, 20) + point(-10, 20) + QStringLiteral("--") + point(10, 20) +
+               QStringLiteral("--") + point(0, 40) + QStringLiteral("-- cycle");
+    case mChassis:
+        S += QStringLiteral("--") + point(0, 20) + point(-20, 20) + QStringLiteral("--") + point(20, 20);
+        for (int i = -2; i <= 2; ++i)
+            S += point(10.f * i, 20) + QStringLiteral("--") + point(10.f * i + 10, 30);
+        return S;
+    }
+    return S;
 }
 
 void TMonopole::ChercheNoeuds()
 {
+    // Already taken for a wire listed before it.
+    if (FIndexNoeud[1] != 0)
+        return;
     FIndexNoeud[1] = AjouteNoeud(FPointF, QStringLiteral("M") + QString::number(Compteurs[Un_monopole]));
     ++Compteurs[Un_monopole];
 }

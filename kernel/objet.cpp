@@ -261,6 +261,20 @@ void TObjet::EcritDefault() {}
 
 TPointF TObjet::PointRel(float larg, float haut) const { return PointRel(FPointF, Fangle, larg, haut); }
 
+void TObjet::TraceBoite(float larg1, float haut1, float larg2, float haut2) const
+{
+    if (AngleModulo8(Fangle) % 2 == 0) {
+        TraceRectangle(PointRel(larg1, haut1), PointRel(larg2, haut2));
+        return;
+    }
+    // Askew, two turned corners would span an upright rectangle: the four corners are drawn.
+    const std::vector<TPointF> coins{PointRel(larg1, haut1), PointRel(larg2, haut1), PointRel(larg2, haut2),
+                                     PointRel(larg1, haut2)};
+    CanvasDessin->Polygone(coins, 1);
+    if (CanvasDessin->Remplissage)
+        CanvasDessin->RemplitPolygone(coins, 1);
+}
+
 TPointF TObjet::PointRel(TPointF origine, int32_t angle, float larg, float haut)
 {
     static const double c = std::sqrt(2.0) / 2;

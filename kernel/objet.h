@@ -49,6 +49,8 @@ public:
     virtual bool EstPorteLogique() const { return false; }
 
     TPointF PointRel(float larg, float haut) const;
+    // The box between two corners of the element's own frame, turned with it.
+    void TraceBoite(float larg1, float haut1, float larg2, float haut2) const;
     // The same offset from any point, for an element turned by `angle`.
     static TPointF PointRel(TPointF origine, int32_t angle, float larg, float haut);
     void AfficheBorne(indexBornes i) const;

@@ -95,7 +95,7 @@ void TQuadripole::Affiche(TAlphaColor couleur)
     TObjet::Affiche(couleur);
     const float w = DemiLargeurQuadripole;
     const float b = IndexModele() == qGenerique ? 50 : DemiHauteurQuadripole;
-    TraceRectangle(PointRel(-w, -b), PointRel(w, b));
+    TraceBoite(-w, -b, w, b);
     TraceTexte(PointRel(0, 0), LabelEcran());
 }
 

@@ -29,7 +29,7 @@ void TTripole::Affiche(TAlphaColor couleur)
 
 void TTripole::DessineAO()
 {
-    TraceRectangle(PointRel(-40, -30), PointRel(40, 30));
+    TraceBoite(-40, -30, 40, 30);
     CanvasDessin->TailleFonte = 16;
     TraceTexte(PointRel(-80.f / 3, 20), QLatin1String(PlusMoins[!inversion]));
     TraceTexte(PointRel(-80.f / 3, -20), QLatin1String(PlusMoins[inversion]));
@@ -37,7 +37,7 @@ void TTripole::DessineAO()
 
 void TTripole::DessineTransistor()
 {
-    TraceRectangle(PointRel(-40, -40), PointRel(40, 40));
+    TraceBoite(-40, -40, 40, 40);
     TraceTexte(PointRel(0, 0), QLatin1String(NomTransistor[Modele == tpnp][transistor()]));
 }
 
@@ -60,7 +60,7 @@ void TTripole::DessinePotentiometre()
     if (sur1 && sur2)
         FPointF = TPointF((n1->FPointF.x + n2->FPointF.x) / 2, (n1->FPointF.y + n2->FPointF.y) / 2);
 
-    TraceRectangle(PointRel(-20, -10), PointRel(20, 10));
+    TraceBoite(-20, -10, 20, 10);
     TraceLigne(PointRel(-20, -10), PointRel(-20, 10));
     TraceLigne(PointRel(20, -10), PointRel(20, 10));
     TraceLigne(PointRel(-20, 10), PointRel(20, 10));
@@ -98,7 +98,7 @@ void TTripole::DessineCirculateur()
 void TTripole::DessinePorte()
 {
     const float W = LargeurPorte, H = HauteurPorte;
-    TraceRectangle(PointRel(0, 0), PointRel(W, -H));
+    TraceBoite(0, 0, W, -H);
     CanvasDessin->TailleFonte = 16;
     TraceTexte(PointRel(W / 2, -H / 2), QString::fromUtf8(SymbolePorteIEC[Modele - tAND]));
     if (Modele == tNAND || Modele == tNOR)

@@ -4,6 +4,7 @@
 #include "tikztourne.h"
 #include "tripole.h"
 
+#include <algorithm>
 #include <cmath>
 
 // pst-circ calls the exclusive or "exor".
@@ -34,6 +35,17 @@ static QString DecimalCourt(double v)
     if (s.endsWith(QLatin1Char('.')))
         s.chop(1);
     return s;
+}
+
+// \OA centres its body between the rightmost input node and the output node, and between the
+// two input nodes' heights (in the turned frame): nodes at unequal distances from the
+// terminals, as a wire's node on one input and the terminal itself on the other, move it.
+static bool AODecale(TTripole &t)
+{
+    TPointF n[3];
+    for (int k = 1; k <= 3; ++k)
+        n[k - 1] = DansRepereDe(t, t.getNoeud(k)->FPointF);
+    return std::fabs(std::max(n[0].x, n[1].x) + n[2].x) > 0.5f || std::fabs(n[0].y + n[1].y) > 0.5f;
 }
 
 QString TTripole::OptionsPst()
@@ -192,8 +204,9 @@ void TTripole::EcritLatex()
 
     if (Modele == tCirculator)
         texte += SortieEnHaut ? QStringLiteral("{180}") : QStringLiteral("{0}"); // the macro's own turn
-    // Askew, or with a wire turning back past a terminal, the symbol takes its own terminals.
-    const bool biais = EnBiais(*this) || FilRevient(*this);
+    // Askew, or with a wire turning back past a terminal, the symbol takes its own terminals;
+    // so does an op-amp whose body pst-circ would put elsewhere than the screen.
+    const bool biais = EnBiais(*this) || FilRevient(*this) || (Modele == AO && AODecale(*this));
     for (int k = 1; k <= 3; ++k)
         texte += QLatin1Char('(') + (biais ? NomBornePst(*this, k) : getNoeud(k)->Fnom) + QLatin1Char(')');
     if (Modele == tpotar || Modele == tMixer || Modele == tCirculator)
@@ -320,6 +333,14 @@ QString TTripole::DessineCircuitikz()
     if (EstPorteLogique() && !Fnom.isEmpty()) {
         const QString cote = a == 0 ? QStringLiteral("above") : QStringLiteral("anchor=") + QString::number((270 + a) % 360);
         return debut + QStringLiteral("} (") + FnomObjet + QStringLiteral(".north) node[") + cote +
+               QStringLiteral("] {") + TexteMath(Fnom) + QLatin1Char('}') + supplement + QLatin1Char(';');
+    }
+    // Inside the switch's node the label would lie over its blade: it goes beyond the two
+    // contacts, away from the common terminal, where pst-circ has it.
+    if (Modele == tSwitch && !Fnom.isEmpty()) {
+        const int k = AngleModulo8(Fangle);
+        const QString cote = k == 0 ? QStringLiteral("above") : QStringLiteral("anchor=") + QString::number((270 + 45 * k) % 360);
+        return debut + QStringLiteral("} ") + PointLatex(PointRel(0, -5)) + QStringLiteral(" node[") + cote +
                QStringLiteral("] {") + TexteMath(Fnom) + QLatin1Char('}') + supplement + QLatin1Char(';');
     }
     // Inside a turned or mirrored node the label is turned back upright.

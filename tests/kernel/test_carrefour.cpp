@@ -1,8 +1,10 @@
 #include "carrefour.h"
 #include "fabrique.h"
 #include "inifile.h"
+#include "lien.h"
 #include "monopole.h"
 #include "noyau_fixture.h"
+#include "relie.h"
 
 using Carrefour = NoyauTest;
 
@@ -147,6 +149,36 @@ TEST_F(Carrefour, NodeCounterAdvancesOnSharedNodes)
     EXPECT_EQ(c->Noeud(1)->Fnom, "N2");
     EXPECT_EQ(ListeNoeuds->count(), 3); // "O", N0, N2
     EXPECT_FALSE(a->Atracer());
+}
+
+// A junction or a ground listed after its wire: the writers, taking the list in order, route
+// the wire to the node at its point, as the screen does (elements there come before wires).
+TEST_F(Carrefour, ElementListedAfterItsWireGetsTheScreensRoute)
+{
+    for (const bool masse : {false, true}) {
+        SCOPED_TRACE(masse ? "ground" : "junction");
+        EffaceObjets();
+        TCarrefour *debut = ajoute(new TCarrefour);
+        debut->FPointF = TPointF(72, 72);
+        TObjet *fin = masse ? static_cast<TObjet *>(new TMonopole) : new TCarrefour;
+        fin->FPointF = TPointF(100, 100);
+        fin->Fangle = 1;
+        auto *fil = Relie<Tlien>(debut, 1, fin, 1);
+        ListeObjets->Add(fin);
+        const auto trajet = [&] {
+            QStringList t;
+            for (int i = 1; i <= fil->Nbornes; ++i)
+                t << QStringLiteral("%1 %2").arg(fil->getNoeud(i)->FPointF.x).arg(fil->getNoeud(i)->FPointF.y);
+            return t;
+        };
+        CalculeNoeudsDessin();
+        const QStringList ecran = trajet();
+        EXPECT_EQ(ecran, QStringList({"72 72", "72 100", "100 100"}));
+        ChercheTout();
+        EXPECT_EQ(trajet(), ecran);
+        EXPECT_EQ(fin->Noeud(1), fil->getNoeud(fil->Nbornes));
+        EXPECT_EQ(fin->Noeud(1)->Fnom, masse ? "M0" : "N1");
+    }
 }
 
 TEST_F(Carrefour, SetPositionOnTheTenPixelGrid)

@@ -70,7 +70,7 @@ TEST_F(DipoleDessin, CurrentArrowHead)
     EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 60 100 50 105 50 95 60 100"});
     // Symbols without a voltage arrow draw the current arrow at the same place, as the pictures do.
     for (gDipole m : {dAm, dVm, dSwitch, dDiode, dZener, dGTO, dLed, dinterC, dPhotoDiode, dVaricap, dLampe,
-                      dFilter, dVCO, dAmpli}) {
+                      dFilter, dVCO, dAmpli, dMotor}) {
         d->Modele = m;
         d->inverseCourant = false;
         dessine(*d);
@@ -79,12 +79,10 @@ TEST_F(DipoleDessin, CurrentArrowHead)
         dessine(*d);
         EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 60 100 50 105 50 95 60 100"}) << m;
     }
-    // None in the motor's CircuiTikZ picture, none in any of the NOT gate's.
-    for (gDipole m : {dMotor, dNot}) {
-        d->Modele = m;
-        dessine(*d);
-        EXPECT_TRUE(de("RemplitPolygone").isEmpty()) << m;
-    }
+    // None in any of the NOT gate's pictures.
+    d->Modele = dNot;
+    dessine(*d);
+    EXPECT_TRUE(de("RemplitPolygone").isEmpty());
 }
 
 TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)

@@ -181,15 +181,25 @@ TEST_F(Masse, PstLine)
 
 TEST_F(Masse, CircuitikzAndIecPieces)
 {
+    // IEC: the screen's stem, then the library's ground for the earth, plain lines otherwise.
     struct {
         gMasse style;
         int angle;
         const char *tikz;
+        const char *iec;
     } cas[] = {
-        {mTerre, 0, " (1,-1) node [ground,rotate=0]{}"},  {mTerre, 2, " (1,-1) node [ground,rotate=90]{}"},
-        {mTrait, 4, " (1,-1) node [rground,rotate=180]{}"}, {mTriangle, 6, " (1,-1) node [sground,rotate=270]{}"},
-        {mChassis, 1, " (1,-1) node [cground,rotate=45]{}"}, {mTerre, 8, " (1,-1) node [ground]{}"},
-        {static_cast<gMasse>(4), 9, " (1,-1) node [ground,rotate=45]{}"},
+        {mTerre, 0, " (1,-1) node [ground,rotate=0]{}", " (1,-1) -- ++(-90:0.5) node [ground,rotate=-90,anchor=input]{}"},
+        {mTerre, 2, " (1,-1) node [ground,rotate=90]{}", " (1,-1) -- ++(0:0.5) node [ground,rotate=0,anchor=input]{}"},
+        {mTrait, 4, " (1,-1) node [rground,rotate=180]{}",
+         " (1,-1) -- (1,-0.5) node [fill,inner sep=0pt,minimum width=1cm,minimum height=1.2pt,rotate=180]{}"},
+        {mTriangle, 6, " (1,-1) node [sground,rotate=270]{}",
+         " (1,-1) -- (0.5,-1)  (0.5,-0.75) -- (0.5,-1.25) -- (0,-1) -- cycle"},
+        {mChassis, 1, " (1,-1) node [cground,rotate=45]{}",
+         " (1,-1) -- (1.35,-1.35)  (1,-1.71) -- (1.71,-1)  (1,-1.71) -- (1.35,-1.71)  (1.18,-1.53) -- (1.53,-1.53) "
+         " (1.35,-1.35) -- (1.71,-1.35)  (1.53,-1.18) -- (1.88,-1.18)  (1.71,-1) -- (2.06,-1) "},
+        {mTerre, 8, " (1,-1) node [ground]{}", " (1,-1) -- ++(-90:0.5) node [ground,rotate=-90,anchor=input]{}"},
+        {static_cast<gMasse>(4), 9, " (1,-1) node [ground,rotate=45]{}",
+         " (1,-1) -- ++(-45:0.5) node [ground,rotate=-45,anchor=input]{}"},
     };
     for (auto &c : cas) {
         TMonopole m;
@@ -201,14 +211,13 @@ TEST_F(Masse, CircuitikzAndIecPieces)
         EXPECT_EQ(m.TexteCircuitikz(1), c.tikz) << c.style << " " << c.angle;
         EXPECT_FALSE(m.Atracer());
         m.FaTracer = true;
-        // Whatever the style; turned as on the screen (the IEC symbol points along +x).
-        EXPECT_EQ(m.TexteIEC(1), QStringLiteral(" (1,-1) node [ground,rotate=%1]{}").arg(AngleModulo8(c.angle) * 45 - 90));
+        EXPECT_EQ(m.TexteIEC(1), c.iec) << c.style << " " << c.angle;
         EXPECT_FALSE(m.Atracer());
-        // An antenna writes as a ground but gives nothing to the IEC picture.
+        // An antenna is drawn and written as a ground.
         m.Modele = mAntenne;
         EXPECT_EQ(m.TexteCircuitikz(1), c.tikz);
         m.FaTracer = true;
-        EXPECT_EQ(m.TexteIEC(1), "");
+        EXPECT_EQ(m.TexteIEC(1), c.iec);
         EXPECT_FALSE(m.Atracer());
     }
 }

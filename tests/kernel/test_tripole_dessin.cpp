@@ -1,6 +1,10 @@
 // Tripoles: screen symbols, on the recording canvas.
 #include "noyau_fixture.h"
+#include "dipole.h"
+#include "quadripole.h"
 #include "tripole.h"
+
+#include <cmath>
 
 #include <memory>
 
@@ -178,4 +182,36 @@ TEST_F(TripoleDessin, ModelOutsideTheEnumerationDrawsNoSymbol)
     t->Modele = gTripole(12);
     t->Affiche(CouleurNoire);
     EXPECT_TRUE(canvas.appels.empty());
+}
+
+// Turned by 45 degrees, a symbol's box turns with it: two turned corners alone would span an
+// upright box, flat or thin, across the symbol.
+TEST_F(TripoleDessin, AskewBoxesTurnWithTheElement)
+{
+    std::vector<std::unique_ptr<TObjet>> elements;
+    for (int m = 0; m < NbModelesTripole; ++m)
+        elements.emplace_back(Tripole(gTripole(m), TPointF(200, 300)));
+    for (int m = 0; m < NbModelesQuadripole; ++m)
+        elements.emplace_back(new TQuadripole(gQuadripole(m)));
+    for (int m = 0; m < NbModelesDipole; ++m)
+        elements.emplace_back(new TDipole(gDipole(m)));
+    for (auto &e : elements) {
+        e->FPointF = TPointF(200, 300);
+        for (int angle : {1, 3, 5, 7}) {
+            e->Fangle = angle;
+            canvas.appels.clear();
+            e->Affiche(CouleurNoire);
+            EXPECT_TRUE(canvas.De("Rectangle").empty()) << e->NomClasse().toStdString() << " angle " << angle;
+            for (const auto &p : canvas.De("Polygone")) {
+                // Boxes only: a closed triangle repeats its first point.
+                if (p.valeurs.size() != 8 || (p.valeurs[0] == p.valeurs[6] && p.valeurs[1] == p.valeurs[7]))
+                    continue;
+                // A box: its sides meet at right angles and lie at 45 degrees.
+                const float *v = p.valeurs.data();
+                const float ux = v[2] - v[0], uy = v[3] - v[1], wx = v[4] - v[2], wy = v[5] - v[3];
+                EXPECT_NEAR(ux * wx + uy * wy, 0, 0.05);
+                EXPECT_NEAR(std::fabs(ux), std::fabs(uy), 0.05);
+            }
+        }
+    }
 }

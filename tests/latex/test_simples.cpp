@@ -60,12 +60,16 @@ std::vector<Image> Images()
                                   {QStringLiteral("\\draw  (0,0) node [") + NomMasseTikz[style] +
                                    QStringLiteral(",rotate=") + QString::number(angle * 45) +
                                    QStringLiteral("]{} ;")},
-                                  {QStringLiteral("\\draw  (0,0) node [ground,rotate=%1]{} ;").arg(angle * 45 - 90)}});
+                                  // The other styles are plain lines (compiled here, their strokes in the kernel tests).
+                                  style != mTerre ? QStringList()
+                                                  : QStringList(QStringLiteral("\\draw  (0,0) -- ++(%1:0.5) node "
+                                                                               "[ground,rotate=%1,anchor=input]{} ;")
+                                                                    .arg(angle * 45 - 90))});
     images.push_back({"antenna",
                       [=] { Chemin(p)->Modele = mAntenne; },
                       {Pst(mTerre, true, 0)},
                       {QStringLiteral("\\draw  (0,0) node [ground,rotate=0]{} ;")},
-                      {}});
+                      {QStringLiteral("\\draw  (0,0) -- ++(-90:0.5) node [ground,rotate=-90,anchor=input]{} ;")}});
     images.push_back({"junctions",
                       [=] {
                           auto *a = new TCarrefour;
@@ -142,9 +146,11 @@ TEST_F(Simples, Circuitikz) { CompileTout(*this, DialecteLatex::Tikz, &Image::ti
 TEST_F(Simples, IEC)
 {
     CompileTout(*this, DialecteLatex::IEC, &Image::iec);
-    // Antennas, junctions, texts and frames give nothing to the IEC picture.
+    // Junctions, texts and frames give nothing to the IEC picture.
     EffaceObjets();
-    Chemin(TPointF(120, 120))->Modele = mAntenne;
+    auto *j = new TCarrefour;
+    j->FPointF = TPointF(120, 120);
+    ListeObjets->Add(j);
     ListeObjets->Add(new TTexte(QStringLiteral("t")));
     auto *f = new TFrame;
     f->Fin = TPointF(40, 40);

@@ -151,6 +151,9 @@ const QString GardeAncres = QStringLiteral(
 QStringList NoeudsNonDeclares(const QString &image)
 {
     static const QRegularExpression declaration(QStringLiteral("\\\\pnodes?[^{]*\\{([^}]*)\\}|\\)\\{([A-C])\\}"));
+    // \pnodes declares each of its names: (x,y){A}(x,y){B}…
+    static const QRegularExpression liste(QStringLiteral("\\\\pnodes((?:\\([^)]*\\)\\{[^}]*\\})+)"));
+    static const QRegularExpression nomDeListe(QStringLiteral("\\{([^}]*)\\}"));
     static const QRegularExpression porte(QStringLiteral("\\\\logic\\[[^\\]]*\\]\\([^)]*\\)\\{([^}]*)\\}"));
     static const QRegularExpression nomEntreParentheses(QStringLiteral("\\(([^(),]+)\\)"));
     QSet<QString> declares;
@@ -167,6 +170,9 @@ QStringList NoeudsNonDeclares(const QString &image)
             const auto m = it.next();
             declares.insert(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
         }
+        for (auto it = liste.globalMatch(ligne); it.hasNext();)
+            for (auto n = nomDeListe.globalMatch(it.next().captured(1)); n.hasNext();)
+                declares.insert(n.next().captured(1));
         for (auto it = porte.globalMatch(ligne); it.hasNext();) {
             const QString p = it.next().captured(1);
             for (const char *s : {"1", "2", "Q"})

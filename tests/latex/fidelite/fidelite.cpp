@@ -317,43 +317,65 @@ float CorrelationSens(const ElementEcran &e, const Page &page, float *asymetrie)
     return static_cast<float>(correle(meilleure, true, nullptr, nullptr));
 }
 
-// Plates: the ink's moment along the axis weighted by its distance from the axis, over the
-// same moment of absolute values; the long plate pulls it its way, at any size. From -1 to 1.
-template <class Encre, class VersEcran>
-float MomentPlaques(const ElementEcran &e, float x0, float y0, float x1, float y1, Encre encre, VersEcran versEcran)
+// Plates: the plate nearest each terminal, read as the ink across the axis at each point of
+// it (the run through the axis only, so a label beside the symbol is not a plate), between the
+// two terminals. A battery of two cells alternates long and short plates: only the outer ones
+// say which end is which. From -1 to 1, positive when the longer outer plate is at terminal 2's
+// side; 0 when fewer than two plates are found.
+float PlaquesAuxBouts(const ElementEcran &e, const std::function<bool(TPointF)> &encre)
 {
-    const float R = e.demiLongueur + 16;
-    double m = 0, a = 0;
-    for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y)
-        for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x) {
-            if (!encre(x, y))
-                continue;
-            const TPointF q = DansRepere(e, versEcran(x, y));
-            if (std::fabs(q.x) > R || std::fabs(q.y) > R)
-                continue;
-            m += q.x * std::fabs(q.y), a += std::fabs(q.x) * std::fabs(q.y);
+    if (e.bornes.size() < 2)
+        return 0;
+    const float u1 = DansRepere(e, e.bornes[0].P).x, u2 = DansRepere(e, e.bornes[1].P).x;
+    const float pas = 0.25f, trou = 1, lmax = e.demiLongueur + 16;
+    // Length of the ink through the axis at u, gaps shorter than `trou` bridged.
+    auto traverse = [&](float u) {
+        float bouts[2] = {0, 0};
+        for (int cote = 0; cote < 2; ++cote) {
+            const float s = cote ? 1.f : -1.f;
+            float vide = 0, v = 0;
+            for (; v <= lmax && vide <= trou; v += pas) {
+                if (encre(HorsRepere(e, u, s * v)))
+                    vide = 0, bouts[cote] = v;
+                else
+                    vide += pas;
+            }
         }
-    return a > 0 ? static_cast<float>(m / a) : 0;
+        return encre(HorsRepere(e, u, 0)) ? bouts[0] + bouts[1] : 0.f;
+    };
+    // Plates: runs along the axis where that length passes 1 mm (a wire is much thinner).
+    std::vector<float> plaques;
+    bool dans = false;
+    for (float u = std::min(u1, u2) + 2; u <= std::max(u1, u2) - 2; u += pas) {
+        const float l = traverse(u);
+        if (l > PixelsParMm) {
+            if (!dans)
+                plaques.push_back(0);
+            plaques.back() = std::max(plaques.back(), l);
+        }
+        dans = l > PixelsParMm;
+    }
+    if (plaques.size() < 2)
+        return 0;
+    const float a = plaques.front(), b = plaques.back();
+    return (b - a) / (a + b);
 }
 
 float PlaquesEcran(const ElementEcran &e)
 {
     const QImage &img = e.image;
-    return MomentPlaques(
-        e, 0, 0, img.width() - 1, img.height() - 1, [&](int x, int y) { return img.constScanLine(y)[x] < 128; },
-        [&](int x, int y) { return TPointF(x + e.origine.x, y + e.origine.y); });
+    return PlaquesAuxBouts(e, [&](TPointF p) {
+        const int x = static_cast<int>(std::lround(p.x - e.origine.x)), y = static_cast<int>(std::lround(p.y - e.origine.y));
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.constScanLine(y)[x] < 128;
+    });
 }
 
-float PlaquesPage(const ElementEcran &e, const Page &page, const Releve &r)
+float PlaquesPage(const ElementEcran &e, const Page &page)
 {
-    const TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
-    const TPointF b = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
-    const TPointF c = page.VersPage(e.position);
-    const float d = (e.demiLongueur + 16) * (b.x - a.x) / (2 * r.demi) * 1.5f;
-    return MomentPlaques(
-        e, std::max(a.x + 3, c.x - d), std::max(a.y + 3, c.y - d), std::min(b.x - 3, c.x + d),
-        std::min(b.y - 3, c.y + d), [&](int x, int y) { return page.encre(x, y); },
-        [&](int x, int y) { return page.VersEcran(x, y); });
+    return PlaquesAuxBouts(e, [&](TPointF p) {
+        const TPointF q = page.VersPage(p);
+        return page.encre(static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)));
+    });
 }
 
 } // namespace
@@ -622,7 +644,7 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                               .arg(e.nom)
                               .arg(c, 0, 'f', 2);
         } else if (e.sens == ElementEcran::Sens::Plaques) {
-            const float se = PlaquesEcran(e), sp = PlaquesPage(e, page, r);
+            const float se = PlaquesEcran(e), sp = PlaquesPage(e, page);
             if (trace)
                 fprintf(stderr, "%s plates %s screen %.2f page %.2f\n", qPrintable(r.id), qPrintable(e.nom), se, sp);
             if ((sp > 0) != (se > 0) || std::fabs(sp) < 0.1f)

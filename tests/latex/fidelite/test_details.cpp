@@ -1,6 +1,7 @@
 // Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
-// ground turned with its element, an IEC label kept where the library has no symbol, the
-// meters' letter upright in CircuiTikZ whatever way the path runs.
+// ground turned with its element and drawn in its style, an IEC label kept where the library
+// has no symbol, the meters' letter upright in CircuiTikZ whatever way the path runs; an op-amp
+// in place whatever way its wires leave it; the switch's label clear of its blade.
 #include "fidelite.h"
 
 #include "carrefour.h"
@@ -10,6 +11,8 @@
 #include "lien.h"
 #include "relie.h"
 #include "monopole.h"
+#include "tikztourne.h"
+#include "tripole.h"
 
 #include <QTransform>
 #include <algorithm>
@@ -120,14 +123,46 @@ TEST_F(Details, IecGroundTurnedWithItsElement)
         m->FPointF = TPointF(200, 200);
         m->Fangle = angle;
         const QImage im = page(DialecteLatex::IEC, m->FPointF);
-        const Encre e = EncreDans(im, QRect(160, 160, 81, 81));
+        // Screen: the bars lie across the stem, which runs from the terminal to (0, 20), and
+        // take the next 10 px; the band from 22 to 32 px out holds bars only.
+        const TPointF a = m->PointRel(-20, 22), b = m->PointRel(20, 32);
+        const Encre e = EncreDans(im, QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized().toRect());
         ASSERT_GT(e.n, 10) << angle;
-        // Screen: the bars lie across the stem, which runs from the terminal to (0, 20).
-        // (The IEC symbol is centred on its point, the stem being the wire that reaches it.)
         const TPointF tige = m->PointRel(0, 20);
         const bool horizontales = std::fabs(tige.y - 200) > std::fabs(tige.x - 200);
         EXPECT_EQ(e.boite.width() > e.boite.height(), horizontales) << "angle " << angle;
+        // The stem itself.
+        const TPointF milieu = m->PointRel(0, 10);
+        EXPECT_GT(EncreDans(im, QRect(static_cast<int>(milieu.x) - 2, static_cast<int>(milieu.y) - 2, 5, 5)).n, 0)
+            << "angle " << angle;
     }
+}
+
+// The IEC ground of each style draws the screen's strokes (the library's symbol is the earth).
+TEST_F(Details, IecGroundStylesAsOnTheScreen)
+{
+    struct {
+        gMasse style;
+        std::vector<TPointF> traits; // points of the screen's strokes, in the ground's frame
+    } cas[] = {
+        {mTrait, {{-18, 20}, {18, 20}}},
+        {mTriangle, {{0, 38}, {-5, 30}, {5, 30}}},
+        {mChassis, {{-18, 20}, {18, 20}, {-15, 25}, {25, 25}}},
+    };
+    for (const auto &c : cas)
+        for (int angle : {0, 2}) {
+            EffaceObjets();
+            auto *m = ajoute(new TMonopole);
+            m->FPointF = TPointF(200, 200);
+            m->Fangle = angle;
+            m->ModeleM = c.style;
+            const QImage im = page(DialecteLatex::IEC, m->FPointF);
+            for (TPointF q : c.traits) {
+                const TPointF p = m->PointRel(q.x, q.y);
+                EXPECT_GT(EncreDans(im, QRect(static_cast<int>(std::lround(p.x)) - 1, static_cast<int>(std::lround(p.y)) - 1, 3, 3)).n, 0)
+                    << "style " << c.style << " angle " << angle << ": no ink at (" << q.x << "," << q.y << ")";
+            }
+        }
 }
 
 // Models the IEC library has no symbol for are a plain line; their label is still written.
@@ -191,4 +226,77 @@ TEST_F(Details, MeterLettersUpright)
                         << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
             }
     }
+}
+
+// An op-amp with one input wired straight across its axis (its node on the terminal, as the
+// inverting amplifier's grounded input) and its other pins 1 cm out: pst-circ centres the body
+// from the nodes it is given, so it must not be moved off the screen's place, at any angle.
+TEST_F(Details, OpAmpInPlaceWithAnInputWiredAcross)
+{
+    const TPointF centre(400, 400);
+    for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz}) {
+        std::vector<Releve> releves;
+        QStringList images;
+        for (int angle : {0, 1, 2, 4, 6})
+            for (int travers : {1, 2}) {
+                EffaceObjets();
+                moteur = d == DialecteLatex::Pst ? mPst : mTikz;
+                InitNoeuds();
+                auto *t = ajoute(new TTripole(AO));
+                t->FPointF = centre;
+                t->Fangle = angle;
+                t->Fnom.clear();
+                for (int k = 1; k <= 3; ++k) {
+                    const TPointF b = DansRepereDe(*t, t->getBorne(k));
+                    auto *j = ajoute(new TCarrefour);
+                    j->FPointF = k == travers ? t->PointRel(b.x, b.y + (b.y > 0 ? 40 : -40))
+                                              : t->PointRel(b.x + (b.x > 0 ? 40 : -40), b.y);
+                    Relie<Tlien>(j, 1, t, k);
+                }
+                Releve r;
+                r.id = QStringLiteral("%1 op-amp at %2, input %3 wired across").arg(NomDialecte(d)).arg(angle).arg(travers);
+                r.centre = centre;
+                ReleveEcran(r, {t});
+                EcritImage(r, d);
+                images << r.image;
+                releves.push_back(std::move(r));
+            }
+        Pages pages;
+        ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages)) << pages.erreur.toStdString();
+        for (size_t k = 0; k < releves.size(); ++k)
+            EXPECT_EQ(Compare(releves[k], pages.page(static_cast<int>(k)), nullptr).join(QStringLiteral("\n  ")),
+                      QString())
+                << releves[k].id.toStdString() << "\n" << releves[k].image.toStdString();
+    }
+}
+
+// The changeover switch's label stands clear of its contacts and blade, in both dialects.
+TEST_F(Details, SwitchLabelClearOfItsBlade)
+{
+    for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz})
+        for (int angle : {0, 2, 4, 6}) {
+            QImage im[2];
+            QRect corps;
+            for (int k = 0; k < 2; ++k) {
+                EffaceObjets();
+                auto *t = ajoute(TTripole::Create(tSwitch));
+                t->FPointF = TPointF(200, 200);
+                t->Fangle = angle;
+                t->Fnom = k ? QStringLiteral("KQW") : QString();
+                for (int i = 1; i <= 3; ++i) {
+                    const TPointF b = t->getBorne(i);
+                    corps |= QRect(static_cast<int>(b.x) - 2, static_cast<int>(b.y) - 2, 5, 5);
+                }
+                im[k] = page(d, t->FPointF);
+            }
+            int etiquette = 0, dessus = 0;
+            for (int y = 0; y < im[1].height(); ++y)
+                for (int x = 0; x < im[1].width(); ++x)
+                    if (Noir(im[1], x, y) && !Noir(im[0], x, y)) {
+                        ++etiquette;
+                        dessus += corps.contains(x, y);
+                    }
+            EXPECT_GT(etiquette, 20) << NomDialecte(d).toStdString() << " angle " << angle << ": no label";
+            EXPECT_LT(dessus, 3) << NomDialecte(d).toStdString() << " angle " << angle << ": label over the switch";
+        }
 }
