@@ -272,7 +272,8 @@ void TDipole::DessineFlecheCourant()
 
 void TDipole::DessineFlecheTension()
 {
+    // Left of the way from terminal 1 to terminal 2, where pst-circ puts it.
     const float t = TensionVersBorne2() ? -1 : 1;
-    trace(-20 * t, 20, 20 * t, 20);
-    PolygonePlein(Points(*this, {{-20 * t, 20}, {-10 * t, 25}, {-10 * t, 15}, {-20 * t, 20}}));
+    trace(-20 * t, -20, 20 * t, -20);
+    PolygonePlein(Points(*this, {{-20 * t, -20}, {-10 * t, -25}, {-10 * t, -15}, {-20 * t, -20}}));
 }

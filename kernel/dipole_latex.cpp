@@ -26,6 +26,10 @@ namespace {
 // Sources, whose CircuiTikZ "v=" points to the end of the path.
 bool Generateur(gDipole m) { return m == dGT || m == dGC || m == dBat || m == dGTac; }
 
+// Voltage sources, whose CircuiTikZ "v=" puts the arrow left of the path's way; it goes
+// right of it for every other symbol.
+bool TensionAGauche(gDipole m) { return m == dGT || m == dBat || m == dGTac; }
+
 // Symbols that have a direction: their CircuiTikZ and IEC drawing starts at terminal 1.
 bool Polarise(gDipole m)
 {
@@ -98,6 +102,45 @@ QString DepuisBorne(const TDipole &d, indexBornes i)
     if (Proches(d.getBorne(i), d.getNoeud(i)->FPointF))
         return QString();
     return PointLatex(d.getBorne(i)) + QStringLiteral(" --");
+}
+
+// Half the length of the body pst-circ draws for the dipole's macro, in cm; 0 when not known.
+double DemiCorpsPst(const TDipole &d)
+{
+    switch (d.Modele) {
+    case dR: return d.zigzag ? 0.75 : 0.5;
+    case dC: return 0.2;
+    case dL: return 0.7;
+    case dGT:
+    case dGC:
+    case dAm:
+    case dVm:
+    case dLampe:
+    case dFilter:
+    case dVCO:
+    case dGTac: return 0.5;
+    case dQuartz: return 0.3;
+    case dSwitch: return 0.6;
+    case dBat: return 0.1;
+    case dDiode:
+    case dZener:
+    case dGTO:
+    case dLed:
+    case dPhotoDiode:
+    case dVaricap: return 0.25;
+    case dAmpli: return 0.433;
+    case dMotor: return 1;
+    default: return 0;
+    }
+}
+
+// The distance in cm between two points as the picture writes them.
+double DistanceEcrite(TPointF a, TPointF b)
+{
+    const QString pa = PointLatex(a), pb = PointLatex(b);
+    const QStringList ca = pa.mid(1, pa.size() - 2).split(QLatin1Char(','));
+    const QStringList cb = pb.mid(1, pb.size() - 2).split(QLatin1Char(','));
+    return std::hypot(ca[0].toDouble() - cb[0].toDouble(), ca[1].toDouble() - cb[1].toDouble());
 }
 } // namespace
 
@@ -240,6 +283,16 @@ void TDipole::EcritLatex()
     if (variable)
         AjouteOption(options, QStringLiteral("variable"));
 
+    if (Modele != dNot) {
+        // pst-circ puts the voltage arrow left of the way from each node to the body's end near
+        // it: when the body reaches past its nodes, that way turns back and the arrow changes
+        // sides. The offset turned round brings it back.
+        auto point = [&](int i) {
+            return decentre && !Proches(getBorne(i), getNoeud(i)->FPointF) ? getBorne(i) : getNoeud(i)->FPointF;
+        };
+        if (!tension.isEmpty() && DistanceEcrite(point(1), point(2)) / 2 < DemiCorpsPst(*this) - 0.001)
+            AjouteOption(options, QStringLiteral("tensionoffset=-1"));
+    }
     QString ligne = macro;
     if (!options.isEmpty())
         ligne += options + QLatin1Char(']');
@@ -400,9 +453,13 @@ QString TDipole::TexteCircuitikz(int j)
     // "v=" points to the end of the path for sources and to its start otherwise, "i=" to the end.
     if (!tension.isEmpty()) {
         const bool finVoulue = TensionVersBorne2() == entre1;
-        const QString cle = finVoulue == Generateur(Modele) ? QStringLiteral(",v=")
-                            : finVoulue                     ? QStringLiteral(",v>=")
-                                                            : QStringLiteral(",v<=");
+        QString cle = finVoulue == Generateur(Modele) ? QStringLiteral(",v=")
+                      : finVoulue                     ? QStringLiteral(",v>=")
+                                                      : QStringLiteral(",v<=");
+        // The screen and pst-circ put it left of the way from terminal 1 to terminal 2: left
+        // of the path entered at terminal 1, right of it otherwise.
+        if (TensionAGauche(Modele) != entre1)
+            cle.insert(2, entre1 ? QLatin1Char('^') : QLatin1Char('_'));
         nom += cle + ValeurCle(tension);
     }
     if (!courant.isEmpty() && Modele == dMotor) {
@@ -519,20 +576,19 @@ QString TDipole::TexteIEC(int j)
     if (retourne && !nom.isEmpty())
         options << (Modele == dPhotoDiode || Modele == dGTO || Modele == dinterC ? QStringLiteral("rotate=180")
                                                                                  : QStringLiteral("xscale=-1"));
-    // The voltage arrow and its text stay on the screen's side of the symbol (right of the way from
+    // The voltage arrow and its text stay on the screen's side of the symbol (left of the way from
     // terminal 1 to terminal 2), the label of a symbol that may bear one on the other, whether it
-    // does or not: "info" and "direction info" lie left of the path, which is the screen's side
-    // when the path enters at terminal 2.
+    // does or not: "info" and "direction info" lie left of the path, primed right of it.
     const bool fleche = !tension.isEmpty() && FlecheTensionIEC(Modele);
     const QString gauche = QStringLiteral("info="), droite = QStringLiteral("info'=");
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
-        options << (FlecheTensionIEC(Modele) && !entre1 ? droite : gauche) + ValeurCle(Fnom);
+        options << (FlecheTensionIEC(Modele) && entre1 ? droite : gauche) + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
     if (fleche) {
         // The text is given to the arrow, which sets it beyond itself rather than over it.
-        const QString cote = entre1 ? QStringLiteral("direction info'") : QStringLiteral("direction info");
+        const QString cote = entre1 ? QStringLiteral("direction info") : QStringLiteral("direction info'");
         options << cote + QStringLiteral("={") + (TensionVersBorne2() == entre1 ? QString() : QStringLiteral("<-,")) +
-                       (entre1 ? droite : gauche) + ValeurCle(tension) + QLatin1Char('}');
+                       (entre1 ? gauche : droite) + ValeurCle(tension) + QLatin1Char('}');
     }
     if (variable && !nom.isEmpty())
         options << QStringLiteral("adjustable");

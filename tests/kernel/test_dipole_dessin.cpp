@@ -92,8 +92,8 @@ TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)
     // current's reversed convention, which pst-circ gets only with a current label.
     TDipole *d = resistance();
     d->tension = QStringLiteral("U");
-    const char *versBorne1 = "RemplitPolygone 80 120 90 125 90 115 80 120";
-    const char *versBorne2 = "RemplitPolygone 120 120 110 125 110 115 120 120";
+    const char *versBorne1 = "RemplitPolygone 80 80 90 75 90 85 80 80";
+    const char *versBorne2 = "RemplitPolygone 120 80 110 75 110 85 120 80";
     struct {
         gDipole modele;
         bool it, ic, courant;
@@ -121,13 +121,13 @@ TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)
     d->inverseTension = d->inverseCourant = false;
     d->courant.clear();
     dessine(*d);
-    EXPECT_EQ(de("Ligne"), QStringList{"Ligne 120 120 80 120"});
+    EXPECT_EQ(de("Ligne"), QStringList{"Ligne 120 80 80 80"});
     // Current arrow first, then the voltage arrow.
     d->inverseTension = d->inverseCourant = false;
     d->courant = QStringLiteral("I");
     dessine(*d);
     EXPECT_EQ(de("RemplitPolygone"), (QStringList{"RemplitPolygone 140 100 150 105 150 95 140 100",
-                                                  "RemplitPolygone 80 120 90 125 90 115 80 120"}));
+                                                  "RemplitPolygone 80 80 90 75 90 85 80 80"}));
     const auto remplis = canvas.De(QStringLiteral("RemplitPolygone"));
     EXPECT_TRUE(remplis.front().remplissageActif);
 }
@@ -139,8 +139,8 @@ TEST_F(DipoleDessin, TurnedResistor)
     d->tension = QStringLiteral("U");
     dessine(*d);
     EXPECT_EQ(de("Polygone").first(), QStringLiteral("Polygone 90 120 110 120 110 80 90 80 90 120"));
-    EXPECT_EQ(de("Ligne"), QStringList{"Ligne 120 80 120 120"});
-    EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 120 80 125 90 115 90 120 80"});
+    EXPECT_EQ(de("Ligne"), QStringList{"Ligne 80 80 80 120"});
+    EXPECT_EQ(de("RemplitPolygone"), QStringList{"RemplitPolygone 80 80 75 90 85 90 80 80"});
 }
 
 TEST_F(DipoleDessin, InductorArcsAtQuarterTurnsOnly)

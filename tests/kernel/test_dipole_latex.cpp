@@ -127,8 +127,9 @@ TEST_F(DipoleLatex, PstOptionsInOrder)
         const char *ligne;
     } cas[] = {
         {dR, false, false, false, false, "", "", "R", "\\resistor[labeloffset=0](Ra)(Rb){$R$}"},
+        // The zigzag reaches past nodes 1 cm apart: the arrow's offset is turned round.
         {dR, true, false, false, false, "U", "", "R",
-         "\\resistor[labeloffset=0,dipolestyle=zigzag,tensionlabel=$U$](Ra)(Rb){$R$}"},
+         "\\resistor[labeloffset=0,dipolestyle=zigzag,tensionlabel=$U$,tensionoffset=-1](Ra)(Rb){$R$}"},
         {dR, false, false, false, false, "", "I", "R",
          "\\resistor[labeloffset=0,intensitylabel=$I$,directconvention=false](Ra)(Rb){$R$}"},
         {dR, false, false, false, true, "", "I", "R", "\\resistor[labeloffset=0,intensitylabel=$I$](Ra)(Rb){$R$}"},
@@ -248,7 +249,7 @@ TEST_F(DipoleLatex, WholePicturesFromTheWriters)
                            "\\logicnot[invertoutput=true](0,-1){$Not$}}"}));
     EcritIEC();
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
-                                     "\\draw  (0,0) to [resistor={info=$R$}]  (1,0)  ;\n"
+                                     "\\draw  (0,0) to [resistor={info'=$R$}]  (1,0)  ;\n"
                                      "\\draw  (2,0) to [") +
                           PorteNotIEC(QStringLiteral("$Not$"), false) +
                           QStringLiteral("]  (4,0)  ;\n"
@@ -332,11 +333,11 @@ TEST_F(DipoleLatex, TikzLabelVoltageCurrentAndVariable)
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
         {dGT, false, "E", "U", "", "V,v<=$U$"},
-        {dGC, false, "I", "U", "", "I,v<=$U$"},
+        {dGC, false, "I", "U", "", "I,v^<=$U$"},
         {dBat, false, "E", "U", "", "battery,invert,v<=$U$"},
         {dGTac, false, "E", "U", "", "sV,v<=$U$"},
         {dGT, false, "E", "", "i", "V,l=$E$,i=$i$"},
-        {dR, false, "R", "U", "I", "R,l=$R$,v=$U$,i=$I$"},
+        {dR, false, "R", "U", "I", "R,l=$R$,v^=$U$,i=$I$"},
         {dR, true, "R=1", "", "", "vR,l=$R{=}1$"},
         {dC, true, "", "", "", "vC"},
         {dL, true, "L", "", "", "vL,l=$L$"},
@@ -415,16 +416,16 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
                             "\\pgfpathlineto{\\pgfqpoint{0pt}{1pt}}\\pgfpathmoveto{\\pgfqpoint{0pt}{-.5pt}}"
                             "\\pgfpathlineto{\\pgfqpoint{.6pt}{-1.1pt}}\\pgfusepathqstroke},info=$X$}";
     const char *noms[NbModelesDipole] = {
-        "resistor={info=$X$}",
-        "capacitor={info=$X$}",
-        "inductor={info=$X$}",
-        "voltage source={info=$X$}",
-        "current source={info=$X$}",
+        "resistor={info'=$X$}",
+        "capacitor={info'=$X$}",
+        "inductor={info'=$X$}",
+        "voltage source={info'=$X$}",
+        "current source={info'=$X$}",
         "amperemeter={info=$X$}",
         "voltmeter={info=$X$}",
-        "capacitor={info=$X$},resistor={circuit symbol size=width .4 height 1.4}",
+        "capacitor={info'=$X$},resistor={circuit symbol size=width .4 height 1.4}",
         "make contact={info=$X$}",
-        "battery={info=$X$}",
+        "battery={info'=$X$}",
         "diode={info=$X$}",
         "Zener diode={info=$X$}",
         thyristor,
@@ -466,15 +467,15 @@ TEST_F(DipoleLatex, IecAnnotations)
         bool variable;
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
-        {dR, false, "R", "", "I", "current direction'={near start,info=$I$},resistor={info=$R$}"},
+        {dR, false, "R", "", "I", "current direction'={near start,info=$I$},resistor={info'=$R$}"},
         {dR, false, "", "", "", "resistor"},
         {dR, true, "", "", "", "resistor={adjustable}"},
-        {dR, true, "R", "U", "", "resistor={info=$R$,direction info'={info'=$U$},adjustable}"},
-        {dC, false, "", "U", "", "capacitor={direction info'={info'=$U$}}"},
+        {dR, true, "R", "U", "", "resistor={info'=$R$,direction info={info=$U$},adjustable}"},
+        {dC, false, "", "U", "", "capacitor={direction info={info=$U$}}"},
         {dDiode, false, "", "U", "", "diode"}, // no voltage arrow on the screen either
         {dLed, false, "", "", "", "diode={light emitting}"},
-        {dGT, false, "E", "U", "", "voltage source={info=$E$,direction info'={<-,info'=$U$}}"},
-        {dGT, false, "", "U", "", "voltage source={direction info'={<-,info'=$U$}}"},
+        {dGT, false, "E", "U", "", "voltage source={info'=$E$,direction info={<-,info=$U$}}"},
+        {dGT, false, "", "U", "", "voltage source={direction info={<-,info=$U$}}"},
         {dGTac, true, "", "U", "", ""},
         {dVCO, false, "", "", "", ""},
         {dMotor, true, "M", "", "", ""},
@@ -499,7 +500,7 @@ TEST_F(DipoleLatex, IecNotGatePassesThePathOn)
     place(dR, 2);
     EXPECT_EQ(chemins(true, true), QStringList{QStringLiteral("\\draw  (0,0) to [") +
                                                PorteNotIEC(QStringLiteral("$Not$"), false) +
-                                               QStringLiteral("]  (2,0) to [resistor={info=$R$}]  (3,0)  ;")});
+                                               QStringLiteral("]  (2,0) to [resistor={info'=$R$}]  (3,0)  ;")});
 }
 
 TEST_F(DipoleLatex, TouchingDipolesShareANodeButNotAPath)

@@ -561,6 +561,11 @@ QStringList CompareFleches(const Releve &r, const QImage &image, const QImage &i
                               .arg(f.genre, e.nom)
                               .arg(f.sens, 0, 'f', 1)
                               .arg(d, 0, 'f', 1);
+            if (f.cote && !f.ecranSans && !vide && ((et.v > 0) != (f.v > 0) || std::fabs(et.v) < 2))
+                fautes << QStringLiteral("%1 arrow of %2 on the other side (screen %3 across the axis, page %4)")
+                              .arg(f.genre, e.nom)
+                              .arg(f.v, 0, 'f', 0)
+                              .arg(et.v, 0, 'f', 0);
         }
     }
     return fautes;

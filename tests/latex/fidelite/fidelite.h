@@ -69,6 +69,9 @@ struct Releve {
         // a diagram holds other arrows.
         float fenetre = 0;
         bool ecranSans = false; // the screen draws no such arrow (the page must not either)
+        // The side of the axis the arrow lies on (the sign of v) is checked: a dipole's voltage
+        // arrow, which each dialect puts beside the symbol.
+        bool cote = false;
     };
     std::vector<Fleche> fleches;
     bool horsSymbole = true; // look for ink away from every symbol and wire

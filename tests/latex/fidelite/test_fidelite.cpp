@@ -349,8 +349,11 @@ void AjouteFleche(Releve &r, const Cas &c)
     Releve::Fleche f;
     f.genre = Fleches[c.modele].tension ? QStringLiteral("voltage") : QStringLiteral("current");
     bool rien = false;
+    EtendueFleche et;
     f.sens = SensFleche(
-        e, r.centre, r.demi, 1, [&](TPointF p) { return encre(avec, p) && !encre(vide, p); }, &rien);
+        e, r.centre, r.demi, 1, [&](TPointF p) { return encre(avec, p) && !encre(vide, p); }, &rien, &et);
+    f.cote = Fleches[c.modele].tension;
+    f.v = et.v;
     r.fleches.push_back(f);
     r.horsSymbole = false; // each dialect puts the arrow at its own distance from the symbol
     r.elements[0].sens = ElementEcran::Sens::Aucun; // the symbol's own way is checked without arrows
@@ -555,13 +558,16 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
                     return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.constScanLine(y)[x] < 128;
                 };
                 bool rien = false;
+                EtendueFleche et;
                 fl.sens = SensFleche(
                     e, r.centre, r.demi, 1,
                     [&](TPointF p) {
                         return PresDuSymbole(e, p, fl.fenetre) && encre(r.ecran, p) && !encre(sans.ecran, p);
                     },
-                    &rien);
+                    &rien, &et);
                 fl.ecranSans = rien;
+                fl.cote = g == 0;
+                fl.v = et.v;
                 parGenre[g].fleches.push_back(fl);
             }
         }
