@@ -61,6 +61,7 @@ bool FlecheTensionIEC(gDipole m)
     case dGC:
     case dQuartz:
     case dBat:
+    case dGTac:
         return true;
     default:
         return false;
@@ -552,6 +553,7 @@ QString TDipole::TexteIEC(int j)
                                   "\\pgfpathlineto{\\pgfqpoint{.6pt}{-1.1pt}}\\pgfusepathqstroke}");
         break;
     case dLampe: nom = QStringLiteral("bulb"); break;
+    case dGTac: nom = QStringLiteral("ac source"); break;
     case dFilter: {
         // A box with the filter's kind written in it.
         const QString f = NomFiltre[filtre];
@@ -590,7 +592,8 @@ QString TDipole::TexteIEC(int j)
         options << cote + QStringLiteral("={") + (TensionVersBorne2() == entre1 ? QString() : QStringLiteral("<-,")) +
                        (entre1 ? gauche : droite) + ValeurCle(tension) + QLatin1Char('}');
     }
-    if (variable && !nom.isEmpty())
+    // An AC source is not made variable: the flag is the one that turns a source into it.
+    if (variable && !nom.isEmpty() && Modele != dGTac)
         options << QStringLiteral("adjustable");
     nom = avant + nom;
     if (!options.isEmpty())

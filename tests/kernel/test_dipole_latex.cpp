@@ -440,7 +440,7 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         nullptr,
         "",
         "",
-        nullptr,
+        "ac source={info'=$X$}",
     };
     for (int m = 0; m < NbModelesDipole; ++m) {
         vide();
@@ -476,7 +476,7 @@ TEST_F(DipoleLatex, IecAnnotations)
         {dLed, false, "", "", "", "diode={light emitting}"},
         {dGT, false, "E", "U", "", "voltage source={info'=$E$,direction info={<-,info=$U$}}"},
         {dGT, false, "", "U", "", "voltage source={direction info={<-,info=$U$}}"},
-        {dGTac, true, "", "U", "", ""},
+        {dGTac, true, "", "U", "", "ac source={direction info={info=$U$}}"}, // never "adjustable"
         {dVCO, false, "", "", "", ""},
         {dMotor, true, "M", "", "", ""},
         {dMotor, false, "M", "", "I", "current direction'={near start,info=$I$},"},

@@ -42,7 +42,8 @@ struct ModeleFleche {
     bool tension;
 };
 const ModeleFleche Fleches[] = {{"R-v", dR, true},   {"R-i", dR, false},  {"GT-v", dGT, true},
-                                {"GC-i", dGC, false}, {"Bat-v", dBat, true}, {"Motor-i", dMotor, false}};
+                                {"GC-i", dGC, false}, {"Bat-v", dBat, true}, {"Motor-i", dMotor, false},
+                                {"GTac-v", dGTac, true}};
 
 // Voltage arrows drawn with the arrow tool across a capacitor: between two junctions wired to
 // it, between junctions put on its terminals (a click on a terminal dot makes one), and from a
