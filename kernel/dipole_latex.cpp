@@ -472,8 +472,12 @@ QString TDipole::TexteCircuitikz(int j)
                                ValeurCle(courant) + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) +
                                QStringLiteral(" ;");
     } else if (!courant.isEmpty()) {
+        // The arrow lies where the current comes in, pointing at the symbol, its label on
+        // pst-circ's side: ">" before "^" puts it before the symbol, "<" after "^" behind it.
         const bool finVoulue = CourantVersBorne2() == entre1;
-        nom += (finVoulue ? QStringLiteral(",i=") : QStringLiteral(",i<=")) + ValeurCle(courant);
+        const QString cle = finVoulue ? (entre1 ? QStringLiteral(",i>^=") : QStringLiteral(",i>_="))
+                                      : (entre1 ? QStringLiteral(",i^<=") : QStringLiteral(",i_<="));
+        nom += cle + ValeurCle(courant);
     }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
@@ -599,12 +603,23 @@ QString TDipole::TexteIEC(int j)
     if (!options.isEmpty())
         nom += QStringLiteral("={") + options.join(QLatin1Char(',')) + QLatin1Char('}');
     nom += apres;
-    if (!courant.isEmpty())
+    // Between its own terminals the symbol fills the path: its current arrow is laid apart,
+    // where the screen has it.
+    const bool decentre = Decentre(*this);
+    if (!courant.isEmpty() && decentre) {
+        const float s = CourantVersBorne2() ? -1 : 1;
+        if (!LigneSupplementaire.isEmpty())
+            LigneSupplementaire += QLatin1Char(' ');
+        LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) +
+                               QStringLiteral(" to [current direction={info=") + ValeurCle(courant) +
+                               QStringLiteral("}] ") + PointLatex(PointRel(40 * s, 0)) + QStringLiteral(" ;");
+    } else if (!courant.isEmpty())
+        // Where the current comes in, as on the screen.
         nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
-                                             : QStringLiteral("current direction'={near start,info=")) +
+                                             : QStringLiteral("current direction'={near end,info=")) +
               ValeurCle(courant) + QStringLiteral("},") + nom;
     piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ") + etiquette;
-    if (Decentre(*this))
+    if (decentre)
         piece = getNoeud(j)->TexteIEC() + VersBorne(*this, j) + QStringLiteral("to [") + nom + QStringLiteral("] ") +
                 etiquette + DepuisBorne(*this, 3 - j);
     AjouteTexteNoeudIEC(Nk, piece);

@@ -336,8 +336,8 @@ TEST_F(DipoleLatex, TikzLabelVoltageCurrentAndVariable)
         {dGC, false, "I", "U", "", "I,v^<=$U$"},
         {dBat, false, "E", "U", "", "battery,invert,v<=$U$"},
         {dGTac, false, "E", "U", "", "sV,v<=$U$"},
-        {dGT, false, "E", "", "i", "V,l=$E$,i=$i$"},
-        {dR, false, "R", "U", "I", "R,l=$R$,v^=$U$,i=$I$"},
+        {dGT, false, "E", "", "i", "V,l=$E$,i>^=$i$"},
+        {dR, false, "R", "U", "I", "R,l=$R$,v^=$U$,i>^=$I$"},
         {dR, true, "R=1", "", "", "vR,l=$R{=}1$"},
         {dC, true, "", "", "", "vC"},
         {dL, true, "L", "", "", "vL,l=$L$"},
@@ -467,7 +467,7 @@ TEST_F(DipoleLatex, IecAnnotations)
         bool variable;
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
-        {dR, false, "R", "", "I", "current direction'={near start,info=$I$},resistor={info'=$R$}"},
+        {dR, false, "R", "", "I", "current direction'={near end,info=$I$},resistor={info'=$R$}"},
         {dR, false, "", "", "", "resistor"},
         {dR, true, "", "", "", "resistor={adjustable}"},
         {dR, true, "R", "U", "", "resistor={info'=$R$,direction info={info=$U$},adjustable}"},
@@ -479,7 +479,7 @@ TEST_F(DipoleLatex, IecAnnotations)
         {dGTac, true, "", "U", "", "ac source={direction info={info=$U$}}"}, // never "adjustable"
         {dVCO, false, "", "", "", ""},
         {dMotor, true, "M", "", "", ""},
-        {dMotor, false, "M", "", "I", "current direction'={near start,info=$I$},"},
+        {dMotor, false, "M", "", "I", "current direction'={near end,info=$I$},"},
     };
     for (auto c : cas) {
         vide();

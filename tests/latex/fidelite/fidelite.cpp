@@ -566,6 +566,12 @@ QStringList CompareFleches(const Releve &r, const QImage &image, const QImage &i
                               .arg(f.genre, e.nom)
                               .arg(f.v, 0, 'f', 0)
                               .arg(et.v, 0, 'f', 0);
+            const float milieu = (et.umin + et.umax) / 2, milieuEcran = (f.umin + f.umax) / 2;
+            if (f.bout && !f.ecranSans && !vide && ((milieu > 0) != (milieuEcran > 0) || std::fabs(milieu) < 2))
+                fautes << QStringLiteral("%1 arrow of %2 at the other end (screen %3 along the axis, page %4)")
+                              .arg(f.genre, e.nom)
+                              .arg(milieuEcran, 0, 'f', 0)
+                              .arg(milieu, 0, 'f', 0);
         }
     }
     return fautes;

@@ -72,6 +72,10 @@ struct Releve {
         // The side of the axis the arrow lies on (the sign of v) is checked: a dipole's voltage
         // arrow, which each dialect puts beside the symbol.
         bool cote = false;
+        // The end of the symbol the arrow lies at (the sign of its middle along the axis, umin
+        // and umax being the screen's) is checked: a dipole's current arrow, which the screen
+        // and pst-circ put on the side the current comes in by.
+        bool bout = false;
     };
     std::vector<Fleche> fleches;
     bool horsSymbole = true; // look for ink away from every symbol and wire

@@ -354,7 +354,9 @@ void AjouteFleche(Releve &r, const Cas &c)
     f.sens = SensFleche(
         e, r.centre, r.demi, 1, [&](TPointF p) { return encre(avec, p) && !encre(vide, p); }, &rien, &et);
     f.cote = Fleches[c.modele].tension;
+    f.bout = !Fleches[c.modele].tension;
     f.v = et.v;
+    f.umin = et.umin, f.umax = et.umax;
     r.fleches.push_back(f);
     r.horsSymbole = false; // each dialect puts the arrow at its own distance from the symbol
     r.elements[0].sens = ElementEcran::Sens::Aucun; // the symbol's own way is checked without arrows
@@ -568,7 +570,9 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
                     &rien, &et);
                 fl.ecranSans = rien;
                 fl.cote = g == 0;
+                fl.bout = g == 1;
                 fl.v = et.v;
+                fl.umin = et.umin, fl.umax = et.umax;
                 parGenre[g].fleches.push_back(fl);
             }
         }
