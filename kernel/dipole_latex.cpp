@@ -573,7 +573,7 @@ QString TDipole::TexteIEC(int j)
     // A model without an IEC symbol is a plain line; its label stays, beside it on the screen's side.
     QString etiquette;
     if (nom.isEmpty() && avant.isEmpty()) {
-        if (!Fnom.isEmpty() && Modele != dMotor)
+        if (!Fnom.isEmpty())
             etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
                         QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
     }

@@ -438,7 +438,7 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         "height 2,shape=rectangle ee,transform shape},lowpass={info sloped=center:{\\tiny lowpass},info=$X$}",
         nullptr,
         nullptr,
-        "",
+        nullptr,
         "",
         "ac source={info'=$X$}",
     };
@@ -478,8 +478,8 @@ TEST_F(DipoleLatex, IecAnnotations)
         {dGT, false, "", "U", "", "voltage source={direction info={<-,info=$U$}}"},
         {dGTac, true, "", "U", "", "ac source={direction info={info=$U$}}"}, // never "adjustable"
         {dVCO, false, "", "", "", ""},
-        {dMotor, true, "M", "", "", ""},
-        {dMotor, false, "M", "", "I", "current direction'={near end,info=$I$},"},
+        {dMotor, true, "", "", "", ""},
+        {dMotor, false, "", "", "I", "current direction'={near end,info=$I$},"},
     };
     for (auto c : cas) {
         vide();

@@ -168,7 +168,7 @@ TEST_F(Details, IecGroundStylesAsOnTheScreen)
 // Models the IEC library has no symbol for are a plain line; their label is still written.
 TEST_F(Details, IecLabelKeptWithoutSymbol)
 {
-    for (gDipole modele : {dGTO, dinterC, dVCO, dAmpli, dGTac}) {
+    for (gDipole modele : {dGTO, dinterC, dVCO, dAmpli, dGTac, dMotor}) {
         int encre[2];
         for (int k = 0; k < 2; ++k) {
             EffaceObjets();
