@@ -1,6 +1,7 @@
 // Times the editor's own operations on generated diagrams of growing size, next to the bare
 // limits measured in the same run, and prints one table: medians, ratios to the limits and
 // growth from one size to the next. See README.md.
+#include "canvas_enregistreur.h"
 #include "canvas.h"
 #include "canvasqpainter.h"
 #include "ecrivains.h"

@@ -8,7 +8,7 @@
 #include "objet.h"
 #include "quadripole.h"
 #include "tension.h"
-#include "texte.h"
+#include "textelibre.h"
 #include "tripole.h"
 
 #include <stdexcept>

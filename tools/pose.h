@@ -8,7 +8,7 @@
 #include "monopole.h"
 #include "noeuds.h"
 #include "tension.h"
-#include "texte.h"
+#include "textelibre.h"
 #include "tripole.h"
 
 template <class T>

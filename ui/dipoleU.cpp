@@ -3,7 +3,7 @@
 #include "dialogues_form.h"
 #include "dipole.h"
 #include "inifile.h"
-#include "textes.h"
+#include "messages.h"
 #include "voltau.h"
 #include "voltaker.h"
 

@@ -2,7 +2,7 @@
 
 #include "dialogues_form.h"
 #include "quadripole.h"
-#include "textes.h"
+#include "messages.h"
 #include "voltau.h"
 #include "voltaker.h"
 

@@ -1,7 +1,7 @@
 #include "tripoleU.h"
 
 #include "dialogues_form.h"
-#include "textes.h"
+#include "messages.h"
 #include "tripole.h"
 #include "voltau.h"
 #include "voltaker.h"

@@ -12,7 +12,7 @@
 #include "noeuds.h"
 #include "objet.h"
 #include "quadripole.h"
-#include "texte.h"
+#include "textelibre.h"
 #include "tripole.h"
 #include "undo.h"
 

@@ -5,7 +5,7 @@
 #include "inifile.h"
 #include "noeuds.h"
 #include "objet.h"
-#include "textes.h"
+#include "messages.h"
 #include "voltau_form.h"
 
 #include <QCloseEvent>

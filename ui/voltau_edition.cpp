@@ -7,7 +7,7 @@
 #include "frame.h"
 #include "noeuds.h"
 #include "objet.h"
-#include "textes.h"
+#include "messages.h"
 #include "undo.h"
 
 #include <QAction>

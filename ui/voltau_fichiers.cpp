@@ -12,8 +12,8 @@
 #include "objet.h"
 #include "quadripole.h"
 #include "tension.h"
-#include "texte.h"
-#include "textes.h"
+#include "textelibre.h"
+#include "messages.h"
 #include "tripole.h"
 #include "voltau_form.h"
 

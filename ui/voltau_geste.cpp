@@ -1,7 +1,7 @@
 #include "voltau_geste.h"
 
 #include "objet.h"
-#include "textes.h"
+#include "messages.h"
 #include "voltau.h"
 #include "voltau_edition.h"
 

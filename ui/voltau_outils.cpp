@@ -9,8 +9,8 @@
 #include "noeuds.h"
 #include "objet.h"
 #include "quadripole.h"
-#include "texte.h"
-#include "textes.h"
+#include "textelibre.h"
+#include "messages.h"
 #include "tripole.h"
 #include "voltau_form.h"
 

@@ -1,4 +1,5 @@
 // Voltage arrows: defaults, node copying, angle, drawing, LaTeX lines, file section.
+#include "canvas_enregistreur.h"
 #include "carrefour.h"
 #include "dependants.h"
 #include "fabrique.h"

@@ -7,7 +7,7 @@
 #include "quadripole.h"
 #include "relie.h"
 #include "tension.h"
-#include "texte.h"
+#include "textelibre.h"
 #include "tripole.h"
 
 namespace {

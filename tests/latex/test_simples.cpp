@@ -3,7 +3,7 @@
 #include "frame.h"
 #include "latex_fixture.h"
 #include "monopole.h"
-#include "texte.h"
+#include "textelibre.h"
 
 #include <functional>
 

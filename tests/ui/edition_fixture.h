@@ -11,7 +11,7 @@
 #include "lien.h"
 #include "relie.h"
 #include "tension.h"
-#include "textes.h"
+#include "messages.h"
 #include "undo.h"
 #include "voltau_edition.h"
 

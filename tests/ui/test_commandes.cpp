@@ -9,7 +9,7 @@
 #include "monopole.h"
 #include "quadripole.h"
 #include "tension.h"
-#include "texte.h"
+#include "textelibre.h"
 #include "tripole.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "monopole.h"
 #include "quadripole.h"
 #include "tension.h"
-#include "texte.h"
+#include "textelibre.h"
 #include "tripole.h"
 
 #include <QLineEdit>

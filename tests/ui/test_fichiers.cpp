@@ -1,5 +1,6 @@
 // Diagram files: saving and loading every kind of element, malformed files, the New, Open,
 // Close and Save commands with their prompts, the recent files and the examples.
+#include "canvas_enregistreur.h"
 #include "voltau_fixture.h"
 
 #include "exemples.h"
@@ -15,7 +16,7 @@
 #include "pose.h"
 #include "quadripole.h"
 #include "tension.h"
-#include "texte.h"
+#include "textelibre.h"
 #include "tripole.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 // Creation tools: the tool bars and their buttons, what each button makes and the state it
 // enters, the text prompt, the link toggle, the pressed flags, pending elements freed when
 // the tool changes, and the icons drawn from the elements' own symbols.
+#include "canvas_enregistreur.h"
 #include "voltau_fixture.h"
 
 #include "carrefour.h"
@@ -9,8 +10,8 @@
 #include "frame.h"
 #include "monopole.h"
 #include "quadripole.h"
-#include "texte.h"
-#include "textes.h"
+#include "textelibre.h"
+#include "messages.h"
 #include "tripole.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
 // Painting the drawing area: what is drawn, in which order and state, and the menu state
 // that each paint leaves.
+#include "canvas_enregistreur.h"
 #include "voltau_fixture.h"
 
 #include <QAction>

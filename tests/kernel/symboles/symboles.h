@@ -2,6 +2,7 @@
 // The screen symbols as tables: every model of a family drawn at angle 0 on the recording
 // canvas, one "[model]" block of recorded calls each. The kernel tests compare them with the
 // files beside this header; the symboles_ecran target writes those files anew.
+#include "canvas_enregistreur.h"
 #include "canvas.h"
 #include "dipole.h"
 #include "quadripole.h"

@@ -2,6 +2,7 @@
 // Screen versus LaTeX: each case is drawn by the kernel on a recording and painting canvas,
 // written by one dialect's writer, compiled with real TeX, rendered to a bitmap by
 // Ghostscript, and the page is read back at the points where the screen has ink.
+#include "canvas_enregistreur.h"
 #include "canvas.h"
 #include "latex_harness.h"
 

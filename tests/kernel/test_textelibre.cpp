@@ -2,7 +2,7 @@
 #include "fabrique.h"
 #include "inifile.h"
 #include "noyau_fixture.h"
-#include "texte.h"
+#include "textelibre.h"
 
 using Texte = NoyauTest;
 

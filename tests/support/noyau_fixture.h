@@ -1,5 +1,6 @@
 #pragma once
 // A fresh kernel for every test, with its settings file in a private temporary folder.
+#include "canvas_enregistreur.h"
 #include "canvas.h"
 #include "imprime.h"
 #include "noeuds.h"

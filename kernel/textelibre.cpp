@@ -1,4 +1,4 @@
-#include "texte.h"
+#include "textelibre.h"
 
 #include "canvas.h"
 #include "carrefour.h"

@@ -1,4 +1,4 @@
-#include "textes.h"
+#include "messages.h"
 
 
 static bool Anglais() { return langue == en; }

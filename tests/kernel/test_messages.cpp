@@ -1,6 +1,6 @@
 // Window texts chosen by the language at the time of the call.
 #include "noyau_fixture.h"
-#include "textes.h"
+#include "messages.h"
 
 using Textes = NoyauTest;
 
