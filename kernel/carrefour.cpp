@@ -8,8 +8,6 @@
 
 #include <cmath>
 
-static const QString cleConnecte = QStringLiteral("C");
-
 TCarrefour::TCarrefour()
 {
     Nbornes = 1;
@@ -83,13 +81,13 @@ void TCarrefour::EcritFichier(TMemIniFile &F, int index)
 {
     const QString S = NomSection(Un_Carrefour, index);
     EcritEnTete(F, S);
-    F.WriteBool(S, cleConnecte, Fconnected);
+    F.WriteBool(S, stC, Fconnected);
 }
 
 void TCarrefour::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
-    Fconnected = F.ReadBool(S, cleConnecte, true);
+    Fconnected = F.ReadBool(S, stC, true);
 }
 
 int TCarrefour::NoeudProche(float Xs, float Ys, float &dMin) const { return BorneProche(Xs, Ys, dMin); }

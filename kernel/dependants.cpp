@@ -1,5 +1,6 @@
 #include "dependants.h"
 
+#include "cles.h"
 #include "inifile.h"
 #include "lien.h"
 #include "noeuds.h"
@@ -78,19 +79,19 @@ std::vector<TObjet *> Dependants(const std::vector<TObjet *> &elements)
 void EcritExtremites(TMemIniFile &F, const QString &S, const TObjet *debut, int borneDebut, const TObjet *fin,
                      int borneFin)
 {
-    F.WriteInteger(S, QStringLiteral("OD"), IndexObjet(debut));
-    F.WriteInteger(S, QStringLiteral("OF"), IndexObjet(fin));
-    F.WriteInteger(S, QStringLiteral("D"), borneDebut);
-    F.WriteInteger(S, QStringLiteral("F"), borneFin);
+    F.WriteInteger(S, stOD, IndexObjet(debut));
+    F.WriteInteger(S, stOF, IndexObjet(fin));
+    F.WriteInteger(S, stD, borneDebut);
+    F.WriteInteger(S, stF, borneFin);
 }
 
 bool LitExtremites(TMemIniFile &F, const QString &S, TObjet *&debut, int32_t &borneDebut, TObjet *&fin,
                    int32_t &borneFin)
 {
-    borneDebut = F.ReadInteger(S, QStringLiteral("D"), borneDebut);
-    borneFin = F.ReadInteger(S, QStringLiteral("F"), borneFin);
+    borneDebut = F.ReadInteger(S, stD, borneDebut);
+    borneFin = F.ReadInteger(S, stF, borneFin);
     auto element = [](int i) -> TObjet * { return (i >= 0 && i < ListeObjets->count()) ? (*ListeObjets)[i] : nullptr; };
-    debut = element(F.ReadInteger(S, QStringLiteral("OD"), 0));
-    fin = element(F.ReadInteger(S, QStringLiteral("OF"), 0));
+    debut = element(F.ReadInteger(S, stOD, 0));
+    fin = element(F.ReadInteger(S, stOF, 0));
     return debut && fin && BorneValide(debut, borneDebut) && BorneValide(fin, borneFin);
 }

@@ -18,13 +18,6 @@ const QString NomFiltre[NbFiltres] = {QStringLiteral("lowpass"), QStringLiteral(
                                       QStringLiteral("highpass"), QStringLiteral("bandstop")};
 
 namespace {
-const QString cleModele = QStringLiteral("M");
-const QString cleFiltre = QStringLiteral("F");
-const QString cleVariable = QStringLiteral("V");
-const QString cleTension = QStringLiteral("Tension");
-const QString cleCourantI = stCourant + QLatin1Char('I');
-const QString cleTensionI = QStringLiteral("TensionI");
-
 // A model read from a file keeps its value when it fits the byte it is stored in;
 // anything else becomes a value that no model has.
 gDipole ModeleLu(int32_t m)
@@ -62,13 +55,13 @@ TDipole::TDipole(gDipole ModeleD)
         return;
     // The model and the label always come from the tool, never from the defaults.
     const TMemIniFile &f = *reglages;
-    filtre = FiltreLu(f.ReadInteger(sectionDipole, cleFiltre, 0));
-    variable = f.ReadBool(sectionDipole, cleVariable, false);
-    tension = f.ReadString(sectionDipole, cleTension, QString());
+    filtre = FiltreLu(f.ReadInteger(sectionDipole, stF, 0));
+    variable = f.ReadBool(sectionDipole, stV, false);
+    tension = f.ReadString(sectionDipole, stTension, QString());
     courant = f.ReadString(sectionDipole, stCourant, QString());
     zigzag = f.ReadBool(sectionDipole, stzigzag, false);
-    inverseCourant = f.ReadBool(sectionDipole, cleCourantI, false);
-    inverseTension = f.ReadBool(sectionDipole, cleTensionI, false);
+    inverseCourant = f.ReadBool(sectionDipole, stCourantI, false);
+    inverseTension = f.ReadBool(sectionDipole, stTensionI, false);
 }
 
 TDipole *TDipole::CreateSimple() { return new TDipole(); }
@@ -130,37 +123,37 @@ void TDipole::EcritFichier(TMemIniFile &F, int index)
 {
     const QString s = NomSection(Un_dipole, index);
     EcritEnTete(F, s);
-    F.WriteInteger(s, cleModele, Modele);
-    F.WriteBool(s, cleVariable, variable);
-    F.WriteString(s, cleTension, tension);
+    F.WriteInteger(s, stM, Modele);
+    F.WriteBool(s, stV, variable);
+    F.WriteString(s, stTension, tension);
     F.WriteString(s, stCourant, courant);
     F.WriteBool(s, stzigzag, zigzag);
-    F.WriteBool(s, cleCourantI, inverseCourant);
-    F.WriteBool(s, cleTensionI, inverseTension);
+    F.WriteBool(s, stCourantI, inverseCourant);
+    F.WriteBool(s, stTensionI, inverseTension);
 }
 
 void TDipole::LitFichier(TMemIniFile &F, const QString &s)
 {
     TObjet::LitFichier(F, s);
-    Modele = ModeleLu(F.ReadInteger(s, cleModele, 0));
-    variable = F.ReadBool(s, cleVariable, variable);
-    tension = F.ReadString(s, cleTension, tension);
+    Modele = ModeleLu(F.ReadInteger(s, stM, 0));
+    variable = F.ReadBool(s, stV, variable);
+    tension = F.ReadString(s, stTension, tension);
     courant = F.ReadString(s, stCourant, courant);
     zigzag = F.ReadBool(s, stzigzag, zigzag);
-    inverseCourant = F.ReadBool(s, cleCourantI, false);
-    inverseTension = F.ReadBool(s, cleTensionI, false);
+    inverseCourant = F.ReadBool(s, stCourantI, false);
+    inverseTension = F.ReadBool(s, stTensionI, false);
 }
 
 void TDipole::EcritDefault()
 {
     MetAJourIni(FichierIni, [this](TMemIniFile &f) {
-        f.WriteInteger(sectionDipole, cleModele, Modele);
-        f.WriteInteger(sectionDipole, cleFiltre, filtre);
-        f.WriteBool(sectionDipole, cleVariable, variable);
-        f.WriteString(sectionDipole, cleTension, tension);
+        f.WriteInteger(sectionDipole, stM, Modele);
+        f.WriteInteger(sectionDipole, stF, filtre);
+        f.WriteBool(sectionDipole, stV, variable);
+        f.WriteString(sectionDipole, stTension, tension);
         f.WriteString(sectionDipole, stCourant, courant);
         f.WriteBool(sectionDipole, stzigzag, zigzag);
-        f.WriteBool(sectionDipole, cleCourantI, inverseCourant);
-        f.WriteBool(sectionDipole, cleTensionI, inverseTension);
+        f.WriteBool(sectionDipole, stCourantI, inverseCourant);
+        f.WriteBool(sectionDipole, stTensionI, inverseTension);
     });
 }

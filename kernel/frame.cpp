@@ -48,19 +48,14 @@ QString TFrame::DessineCircuitikz()
            QLatin1Char(';');
 }
 
-static const QString cleXD = QStringLiteral("XD");
-static const QString cleYD = QStringLiteral("YD");
-static const QString cleXF = QStringLiteral("XF");
-static const QString cleYF = QStringLiteral("YF");
-
 void TFrame::EcritFichier(TMemIniFile &F, int index)
 {
     const QString S = NomSection(Un_frame, index);
     EcritEnTete(F, S);
-    F.WriteFloat(S, cleXD, Debut.x);
-    F.WriteFloat(S, cleYD, Debut.y);
-    F.WriteFloat(S, cleXF, Fin.x);
-    F.WriteFloat(S, cleYF, Fin.y);
+    F.WriteFloat(S, stXD, Debut.x);
+    F.WriteFloat(S, stYD, Debut.y);
+    F.WriteFloat(S, stXF, Fin.x);
+    F.WriteFloat(S, stYF, Fin.y);
 }
 
 // A corner value; one beyond a plausible canvas counts as unreadable.
@@ -73,8 +68,8 @@ static float LitCoin(const TMemIniFile &F, const QString &S, const QString &cle,
 void TFrame::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
-    Debut = TPointF(LitCoin(F, S, cleXD, 0), LitCoin(F, S, cleYD, 0));
-    Fin = TPointF(LitCoin(F, S, cleXF, 10), LitCoin(F, S, cleYF, 10));
+    Debut = TPointF(LitCoin(F, S, stXD, 0), LitCoin(F, S, stYD, 0));
+    Fin = TPointF(LitCoin(F, S, stXF, 10), LitCoin(F, S, stYF, 10));
 }
 
 float TFrame::Proche(float Xs, float Ys) const

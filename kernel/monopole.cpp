@@ -10,9 +10,6 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-static const QString cleConnectingDot = QStringLiteral("connectingdot");
-static const QString cleMasse = QStringLiteral("Masse");
-
 TMonopole::TMonopole()
 {
     Nbornes = 1;
@@ -20,7 +17,7 @@ TMonopole::TMonopole()
     if (const auto f = LitReglages()) {
         Modele = static_cast<gMonopole>(f->ReadInteger(sectionMonopole, stModele, 0));
         ModeleM = static_cast<gMasse>(f->ReadInteger(sectionMasse, stModele, 0));
-        connectingDot = f->ReadBool(sectionMasse, cleConnectingDot, true);
+        connectingDot = f->ReadBool(sectionMasse, stConnectingDot, true);
     }
 }
 
@@ -150,8 +147,8 @@ void TMonopole::EcritFichier(TMemIniFile &F, int index)
 {
     const QString S = NomSection(Un_monopole, index);
     EcritEnTete(F, S);
-    F.WriteBool(S, cleConnectingDot, connectingDot);
-    F.WriteInteger(S, cleMasse, ModeleM);
+    F.WriteBool(S, stConnectingDot, connectingDot);
+    F.WriteInteger(S, stMasse, ModeleM);
     F.WriteInteger(S, stAntenne, ModeleA);
     F.WriteInteger(S, stModele, Modele);
 }
@@ -159,8 +156,8 @@ void TMonopole::EcritFichier(TMemIniFile &F, int index)
 void TMonopole::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
-    connectingDot = F.ReadBool(S, cleConnectingDot, connectingDot);
-    ModeleM = static_cast<gMasse>(F.ReadInteger(S, cleMasse, 0));
+    connectingDot = F.ReadBool(S, stConnectingDot, connectingDot);
+    ModeleM = static_cast<gMasse>(F.ReadInteger(S, stMasse, 0));
     ModeleA = static_cast<gAntenne>(F.ReadInteger(S, stAntenne, 0));
     Modele = static_cast<gMonopole>(F.ReadInteger(S, stModele, 0));
 }
@@ -171,6 +168,6 @@ void TMonopole::EcritDefault()
 {
     MetAJourIni(FichierIni, [this](TMemIniFile &f) {
         f.WriteInteger(sectionMasse, stModele, ModeleM);
-        f.WriteBool(sectionMasse, cleConnectingDot, connectingDot);
+        f.WriteBool(sectionMasse, stConnectingDot, connectingDot);
     });
 }

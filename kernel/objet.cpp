@@ -184,20 +184,20 @@ static bool LitCoordonnee(const TMemIniFile &F, const QString &S, const QString 
 
 void TObjet::LitFichier(TMemIniFile &F, const QString &S)
 {
-    LitCoordonnee(F, S, QStringLiteral("X"), FPointF.x);
+    LitCoordonnee(F, S, stX, FPointF.x);
     FPointF.x = Arrondi20(FPointF.x);
-    LitCoordonnee(F, S, QStringLiteral("Y"), FPointF.y);
+    LitCoordonnee(F, S, stY, FPointF.y);
     FPointF.y = Arrondi20(FPointF.y);
-    Fangle = F.ReadInteger(S, QStringLiteral("A"), Fangle);
-    Fnom = F.ReadString(S, QStringLiteral("nom"), Fnom);
+    Fangle = F.ReadInteger(S, stA, Fangle);
+    Fnom = F.ReadString(S, stNom, Fnom);
 }
 
 void TObjet::EcritEnTete(TMemIniFile &F, const QString &S) const
 {
-    F.WriteFloat(S, QStringLiteral("X"), FPointF.x);
-    F.WriteFloat(S, QStringLiteral("Y"), FPointF.y);
-    F.WriteInteger(S, QStringLiteral("A"), Fangle);
-    F.WriteString(S, QStringLiteral("nom"), Fnom);
+    F.WriteFloat(S, stX, FPointF.x);
+    F.WriteFloat(S, stY, FPointF.y);
+    F.WriteInteger(S, stA, Fangle);
+    F.WriteString(S, stNom, Fnom);
 }
 
 float TObjet::Proche(float Xs, float Ys) const

@@ -107,7 +107,7 @@ void TQuadripole::EcritFichier(TMemIniFile &F, int index)
 {
     const QString S = NomSection(Un_quadripole, index);
     EcritEnTete(F, S);
-    F.WriteInteger(S, QStringLiteral("M"), Modele);
+    F.WriteInteger(S, stM, Modele);
     F.WriteBool(S, stIdeal, ideal);
     F.WriteBool(S, stNoyau, noyau);
 }
@@ -116,7 +116,7 @@ void TQuadripole::LitFichier(TMemIniFile &F, const QString &s)
 {
     TObjet::LitFichier(F, s);
     // Every table is indexed by the model: a number outside them keeps the current model.
-    const int m = F.ReadInteger(s, QStringLiteral("M"), Modele);
+    const int m = F.ReadInteger(s, stM, Modele);
     if (ModeleQuadripoleValide(m))
         Modele = static_cast<gQuadripole>(m);
     ideal = F.ReadBool(s, stIdeal, ideal);
@@ -126,7 +126,7 @@ void TQuadripole::LitFichier(TMemIniFile &F, const QString &s)
 void TQuadripole::EcritDefault()
 {
     MetAJourIni(FichierIni, [this](TMemIniFile &F) {
-        F.WriteInteger(sectionQuadripole, QStringLiteral("M"), Modele);
+        F.WriteInteger(sectionQuadripole, stM, Modele);
         F.WriteBool(sectionQuadripole, stIdeal, ideal);
         F.WriteBool(sectionQuadripole, stNoyau, noyau);
     });

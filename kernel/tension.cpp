@@ -22,8 +22,8 @@ TTension::TTension()
     Fflottant = true;
     FgenreObjet = Une_tension;
     if (const auto f = LitReglages()) {
-        LabelOffset = f->ReadInteger(sectionTension, QStringLiteral("labelOffset"), 4);
-        straight = f->ReadBool(sectionTension, QStringLiteral("Straight"), true);
+        LabelOffset = f->ReadInteger(sectionTension, stLabelOffset, 4);
+        straight = f->ReadBool(sectionTension, stStraight, true);
     }
 }
 
@@ -200,8 +200,8 @@ void TTension::LitFichier(TMemIniFile &F, const QString &S)
 void TTension::EcritDefault()
 {
     MetAJourIni(FichierIni, [this](TMemIniFile &f) {
-        f.WriteInteger(sectionTension, QStringLiteral("labelOffset"), LabelOffset);
-        f.WriteBool(sectionTension, QStringLiteral("Straight"), straight);
+        f.WriteInteger(sectionTension, stLabelOffset, LabelOffset);
+        f.WriteBool(sectionTension, stStraight, straight);
     });
 }
 

@@ -9,11 +9,6 @@
 #include <cmath>
 #include <stdexcept>
 
-// Keys of the tripole's own that the other families do not share.
-static const QString stM = QStringLiteral("M");
-static const QString stHB = QStringLiteral("HB");
-static const QString stDG = QStringLiteral("DG");
-
 // The kinds stored as ordinals; a value outside its enumeration reads as the first one.
 static gTransistor LitTransistor(const TMemIniFile &f, const QString &section)
 {

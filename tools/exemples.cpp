@@ -2,6 +2,7 @@
 // and saved through the main window's own save.
 #include "exemples.h"
 
+#include "cles.h"
 #include "inifile.h"
 #include "pose.h"
 #include "quadripole.h"
@@ -371,8 +372,8 @@ bool EcritListeExemples(const QString &dossier)
     TMemIniFile liste(chemin);
     const std::vector<Exemple> &exemples = Exemples();
     for (size_t i = 0; i < exemples.size(); ++i) {
-        liste.WriteString(QString::number(i), QStringLiteral("Nom"), exemples[i].fichier);
-        liste.WriteString(QString::number(i), QStringLiteral("Texte"), exemples[i].texte);
+        liste.WriteString(QString::number(i), stNomExemple, exemples[i].fichier);
+        liste.WriteString(QString::number(i), stTexteExemple, exemples[i].texte);
     }
     return liste.UpdateFile();
 }

@@ -8,6 +8,7 @@
 //   exemples.tex        one line \Exemple{<name>}{<menu caption>} per example, in menu order
 //   fenetre.eps         the main window with the first example, drawn offscreen
 #include "ecrivains.h"
+#include "cles.h"
 #include "inifile.h"
 #include "outil.h"
 #include "voltau.h"
@@ -142,10 +143,10 @@ int main(int argc, char **argv)
         QString table;
         for (int i = 0; i <= 10 && ok; ++i) {
             const QString section = QString::number(i);
-            const QString fichier = liste.ReadString(section, QStringLiteral("Nom"), QString());
+            const QString fichier = liste.ReadString(section, stNomExemple, QString());
             if (fichier.isEmpty())
                 continue;
-            const QString texte = liste.ReadString(section, QStringLiteral("Texte"), fichier);
+            const QString texte = liste.ReadString(section, stTexteExemple, fichier);
             const QString chemin = exemples.filePath(fichier);
             if (!QFileInfo(chemin).isFile() || !f.OuvreFichier(chemin)) {
                 std::fprintf(stderr, "volta_figures: cannot open %s\n", qPrintable(chemin));

@@ -27,11 +27,6 @@ class TCanvas;
 class TObjet;
 class TvoltaMainForm;
 
-// Settings-file names owned by the main window.
-inline const QString sectionFichier = QStringLiteral("Fichier");
-inline const QString identMRU = QStringLiteral("MRU");
-inline const QString identLangue = QStringLiteral("Langue");
-
 // ---- Platform seams: every modal exchange with the user goes through these hooks, so
 // that tests can answer without blocking. Replace a member to change one behaviour.
 

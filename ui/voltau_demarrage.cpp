@@ -144,9 +144,9 @@ void TvoltaMainForm::LitIni()
     }
     const TMemIniFile &f = *reglages;
     // Only the low byte counts; a value that names no dialect gives the default one.
-    const int32_t m = f.ReadInteger(sectionFichier, QStringLiteral("Moteur"), mTikz) & 0xFF;
+    const int32_t m = f.ReadInteger(sectionFichier, stMoteur, mTikz) & 0xFF;
     moteur = m >= mPst && m <= mIEC ? static_cast<Tmoteur>(m) : mTikz;
-    straight = f.ReadBool(sectionTension, QStringLiteral("Straight"), true);
+    straight = f.ReadBool(sectionTension, stStraight, true);
     for (int i = 0; i <= 3; ++i) {
         try {
             const QString s = f.ReadString(sectionFichier, identMRU + QString::number(i), QString());
@@ -189,8 +189,8 @@ void TvoltaMainForm::FormClose()
         Plateforme.Message(this, EchecLectureReglages());
         return;
     }
-    f.WriteInteger(sectionFichier, QStringLiteral("Moteur"), static_cast<int32_t>(moteur));
-    f.WriteBool(sectionTension, QStringLiteral("Straight"), straight);
+    f.WriteInteger(sectionFichier, stMoteur, static_cast<int32_t>(moteur));
+    f.WriteBool(sectionTension, stStraight, straight);
     for (int i = 0; i < MruList.count(); ++i)
         f.WriteString(sectionFichier, identMRU + QString::number(i), MruList[i]);
     // Keys left from a longer list would come back at the next start.

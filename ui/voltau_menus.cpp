@@ -2,6 +2,7 @@
 // and the recent-file and examples items.
 #include "voltau.h"
 
+#include "cles.h"
 #include "inifile.h"
 #include "voltau_form.h"
 
@@ -184,11 +185,11 @@ void TvoltaMainForm::LitExemples()
         QAction *a = ItemsExemples[i];
         a->setVisible(false);
         const QString section = QString::number(i);
-        const QString nom = f.ReadString(section, QStringLiteral("Nom"), QString());
+        const QString nom = f.ReadString(section, stNomExemple, QString());
         if (nom.isEmpty())
             continue;
         a->setVisible(true);
-        FixeTexte(a, f.ReadString(section, QStringLiteral("Texte"), nom));
+        FixeTexte(a, f.ReadString(section, stTexteExemple, nom));
         ExemplesList[i] = nom;
         ExemplesItem->menuAction()->setVisible(true);
     }
