@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 TCarrefourDlg::TCarrefourDlg(QWidget *parent)
@@ -61,17 +60,7 @@ TCarrefourDlg::TCarrefourDlg(QWidget *parent)
     ConnectCB->setObjectName(QStringLiteral("ConnectCB"));
     FixeTexte(ConnectCB, QStringLiteral("Borne connectée"));
     ConnectCB->setGeometry(8, 211, 120, 29);
-    OKBtn = new QPushButton(this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    FixeTexte(OKBtn, QStringLiteral("OK"));
-    OKBtn->setGeometry(8, 248, 40, 22);
-    Button3 = new QPushButton(this);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    FixeTexte(Button3, AbandonCaption);
-    Button3->setAutoDefault(false);
-    Button3->setGeometry(64, 248, 70, 22);
-    LieOK(OKBtn);
-    LieAbandon(Button3);
+    BoutonsOKAbandon(this, OKBtn, "OKBtn", {8, 248, 40, 22}, Button3, "Button3", {64, 248, 70, 22});
 }
 
 int TCarrefourDlg::Tag(const QRadioButton *b) { return b->property("Tag").toInt(); }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFrame>
 #include <QShowEvent>
 #include <QListWidget>
 #include <QLocale>
@@ -58,15 +59,30 @@ void TDialogueOptions::OKClique()
     accept();
 }
 
-void TDialogueOptions::LieOK(QPushButton *b)
+void TDialogueOptions::BoutonsOKAbandon(QWidget *parent, QPushButton *&ok, const char *nomOK, const QRect &placeOK,
+                                        QPushButton *&abandon, const char *nomAbandon, const QRect &placeAbandon)
 {
-    b->setDefault(true);
-    connect(b, &QAbstractButton::clicked, this, [this] { OKClique(); });
+    ok = new QPushButton(parent);
+    ok->setObjectName(QString::fromLatin1(nomOK));
+    FixeTexte(ok, QStringLiteral("OK"));
+    ok->setGeometry(placeOK);
+    abandon = new QPushButton(parent);
+    abandon->setObjectName(QString::fromLatin1(nomAbandon));
+    FixeTexte(abandon, AbandonCaption);
+    abandon->setAutoDefault(false);
+    abandon->setGeometry(placeAbandon);
+    ok->setDefault(true);
+    connect(ok, &QAbstractButton::clicked, this, [this] { OKClique(); });
+    connect(abandon, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-void TDialogueOptions::LieAbandon(QAbstractButton *b)
+QFrame *TDialogueOptions::PanneauBoutons(const QRect &place)
 {
-    connect(b, &QAbstractButton::clicked, this, &QDialog::reject);
+    auto *f = new QFrame(this);
+    f->setObjectName(QStringLiteral("Bevel"));
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setGeometry(place);
+    return f;
 }
 
 void TDialogueOptions::EcritDefautSignale(TObjet *o)

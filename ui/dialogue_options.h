@@ -10,9 +10,10 @@
 #include <functional>
 #include <stdexcept>
 
-class QAbstractButton;
+class QFrame;
 class QListWidget;
 class QPushButton;
+class QRect;
 class TObjet;
 
 // Shows a dialog modally and returns its result; tests replace it to answer without blocking.
@@ -66,9 +67,13 @@ protected:
     virtual void FormActivate() = 0;
     virtual void OKHandler() = 0;
 
-    // Binds a button as the OK button (default button, runs OKClique) or the cancel button.
-    void LieOK(QPushButton *b);
-    void LieAbandon(QAbstractButton *b);
+    // The OK and cancel buttons every option dialog ends with, made in that order on `parent`
+    // with the names and places the dialog gives: OK is the default button and runs OKClique,
+    // cancel is never default and closes the dialog.
+    void BoutonsOKAbandon(QWidget *parent, QPushButton *&ok, const char *nomOK, const QRect &placeOK,
+                          QPushButton *&abandon, const char *nomAbandon, const QRect &placeAbandon);
+    // The framed panel, named Bevel, that the two buttons stand on.
+    QFrame *PanneauBoutons(const QRect &place);
 
     // Stores the element's options as defaults. A settings file that cannot be read or
     // written is reported; the edit itself stands.

@@ -8,7 +8,6 @@
 #include "voltaker.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,21 +125,8 @@ TDipoleDlg::TDipoleDlg(QWidget *parent)
 
     defautCB = coche("defautCB", DefautCaption, 8, 381, 281, 17);
 
-    Bevel = new QFrame(this);
-    nomme(Bevel, "Bevel");
-    Bevel->setFrameShape(QFrame::StyledPanel);
-    Bevel->setGeometry(429 - 109, 0, 109, 437);
-    OKbtn = new QPushButton(Bevel);
-    nomme(OKbtn, "OKbtn");
-    FixeTexte(OKbtn, QStringLiteral("OK"));
-    OKbtn->setGeometry(16, 48, 80, 22);
-    escBtn = new QPushButton(Bevel);
-    nomme(escBtn, "escBtn");
-    FixeTexte(escBtn, AbandonCaption);
-    escBtn->setAutoDefault(false);
-    escBtn->setGeometry(16, 104, 80, 22);
-    LieOK(OKbtn);
-    LieAbandon(escBtn);
+    Bevel = PanneauBoutons({429 - 109, 0, 109, 437});
+    BoutonsOKAbandon(Bevel, OKbtn, "OKbtn", {16, 48, 80, 22}, escBtn, "escBtn", {16, 104, 80, 22});
 
     // A click on the selected model counts as a choice too.
     connect(GenreLB, &QListWidget::itemSelectionChanged, this, [this] { Protege([this] { GenreLBClick(); }); });

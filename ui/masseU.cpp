@@ -5,9 +5,7 @@
 #include "voltaker.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QListWidget>
-#include <QPushButton>
 
 TMasseDlg::TMasseDlg(QWidget *parent)
     : TDialogueOptions(parent, QStringLiteral("MasseDlg"), 245, 172, LangMasse())
@@ -31,21 +29,8 @@ TMasseDlg::TMasseDlg(QWidget *parent)
     FixeTexte(ConnectCB, QStringLiteral("connecting dot"));
     ConnectCB->setGeometry(8, 144, 120, 19);
 
-    Bevel = new QFrame(this);
-    Bevel->setObjectName(QStringLiteral("Bevel"));
-    Bevel->setFrameShape(QFrame::StyledPanel);
-    Bevel->setGeometry(128, 0, 112, 116);
-    Button1 = new QPushButton(Bevel);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    FixeTexte(Button1, QStringLiteral("OK"));
-    Button1->setGeometry(16, 16, 80, 22);
-    Button2 = new QPushButton(Bevel);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    FixeTexte(Button2, AbandonCaption);
-    Button2->setAutoDefault(false);
-    Button2->setGeometry(16, 64, 80, 22);
-    LieOK(Button1);
-    LieAbandon(Button2);
+    Bevel = PanneauBoutons({128, 0, 112, 116});
+    BoutonsOKAbandon(Bevel, Button1, "Button1", {16, 16, 80, 22}, Button2, "Button2", {16, 64, 80, 22});
 }
 
 void TMasseDlg::FormShow()

@@ -7,12 +7,10 @@
 #include "voltaker.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 
 TQuadripoleDlg::TQuadripoleDlg(QWidget *parent)
@@ -63,21 +61,8 @@ TQuadripoleDlg::TQuadripoleDlg(QWidget *parent)
     FixeTexte(defautCB, DefautCaption);
     defautCB->setGeometry(12, 177, 241, 17);
 
-    Bevel = new QFrame(this);
-    Bevel->setObjectName(QStringLiteral("Bevel"));
-    Bevel->setFrameShape(QFrame::StyledPanel);
-    Bevel->setGeometry(366 - 105, 0, 105, 202);
-    OKBtn = new QPushButton(Bevel);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    FixeTexte(OKBtn, QStringLiteral("OK"));
-    OKBtn->setGeometry(16, 24, 80, 22);
-    escBtn = new QPushButton(Bevel);
-    escBtn->setObjectName(QStringLiteral("escBtn"));
-    FixeTexte(escBtn, AbandonCaption);
-    escBtn->setAutoDefault(false);
-    escBtn->setGeometry(16, 80, 80, 22);
-    LieOK(OKBtn);
-    LieAbandon(escBtn);
+    Bevel = PanneauBoutons({366 - 105, 0, 105, 202});
+    BoutonsOKAbandon(Bevel, OKBtn, "OKBtn", {16, 24, 80, 22}, escBtn, "escBtn", {16, 80, 80, 22});
 
     for (QRadioButton *b : {PSTricksBtn, tIKZBtn})
         connect(b, &QRadioButton::toggled, this, [this] { Protege([this] { MoteurRGExit(); }); });

@@ -5,11 +5,9 @@
 #include "voltaker.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 
 TTensionDlg::TTensionDlg(QWidget *parent)
@@ -45,21 +43,8 @@ TTensionDlg::TTensionDlg(QWidget *parent)
     FixeTexte(DefautCB, DefautCaption);
     DefautCB->setGeometry(8, 159, 241, 17);
 
-    Bevel = new QFrame(this);
-    Bevel->setObjectName(QStringLiteral("Bevel"));
-    Bevel->setFrameShape(QFrame::StyledPanel);
-    Bevel->setGeometry(143, 0, 127, 113);
-    OKBtn = new QPushButton(Bevel);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    FixeTexte(OKBtn, QStringLiteral("OK"));
-    OKBtn->setGeometry(24, 24, 80, 22);
-    escBtn = new QPushButton(Bevel);
-    escBtn->setObjectName(QStringLiteral("escBtn"));
-    FixeTexte(escBtn, AbandonCaption);
-    escBtn->setAutoDefault(false);
-    escBtn->setGeometry(24, 80, 80, 22);
-    LieOK(OKBtn);
-    LieAbandon(escBtn);
+    Bevel = PanneauBoutons({143, 0, 127, 113});
+    BoutonsOKAbandon(Bevel, OKBtn, "OKBtn", {24, 24, 80, 22}, escBtn, "escBtn", {24, 80, 80, 22});
 }
 
 void TTensionDlg::FormShow()

@@ -7,12 +7,10 @@
 #include "voltaker.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -114,21 +112,8 @@ TTripoleDlg::TTripoleDlg(QWidget *parent)
 
     defautCB = coche(this, "defautCB", DefautCaption, 8, 428, 281, 17);
 
-    Bevel = new QFrame(this);
-    Bevel->setObjectName(QStringLiteral("Bevel"));
-    Bevel->setFrameShape(QFrame::StyledPanel);
-    Bevel->setGeometry(200, 0, 134, 145);
-    OKbtn = new QPushButton(Bevel);
-    OKbtn->setObjectName(QStringLiteral("OKbtn"));
-    FixeTexte(OKbtn, QStringLiteral("OK"));
-    OKbtn->setGeometry(24, 24, 80, 22);
-    escBtn = new QPushButton(Bevel);
-    escBtn->setObjectName(QStringLiteral("escBtn"));
-    FixeTexte(escBtn, AbandonCaption);
-    escBtn->setAutoDefault(false);
-    escBtn->setGeometry(24, 104, 80, 22);
-    LieOK(OKbtn);
-    LieAbandon(escBtn);
+    Bevel = PanneauBoutons({200, 0, 134, 145});
+    BoutonsOKAbandon(Bevel, OKbtn, "OKbtn", {24, 24, 80, 22}, escBtn, "escBtn", {24, 104, 80, 22});
 
     for (QListWidget *l : {modeleLB, TransistorLB}) {
         connect(l, &QListWidget::itemSelectionChanged, this, [this] { Protege([this] { modeleLBClick(); }); });
