@@ -88,7 +88,7 @@ public:
 
 private:
     TDipole(); // CreateSimple
-    int angleNormal() const { return ((Fangle % 8) + 8) % 8; }
+    int angleNormal() const { return AngleModulo8(Fangle); }
 
     // Gives a free terminal its node; true when one was made or found.
     bool noeudLibre(indexBornes i);

@@ -280,7 +280,7 @@ TPointF TObjet::PointRel(TPointF origine, int32_t angle, float larg, float haut)
     static const double c = std::sqrt(2.0) / 2;
     const double l = larg, h = haut;
     double dx, dy;
-    switch (((angle % 8) + 8) % 8) {
+    switch (AngleModulo8(angle)) {
     case 0: dx = l; dy = h; break;
     case 1: dx = c * (l + h); dy = c * (h - l); break;
     case 2: dx = h; dy = -l; break;

@@ -84,7 +84,7 @@ Torientation TQuadripole::getOrientation(indexBornes i) const
     if (i >= 1 && i <= 4 && FIndexNoeud[i] != 0)
         return oNone;
     // An angle read from a file may lie outside 0 to 7; the geometry takes it modulo 8.
-    const int a = ((Fangle % 8) + 8) % 8;
+    const int a = AngleModulo8(Fangle);
     return (a == 2 || a == 6) ? oVert : oHoriz;
 }
 

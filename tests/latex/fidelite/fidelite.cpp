@@ -116,7 +116,7 @@ TPointF DansRepere(const ElementEcran &e, TPointF p)
     static const double c = std::sqrt(2.0) / 2;
     const double dx = static_cast<double>(p.x) - e.position.x, dy = static_cast<double>(p.y) - e.position.y;
     double l, h;
-    switch (((e.angle % 8) + 8) % 8) {
+    switch (AngleModulo8(e.angle)) {
     case 0: l = dx; h = dy; break;
     case 1: l = c * (dx - dy); h = c * (dx + dy); break;
     case 2: l = -dy; h = dx; break;
@@ -133,7 +133,7 @@ TPointF HorsRepere(const ElementEcran &e, float l, float h)
 {
     static const double c = std::sqrt(2.0) / 2;
     double dx, dy;
-    switch (((e.angle % 8) + 8) % 8) {
+    switch (AngleModulo8(e.angle)) {
     case 0: dx = l; dy = h; break;
     case 1: dx = c * (l + h); dy = c * (h - l); break;
     case 2: dx = h; dy = -l; break;
