@@ -919,7 +919,7 @@ private slots:
         QVERIFY(EcritListeExemples(ecrits));
         QVERIFY2(Lit(sources.filePath(QStringLiteral("Exemples.ini"))) == Lit(ecrits + QStringLiteral("/Exemples.ini")),
                  refaire);
-        QStringList attendus{QStringLiteral("Exemples.ini")};
+        QStringList attendus{QStringLiteral("Exemples.ini"), QStringLiteral("README.md")};
         for (const Exemple &e : Exemples()) {
             TvoltaMainForm f;
             const QString ecrit = ecrits + QLatin1Char('/') + e.fichier;
@@ -934,7 +934,8 @@ private slots:
             attendus << e.fichier;
         }
         QCOMPARE(int(Exemples().size()), 11); // every slot of the menu
-        // Nothing else lies in the folder: every file there is one the menu lists.
+        // Nothing else lies in the folder: every file there is one the menu lists, or the note
+        // that says where they come from.
         attendus.sort();
         QCOMPARE(sources.entryList(QDir::Files, QDir::Name), attendus);
     }
