@@ -37,29 +37,12 @@ protected:
             o->EcritLatex();
         return LignesLatex;
     }
-    // The CircuiTikZ or IEC lines of the elements, asked as the picture writers ask.
+    // The CircuiTikZ or IEC lines of the elements, from the picture writers' own passes.
     static QStringList chemins(bool iec = false, bool relie = false)
     {
         moteur = iec ? mIEC : mTikz;
         cherche(relie);
-        QStringList l;
-        for (TObjet *o : *ListeObjets) {
-            const QString s = iec ? o->DessineIEC() : o->DessineCircuitikz();
-            if (!s.isEmpty())
-                l << s;
-        }
-        for (TObjet *o : *ListeObjets)
-            for (int j = 1; o->Atracer(); ++j) {
-                LigneSupplementaire.clear();
-                const QString s = iec ? o->TexteIEC(j) : o->TexteCircuitikz(j);
-                if (!s.isEmpty())
-                    l << QStringLiteral("\\draw ") + s + QStringLiteral(" ;");
-                if (!LigneSupplementaire.isEmpty())
-                    l << LigneSupplementaire;
-                if (j > 10)
-                    break;
-            }
-        return l;
+        return iec ? CheminsIEC() : CheminsCircuitikz();
     }
     void vide()
     {

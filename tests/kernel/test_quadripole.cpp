@@ -23,27 +23,6 @@ TQuadripole *Place(gQuadripole m, const QString &nom = QString(), TPointF p = TP
     return q;
 }
 
-// The CircuiTikZ writer's passes over the diagram: stand-alone lines, then pieces
-// for as long as each element asks to give them.
-QStringList LignesTikz()
-{
-    QStringList l;
-    for (TObjet *o : *ListeObjets) {
-        const QString s = o->DessineCircuitikz();
-        if (!s.isEmpty())
-            l << s;
-    }
-    for (TObjet *o : *ListeObjets)
-        for (int j = 1; o->Atracer(); ++j) {
-            if (j > 100)
-                throw std::runtime_error("pieces never end");
-            const QString s = o->TexteCircuitikz(j);
-            if (!s.isEmpty())
-                l << QStringLiteral("\\draw ") + s + QStringLiteral(" ;");
-        }
-    return l;
-}
-
 } // namespace
 
 TEST_F(Quadripole, TerminalsFollowDialectAndModel)
@@ -266,7 +245,7 @@ TEST_F(Quadripole, TikzPictureHasNoNodeLines)
     InitNoeuds();
     OrigineLatex = TPointF(160, 240);
     Place(qTransfo, QStringLiteral("T1"));
-    EXPECT_EQ(LignesTikz(), (QStringList{"\\draw (1,1) node[transformer,yscale=0.952] (T) {} (T.base) node{$T1$} ;",
+    EXPECT_EQ(CheminsCircuitikz(), (QStringList{"\\draw (1,1) node[transformer,yscale=0.952] (T) {} (T.base) node{$T1$} ;",
                                          "\\draw  (0,2) -| (T.A1) (T.A2) |- (0,0)  ;",
                                          "\\draw  (2,2) -| (T.B1) (T.B2) |- (2,0)  ;"}));
 }
@@ -278,7 +257,7 @@ TEST_F(Quadripole, TwoCouplersGetDistinctObjectNames)
     OrigineLatex = TPointF(160, 240);
     TQuadripole *a = Place(qOptoC, QStringLiteral("A"));
     TQuadripole *b = Place(qGenerique, QStringLiteral("B"), TPointF(400, 200));
-    const QStringList l = LignesTikz();
+    const QStringList l = CheminsCircuitikz();
     ASSERT_EQ(l.size(), 6);
     EXPECT_NE(a->FnomObjet, b->FnomObjet);
     EXPECT_EQ(a->FnomObjet, "C");
@@ -296,7 +275,7 @@ TEST_F(Quadripole, PathContinuesThroughSharedNode)
     OrigineLatex = TPointF(160, 240);
     TQuadripole *a = Place(qTransfo, QStringLiteral("A"));
     TQuadripole *b = Place(qTransfo, QStringLiteral("B"), TPointF(280, 200));
-    const QStringList l = LignesTikz();
+    const QStringList l = CheminsCircuitikz();
     EXPECT_EQ(a->Noeud(3), b->Noeud(1));
     EXPECT_EQ(l, (QStringList{"\\draw (1,1) node[transformer,yscale=0.952] (T) {} (T.base) node{$A$} ;",
                               "\\draw (3,1) node[transformer,yscale=0.952] (T0) {} (T0.base) node{$B$} ;",
