@@ -40,11 +40,12 @@ void EffaceDeclarations()
         n->declare = false;
 }
 
-// The two orders of the node search. The writers search in one pass in list order:
-// nodes are then made, hence named and given their "\pnode" lines, in list order, and
-// the pictures keep those names; a voltage arrow searched before the wire at its end
-// finds no node there and makes its own when it writes. Painting names nothing on a
-// page, so it searches in the order each kind needs (CalculeNoeudsDessin, below).
+// The two orders of the node search. The writers search in one pass in list order, so
+// nodes are made, hence named and given their "\pnode" lines, in list order: another
+// order would rename the nodes of the pictures. A voltage arrow searched before the wire
+// at its end finds no node there yet and takes one by position when it writes
+// (TTension::NoeudsBouts). Painting writes no names, so it searches in the order each
+// kind needs (CalculeNoeudsDessin, below).
 void ChercheTousNoeuds()
 {
     for (TObjet *o : *ListeObjets)

@@ -438,34 +438,15 @@ TEST_F(Quadripole, CopyAndSnapshot)
     EXPECT_FALSE(sq->ideal);
 }
 
-namespace {
-
-// The text the writers hand to the clipboard.
-class QuadripoleImages : public NoyauTest {
-protected:
-    void SetUp() override
-    {
-        NoyauTest::SetUp();
-        CopiePressePapiers = [this](const QString &t) { presse = t; };
-    }
-    void TearDown() override
-    {
-        CopiePressePapiers = nullptr;
-        NoyauTest::TearDown();
-    }
-    QStringList lignes() const { return presse.split(QLatin1Char('\n')); }
-    QString presse;
-};
-
-} // namespace
+// The lines the writers hand to the clipboard.
+using QuadripoleImages = NoyauTest;
 
 TEST_F(QuadripoleImages, LoneQuadripoleInPstThenCircuitikz)
 {
     moteur = mPst;
     InitNoeuds(); // the paint before the export
     Place(qTransfo, QStringLiteral("T1"));
-    EcritPst();
-    const QStringList pst = lignes();
+    const QStringList pst = ImagePst();
     const int debut = pst.indexOf(QStringLiteral("%\\psset{intensitywidth=3\\pslinewidth}"));
     ASSERT_GE(debut, 0);
     EXPECT_EQ(pst.mid(debut + 1), (QStringList{"\\pnode (0.5,3.5) {T1Ea}", "\\pnode (0.5,0.5) {T1Eb}",
@@ -473,11 +454,11 @@ TEST_F(QuadripoleImages, LoneQuadripoleInPstThenCircuitikz)
                                                "\\transformer(T1Ea)(T1Eb)(T1Sa)(T1Sb){$T1$}", "\\end{pspicture}",
                                                "%\\normalsize"}));
     // The origin comes from the pst-circ sizes of the last reset; the terminals from the CircuiTikZ ones.
-    EcritCircuitikz();
-    EXPECT_EQ(lignes(), (QStringList{"\\begin{tikzpicture}",
-                                     "\\draw (2,2) node[transformer,yscale=0.952] (T) {} (T.base) node{$T1$} ;",
-                                     "\\draw  (1,3) -| (T.A1) (T.A2) |- (1,1)  ;",
-                                     "\\draw  (3,3) -| (T.B1) (T.B2) |- (3,1)  ;", "\\end{tikzpicture}"}));
+    const QStringList tikz = ImageCircuitikz();
+    EXPECT_EQ(tikz, (QStringList{"\\begin{tikzpicture}",
+                                 "\\draw (2,2) node[transformer,yscale=0.952] (T) {} (T.base) node{$T1$} ;",
+                                 "\\draw  (1,3) -| (T.A1) (T.A2) |- (1,1)  ;",
+                                 "\\draw  (3,3) -| (T.B1) (T.B2) |- (3,1)  ;", "\\end{tikzpicture}"}));
     EXPECT_FALSE((*ListeObjets)[0]->Atracer());
 }
 
@@ -487,8 +468,7 @@ TEST_F(QuadripoleImages, IecPictureEndsAndHoldsNothing)
     // Flags left set, as after a CircuiTikZ picture that stopped half-way.
     q->primaireAtracer = true;
     q->secondaireAtracer = true;
-    EcritIEC();
-    EXPECT_EQ(lignes(), (QStringList{"\\begin{tikzpicture}[circuit ee IEC]", "\\end{tikzpicture}"}));
+    EXPECT_EQ(ImageIEC(), (QStringList{"\\begin{tikzpicture}[circuit ee IEC]", "\\end{tikzpicture}"}));
     EXPECT_FALSE(q->Atracer());
     EXPECT_EQ(moteur, mIEC);
 }
