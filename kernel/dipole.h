@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-enum gDipole : uint8_t {
+enum gDipole : TOrdinalModele {
     dR,
     dC,
     dL,

@@ -92,16 +92,7 @@ inline constexpr TModeleDipole ModelesDipole[] = {
 
 static_assert(std::size(ModelesDipole) == NbModelesDipole, "one row per dipole model");
 
-namespace detail {
-constexpr bool RangsDansLOrdre()
-{
-    for (int m = 0; m < NbModelesDipole; ++m)
-        if (ModelesDipole[m].modele != m)
-            return false;
-    return true;
-}
-} // namespace detail
-static_assert(detail::RangsDansLOrdre(), "the rows follow gDipole");
+static_assert(LignesDansLOrdre(ModelesDipole), "the rows follow gDipole");
 
 // The row of a model, or null for a value that no model has (one read from a file).
 inline const TModeleDipole *ModeleDipole(int m)
