@@ -1,20 +1,12 @@
 // Diagram files: New, Open, Close, Save, Save as, the recent files and the examples.
 #include "voltau.h"
 
-#include "carrefour.h"
 #include "dependants.h"
-#include "dipole.h"
-#include "frame.h"
+#include "fabrique.h"
 #include "inifile.h"
-#include "lien.h"
-#include "monopole.h"
 #include "noeuds.h"
 #include "objet.h"
-#include "quadripole.h"
-#include "tension.h"
-#include "textelibre.h"
 #include "messages.h"
-#include "tripole.h"
 #include "voltau_form.h"
 
 #include <QAction>
@@ -94,35 +86,6 @@ QString AvecExtensionPst(const QString &nom)
     const int slash = static_cast<int>(nom.lastIndexOf(QLatin1Char('/')));
     const int point = static_cast<int>(nom.lastIndexOf(QLatin1Char('.')));
     return (point > slash ? nom.left(point) : nom) + QStringLiteral(".pst");
-}
-
-// The element a section stands for, by the first letter of its name; nil for none.
-std::unique_ptr<TObjet> NouvelElement(const QString &section)
-{
-    if (section.isEmpty())
-        return nullptr;
-    switch (section.at(0).unicode()) {
-    case 'A':
-        return std::make_unique<TTexte>();
-    case 'D':
-        return std::unique_ptr<TObjet>(TDipole::CreateSimple());
-    case 'F':
-        return std::make_unique<TFrame>();
-    case 'L':
-        return std::make_unique<Tlien>();
-    case 'M':
-        return std::make_unique<TMonopole>();
-    case 'N':
-        return std::make_unique<TCarrefour>();
-    case 'Q':
-        return std::unique_ptr<TObjet>(TQuadripole::CreateSimple());
-    case 'T':
-        return std::unique_ptr<TObjet>(TTripole::CreateSimple());
-    case 'V':
-        return std::make_unique<TTension>();
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace
@@ -270,7 +233,7 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
     // Grounds and voltage arrows take their defaults from the settings: read once.
     const TReglagesPartages reglages;
     for (const QString &section : sections) {
-        std::unique_ptr<TObjet> o = NouvelElement(section);
+        std::unique_ptr<TObjet> o = ElementDeSection(section);
         if (!o)
             continue;
         try {
