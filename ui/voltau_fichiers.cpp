@@ -221,9 +221,8 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
     }
     // A file of another kind is left alone: not opened, so that Save cannot overwrite it.
     const QStringList sections = f.ReadSections();
-    const bool schema = std::any_of(sections.cbegin(), sections.cend(), [](const QString &s) {
-        return !s.isEmpty() && QStringLiteral("ADFLMNQTV").contains(s.at(0)); // the kinds read below
-    });
+    const bool schema = std::any_of(sections.cbegin(), sections.cend(),
+                                    [](const QString &s) { return GenreDeSection(s).has_value(); });
     if (!schema && !SansContenu(nom)) {
         Plateforme.Message(this, PasUnSchema(nom));
         return false;
