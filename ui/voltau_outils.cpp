@@ -2,11 +2,9 @@
 #include "voltau.h"
 
 #include "canvasqpainter.h"
-#include "carrefour.h"
 #include "dipole.h"
 #include "fabrique.h"
 #include "frame.h"
-#include "monopole.h"
 #include "noeuds.h"
 #include "objet.h"
 #include "quadripole.h"
