@@ -1,5 +1,6 @@
 #pragma once
 // The main window: tool bars, drawing area, menus, settings file, painting and language.
+#include "document.h"
 #include "traduction.h"
 #include "voltau_geste.h"
 #include "voltaker.h"
@@ -28,8 +29,6 @@ class TObjet;
 class TvoltaMainForm;
 
 // Settings-file names owned by the main window.
-inline const QString sectionFichier = QStringLiteral("Fichier");
-inline const QString identMRU = QStringLiteral("MRU");
 inline const QString identLangue = QStringLiteral("Langue");
 
 // ---- Platform seams: every modal exchange with the user goes through these hooks, so
@@ -175,9 +174,11 @@ public:
     }
 
     // ---- Fields.
-    QStringList MruList;
-    QString NomFichier;
-    bool fichierModifie = false;
+    // The file name, modified flag and recent files; the fields of the same names are it.
+    TDocument Document;
+    QStringList &MruList = Document.MruList;
+    QString &NomFichier = Document.NomFichier;
+    bool &fichierModifie = Document.fichierModifie;
     // The gesture under way, with its pending element and overlays; the fields of the
     // same names read it.
     TGeste Geste{*this};
@@ -261,6 +262,7 @@ public:
     // Replaces the diagram by the file's content; false (reported, nothing changed) when
     // the file cannot be read.
     bool OuvreFichier(const QString &nom);
+    // The document's recent files, and the menu that shows them.
     void AjouteMRU(const QString &nom);
     void SupprimeMRU(const QString &nom);
 

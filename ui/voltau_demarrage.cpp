@@ -147,15 +147,7 @@ void TvoltaMainForm::LitIni()
     const int32_t m = f.ReadInteger(sectionFichier, QStringLiteral("Moteur"), mTikz) & 0xFF;
     moteur = m >= mPst && m <= mIEC ? static_cast<Tmoteur>(m) : mTikz;
     straight = f.ReadBool(sectionTension, QStringLiteral("Straight"), true);
-    for (int i = 0; i <= 3; ++i) {
-        try {
-            const QString s = f.ReadString(sectionFichier, identMRU + QString::number(i), QString());
-            if (!s.isEmpty())
-                MruList.append(s);
-        } catch (...) {
-            // An entry that cannot be read is skipped.
-        }
-    }
+    Document.LitMRU(f);
     codeLangue = f.ReadString(sectionFichier, identLangue, codeLangue);
     MajMRU();
 }
@@ -191,11 +183,7 @@ void TvoltaMainForm::FormClose()
     }
     f.WriteInteger(sectionFichier, QStringLiteral("Moteur"), static_cast<int32_t>(moteur));
     f.WriteBool(sectionTension, QStringLiteral("Straight"), straight);
-    for (int i = 0; i < MruList.count(); ++i)
-        f.WriteString(sectionFichier, identMRU + QString::number(i), MruList[i]);
-    // Keys left from a longer list would come back at the next start.
-    for (int i = static_cast<int>(MruList.count()); i <= 3; ++i)
-        f.DeleteKey(sectionFichier, identMRU + QString::number(i));
+    Document.EcritMRU(f);
     f.WriteString(sectionFichier, identLangue, codeLangue);
     QString raison;
     if (!f.UpdateFile(&raison))

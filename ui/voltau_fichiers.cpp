@@ -1,21 +1,14 @@
 // Diagram files: New, Open, Close, Save, Save as, the recent files and the examples.
 #include "voltau.h"
 
-#include "dependants.h"
-#include "fabrique.h"
-#include "inifile.h"
-#include "noeuds.h"
 #include "objet.h"
 #include "messages.h"
 #include "voltau_form.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
-#include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace {
@@ -27,9 +20,6 @@ QString EchecLecture(const QString &chemin)
         .arg(chemin);
 }
 
-// Longer labels would make every repaint take seconds; no diagram needs them.
-constexpr int LongueurMaxValeur = 4096;
-
 QString ValeursCoupees(const QString &chemin, const QStringList &cles)
 {
     QStringList liste = cles.mid(0, 10);
@@ -37,7 +27,7 @@ QString ValeursCoupees(const QString &chemin, const QStringList &cles)
         liste << QStringLiteral("…");
     return (langue == en ? QStringLiteral("In %1, these values were longer than %2 characters and have been cut: %3")
                          : QStringLiteral("Dans %1, ces valeurs dépassaient %2 caractères et ont été coupées : %3"))
-        .arg(chemin, QString::number(LongueurMaxValeur), liste.join(QStringLiteral(", ")));
+        .arg(chemin, QString::number(TDocument::LongueurMaxValeur), liste.join(QStringLiteral(", ")));
 }
 
 QString PasUnSchema(const QString &chemin)
@@ -45,23 +35,6 @@ QString PasUnSchema(const QString &chemin)
     return (langue == en ? QStringLiteral("%1 is not a Voltadraw diagram")
                          : QStringLiteral("%1 n'est pas un schéma Voltadraw"))
         .arg(chemin);
-}
-
-// Nothing but a byte-order mark and blanks: what an empty diagram is saved as.
-bool SansContenu(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return true; // absent: read as empty content
-    QByteArray octets = f.readAll();
-    for (const QByteArray &marque : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")})
-        if (octets.startsWith(marque)) {
-            octets.remove(0, marque.size());
-            break;
-        }
-    // UTF-16 blanks hold zero bytes.
-    return std::all_of(octets.cbegin(), octets.cend(),
-                       [](char c) { return c == 0 || std::isspace(static_cast<unsigned char>(c)); });
 }
 
 QString EchecEcriture(const QString &chemin, const QString &raison)
@@ -79,14 +52,6 @@ QString RemplacerFichier(const QString &chemin)
 }
 
 QString SansDossier(const QString &chemin) { return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1); }
-
-// The extension of the last path component becomes ".pst".
-QString AvecExtensionPst(const QString &nom)
-{
-    const int slash = static_cast<int>(nom.lastIndexOf(QLatin1Char('/')));
-    const int point = static_cast<int>(nom.lastIndexOf(QLatin1Char('.')));
-    return (point > slash ? nom.left(point) : nom) + QStringLiteral(".pst");
-}
 
 } // namespace
 
@@ -139,8 +104,7 @@ void TvoltaMainForm::EffaceSchema()
     LibereEnAttente();
     EffaceObjets();
     FixeTitre(QString());
-    NomFichier.clear();
-    fichierModifie = false;
+    Document.Vide();
     EditionItem->menuAction()->setEnabled(false);
     PaintBox->update();
 }
@@ -188,90 +152,54 @@ bool TvoltaMainForm::SaveAsItemClick()
 
 bool TvoltaMainForm::EnregistreFichier(const QString &nom)
 {
-    const QString chemin = AvecExtensionPst(nom);
+    const QString chemin = TDocument::AvecExtensionPst(nom);
     // The file dialog only checked the name the user typed or opened: another file that
     // the ".pst" rule lands on is replaced only when the user says so.
     if (chemin != nom && QFileInfo::exists(chemin) &&
         Plateforme.Question(this, RemplacerFichier(chemin)) != TReponse::Oui)
         return false;
-    // Only the encoding is kept: a file read as UTF-16 is written back so.
-    TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
-    for (int i = 0; i < ListeObjets->count(); ++i)
-        (*ListeObjets)[i]->EcritFichier(f, i);
     QString raison;
-    if (!f.UpdateFile(&raison)) {
+    if (!Document.Ecrit(chemin, raison)) {
         // Nothing changes as if it had been saved: name, title, flag and recent files stay.
         Plateforme.Message(this, EchecEcriture(chemin, raison));
         return false;
     }
-    NomFichier = chemin;
-    fichierModifie = false;
     FixeTitre(NomFichier);
-    AjouteMRU(NomFichier);
+    MajMRU();
     return true;
 }
 
 bool TvoltaMainForm::OuvreFichier(const QString &nom)
 {
     // Read first: a file that cannot be read leaves the diagram as it was.
-    TMemIniFile f(nom);
-    if (!f.LectureReussie()) {
+    const TDocument::TLecture lu = TDocument::Lit(nom);
+    switch (lu.Etat) {
+    case TDocument::TEtatLecture::Illisible:
         Plateforme.Message(this, EchecLecture(nom));
         return false;
-    }
-    // A file of another kind is left alone: not opened, so that Save cannot overwrite it.
-    const QStringList sections = f.ReadSections();
-    const bool schema = std::any_of(sections.cbegin(), sections.cend(),
-                                    [](const QString &s) { return GenreDeSection(s).has_value(); });
-    if (!schema && !SansContenu(nom)) {
+    case TDocument::TEtatLecture::PasUnSchema:
         Plateforme.Message(this, PasUnSchema(nom));
         return false;
+    case TDocument::TEtatLecture::Lu:
+        break;
     }
-    const QStringList coupees = f.TronqueValeurs(LongueurMaxValeur);
     EffaceSchema();
-    // Grounds and voltage arrows take their defaults from the settings: read once.
-    const TReglagesPartages reglages;
-    for (const QString &section : sections) {
-        std::unique_ptr<TObjet> o = ElementDeSection(section);
-        if (!o)
-            continue;
-        try {
-            o->LitFichier(f, section);
-        } catch (const std::exception &) {
-            // A section that cannot be read is dropped like one naming no element.
-            continue;
-        }
-        // A wire or a voltage arrow whose ends are not among the elements read so far.
-        if (!ExtremitesValides(*o))
-            continue;
-        ListeObjets->Add(o.release());
-    }
-    NomFichier = nom;
-    fichierModifie = false;
+    Document.Charge(lu);
     FixeTitre(nom);
-    AjouteMRU(nom);
+    MajMRU();
     PaintBox->update();
-    if (!coupees.isEmpty())
-        Plateforme.Message(this, ValeursCoupees(nom, coupees));
+    if (!lu.Coupees.isEmpty())
+        Plateforme.Message(this, ValeursCoupees(nom, lu.Coupees));
     return true;
 }
 
 void TvoltaMainForm::AjouteMRU(const QString &nom)
 {
-    if (nom.isEmpty())
-        return;
-    SupprimeMRU(nom);
-    while (MruList.count() >= 4)
-        MruList.removeLast();
-    MruList.insert(0, nom);
+    Document.AjouteMRU(nom);
     MajMRU();
 }
 
-void TvoltaMainForm::SupprimeMRU(const QString &nom)
-{
-    // Exact: on this file system circuit.pst and Circuit.pst are two files.
-    MruList.removeAll(nom);
-}
+void TvoltaMainForm::SupprimeMRU(const QString &nom) { Document.SupprimeMRU(nom); }
 
 void TvoltaMainForm::N2Click(int Tag)
 {

@@ -1,0 +1,146 @@
+#include "document.h"
+
+#include "dependants.h"
+#include "fabrique.h"
+#include "objet.h"
+#include "noeuds.h"
+#include "voltaker.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr int NombreMRU = 4;
+
+// Nothing but a byte-order mark and blanks: what an empty diagram is saved as.
+bool SansContenu(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return true; // absent: read as empty content
+    QByteArray octets = f.readAll();
+    for (const QByteArray &marque : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")})
+        if (octets.startsWith(marque)) {
+            octets.remove(0, marque.size());
+            break;
+        }
+    // UTF-16 blanks hold zero bytes.
+    return std::all_of(octets.cbegin(), octets.cend(),
+                       [](char c) { return c == 0 || std::isspace(static_cast<unsigned char>(c)); });
+}
+
+} // namespace
+
+TDocument::TLecture TDocument::Lit(const QString &nom)
+{
+    TLecture lu;
+    lu.Nom = nom;
+    lu.Fichier = std::make_unique<TMemIniFile>(nom);
+    TMemIniFile &f = *lu.Fichier;
+    if (!f.LectureReussie())
+        return lu;
+    // A file of another kind is left alone: not opened, so that Save cannot overwrite it.
+    const QStringList sections = f.ReadSections();
+    const bool schema = std::any_of(sections.cbegin(), sections.cend(),
+                                    [](const QString &s) { return GenreDeSection(s).has_value(); });
+    if (!schema && !SansContenu(nom)) {
+        lu.Etat = TEtatLecture::PasUnSchema;
+        return lu;
+    }
+    lu.Coupees = f.TronqueValeurs(LongueurMaxValeur);
+    lu.Etat = TEtatLecture::Lu;
+    return lu;
+}
+
+void TDocument::Charge(const TLecture &lu)
+{
+    TMemIniFile &f = *lu.Fichier;
+    // Grounds and voltage arrows take their defaults from the settings: read once.
+    const TReglagesPartages reglages;
+    for (const QString &section : f.ReadSections()) {
+        std::unique_ptr<TObjet> o = ElementDeSection(section);
+        if (!o)
+            continue;
+        try {
+            o->LitFichier(f, section);
+        } catch (const std::exception &) {
+            // A section that cannot be read is dropped like one naming no element.
+            continue;
+        }
+        // A wire or a voltage arrow whose ends are not among the elements read so far.
+        if (!ExtremitesValides(*o))
+            continue;
+        ListeObjets->Add(o.release());
+    }
+    NomFichier = lu.Nom;
+    fichierModifie = false;
+    AjouteMRU(lu.Nom);
+}
+
+QString TDocument::AvecExtensionPst(const QString &nom)
+{
+    const int slash = static_cast<int>(nom.lastIndexOf(QLatin1Char('/')));
+    const int point = static_cast<int>(nom.lastIndexOf(QLatin1Char('.')));
+    return (point > slash ? nom.left(point) : nom) + QStringLiteral(".pst");
+}
+
+bool TDocument::Ecrit(const QString &chemin, QString &raison)
+{
+    // Only the encoding is kept: a file read as UTF-16 is written back so.
+    TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
+    for (int i = 0; i < ListeObjets->count(); ++i)
+        (*ListeObjets)[i]->EcritFichier(f, i);
+    if (!f.UpdateFile(&raison))
+        return false;
+    NomFichier = chemin;
+    fichierModifie = false;
+    AjouteMRU(NomFichier);
+    return true;
+}
+
+void TDocument::Vide()
+{
+    NomFichier.clear();
+    fichierModifie = false;
+}
+
+void TDocument::AjouteMRU(const QString &nom)
+{
+    if (nom.isEmpty())
+        return;
+    SupprimeMRU(nom);
+    while (MruList.count() >= NombreMRU)
+        MruList.removeLast();
+    MruList.insert(0, nom);
+}
+
+void TDocument::SupprimeMRU(const QString &nom)
+{
+    // Exact: on this file system circuit.pst and Circuit.pst are two files.
+    MruList.removeAll(nom);
+}
+
+void TDocument::LitMRU(const TMemIniFile &f)
+{
+    MruList.clear();
+    for (int i = 0; i < NombreMRU; ++i) {
+        try {
+            const QString s = f.ReadString(sectionFichier, identMRU + QString::number(i), QString());
+            if (!s.isEmpty())
+                MruList.append(s);
+        } catch (...) {
+            // An entry that cannot be read is skipped.
+        }
+    }
+}
+
+void TDocument::EcritMRU(TMemIniFile &f) const
+{
+    for (int i = 0; i < MruList.count(); ++i)
+        f.WriteString(sectionFichier, identMRU + QString::number(i), MruList[i]);
+    // Keys left from a longer list would come back at the next start.
+    for (int i = static_cast<int>(MruList.count()); i < NombreMRU; ++i)
+        f.DeleteKey(sectionFichier, identMRU + QString::number(i));
+}
