@@ -151,16 +151,9 @@ TReferences ProduitReferences(TvoltaMainForm &fenetre, const QString &dossier)
     QFile f(chemin);
     if (f.open(QIODevice::ReadOnly))
         r.pst = f.readAll();
-    QString presse;
-    const auto ancien = CopiePressePapiers;
-    CopiePressePapiers = [&presse](const QString &t) { presse = t; };
-    EcritPst();
-    r.pstricks = presse.toUtf8();
-    EcritCircuitikz();
-    r.circuitikz = presse.toUtf8();
-    EcritIEC();
-    r.iec = presse.toUtf8();
-    CopiePressePapiers = ancien;
+    r.pstricks = TextePressePapiers(ImagePst()).toUtf8();
+    r.circuitikz = TextePressePapiers(ImageCircuitikz()).toUtf8();
+    r.iec = TextePressePapiers(ImageIEC()).toUtf8();
     return r;
 }
 

@@ -27,20 +27,11 @@ struct PorteeLignes {
 
 void Ajoute(const char *ligne) { LignesLatex.append(QString::fromUtf8(ligne)); }
 
-// The last step of every operation.
-void CopieLignes()
-{
-    const QString texte = TextePressePapiers(LignesLatex);
-    LignesLatex.clear();
-    if (CopiePressePapiers)
-        CopiePressePapiers(texte);
-}
-
+// The last step of every menu operation.
 void CopieLignes(const QStringList &lignes)
 {
-    PorteeLignes portee;
-    LignesLatex = lignes;
-    CopieLignes();
+    if (CopiePressePapiers)
+        CopiePressePapiers(TextePressePapiers(lignes));
 }
 
 void EffaceDeclarations()
@@ -49,11 +40,37 @@ void EffaceDeclarations()
         n->declare = false;
 }
 
+// The two orders of the node search. The writers search in one pass in list order, so
+// nodes are made, hence named and given their "\pnode" lines, in list order: another
+// order would rename the nodes of the pictures. A voltage arrow searched before the wire
+// at its end finds no node there yet and takes one by position when it writes
+// (TTension::NoeudsBouts). Painting writes no names, so it searches in the order each
+// kind needs (CalculeNoeudsDessin, below).
 void ChercheTousNoeuds()
 {
     for (TObjet *o : *ListeObjets)
         o->ChercheNoeuds();
 }
+
+} // namespace
+
+void CalculeNoeudsDessin()
+{
+    // Wires and voltage arrows take their nodes from the elements they join, so those
+    // come first; arrows only copy what their ends hold, so they come before the wires.
+    InitNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Une_tension)
+            o->ChercheNoeuds();
+    for (TObjet *o : *ListeObjets)
+        if (o->genreObjet() == Un_lien)
+            o->ChercheNoeuds();
+}
+
+namespace {
 
 bool ContientPorteLogique()
 {
@@ -64,7 +81,8 @@ bool ContientPorteLogique()
 }
 
 // The stand-alone lines of every element, then its path pieces for as long as it
-// asks to be drawn. Every stand-alone line comes before the first piece.
+// asks to be drawn, appended to LignesLatex. Every stand-alone line comes before the
+// first piece.
 template <class LigneSeule, class Piece>
 void EcritChemins(LigneSeule ligneSeule, Piece piece)
 {
@@ -92,6 +110,17 @@ void EcritChemins(LigneSeule ligneSeule, Piece piece)
     LigneSupplementaire.clear();
 }
 
+void EcritCheminsCircuitikz()
+{
+    EcritChemins([](TObjet *o) { return o->DessineCircuitikz(); },
+                 [](TObjet *o, int j) { return o->TexteCircuitikz(j); });
+}
+
+void EcritCheminsIEC()
+{
+    EcritChemins([](TObjet *o) { return o->DessineIEC(); }, [](TObjet *o, int j) { return o->TexteIEC(j); });
+}
+
 void Compte(const TPointF &p, float &xmin, float &ymax)
 {
     if (p.x < xmin)
@@ -103,6 +132,20 @@ void Compte(const TPointF &p, float &xmin, float &ymax)
 } // namespace
 
 QString TextePressePapiers(const QStringList &lignes) { return lignes.join(QLatin1Char('\n')); }
+
+QStringList CheminsCircuitikz()
+{
+    PorteeLignes portee;
+    EcritCheminsCircuitikz();
+    return LignesLatex;
+}
+
+QStringList CheminsIEC()
+{
+    PorteeLignes portee;
+    EcritCheminsIEC();
+    return LignesLatex;
+}
 
 QStringList PreambulePst()
 {
@@ -202,10 +245,9 @@ void FermePst()
 {
     Ajoute("\\end{pspicture}");
     Ajoute("%\\normalsize");
-    CopieLignes();
 }
 
-void EcritPst()
+QStringList ImagePst()
 {
     PorteeLignes portee;
     moteur = mPst;
@@ -216,7 +258,10 @@ void EcritPst()
     for (int k = 0; k < ListeObjets->count(); ++k)
         (*ListeObjets)[k]->EcritLatex();
     FermePst();
+    return LignesLatex;
 }
+
+void EcritPst() { CopieLignes(ImagePst()); }
 
 void OuvreTikz()
 {
@@ -226,23 +271,21 @@ void OuvreTikz()
     InitNoeuds();
 }
 
-void FermeTikz()
-{
-    Ajoute("\\end{tikzpicture}");
-    CopieLignes();
-}
+void FermeTikz() { Ajoute("\\end{tikzpicture}"); }
 
-void EcritCircuitikz()
+QStringList ImageCircuitikz()
 {
     PorteeLignes portee;
     moteur = mTikz;
     OuvreTikz();
     EffaceDeclarations();
     ChercheTousNoeuds();
-    EcritChemins([](TObjet *o) { return o->DessineCircuitikz(); },
-                 [](TObjet *o, int j) { return o->TexteCircuitikz(j); });
+    EcritCheminsCircuitikz();
     FermeTikz();
+    return LignesLatex;
 }
+
+void EcritCircuitikz() { CopieLignes(ImageCircuitikz()); }
 
 void OuvreIEC()
 {
@@ -252,18 +295,17 @@ void OuvreIEC()
     InitNoeuds();
 }
 
-void FermeIEC()
-{
-    Ajoute("\\end{tikzpicture}");
-    CopieLignes();
-}
+void FermeIEC() { Ajoute("\\end{tikzpicture}"); }
 
-void EcritIEC()
+QStringList ImageIEC()
 {
     PorteeLignes portee;
     moteur = mIEC;
     OuvreIEC();
     ChercheTousNoeuds();
-    EcritChemins([](TObjet *o) { return o->DessineIEC(); }, [](TObjet *o, int j) { return o->TexteIEC(j); });
+    EcritCheminsIEC();
     FermeIEC();
+    return LignesLatex;
 }
+
+void EcritIEC() { CopieLignes(ImageIEC()); }

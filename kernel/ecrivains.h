@@ -1,5 +1,6 @@
 #pragma once
-// The three LaTeX pictures of the diagram and their preambles, put on the clipboard.
+// The three LaTeX pictures of the diagram and their preambles: built as lines, which the
+// menu operations put on the clipboard.
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,24 @@ QStringList PreambulePst();
 QStringList PreambuleCircuitikz();
 QStringList PreambuleIEC();
 
-// Menu operations: each builds its lines in LignesLatex and hands the whole text to
-// CopiePressePapiers. The picture writers throw std::runtime_error (nothing copied)
-// when an element never stops giving path pieces.
+// The pictures of the current ListeObjets, one line per entry. Each resets and searches
+// the nodes and sets moteur to its dialect. ImageCircuitikz and ImageIEC throw
+// std::runtime_error when an element never stops giving path pieces.
+QStringList ImagePst();
+QStringList ImageCircuitikz();
+QStringList ImageIEC();
+
+// The piece-collecting passes of ImageCircuitikz and ImageIEC alone, over the nodes that
+// the last search left: every element's stand-alone line, then its path pieces.
+QStringList CheminsCircuitikz();
+QStringList CheminsIEC();
+
+// The node reset and the three node searches of every paint; its order beside the
+// writers' own is explained in ecrivains.cpp.
+void CalculeNoeudsDessin();
+
+// Menu operations: each hands the lines above, as one text, to CopiePressePapiers
+// (nothing is copied when a picture throws).
 void CopiePreambulePst();
 void CopiePreambuleCircuitikz();
 void CopiePreambuleIEC(); // also sets moteur to mIEC

@@ -123,22 +123,6 @@ IndexNoeuds &Index()
 
 } // namespace
 
-void CalculeNoeudsDessin()
-{
-    // Wires and voltage arrows take their nodes from the elements they join, so those
-    // come first; arrows only copy what their ends hold, so they come before the wires.
-    InitNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Une_tension)
-            o->ChercheNoeuds();
-    for (TObjet *o : *ListeObjets)
-        if (o->genreObjet() == Un_lien)
-            o->ChercheNoeuds();
-}
-
 int AjouteNoeud(TPointF P, const QString &Nom)
 {
     IndexNoeuds &index = Index();

@@ -154,8 +154,6 @@ std::vector<TObjet *> JonctionsSur(const TNoeud *n);
 void NoteBorne(TObjet *E, int j);
 
 int AjouteNoeud(TPointF P, const QString &Nom);
-// The node reset and the three node searches of every paint.
-void CalculeNoeudsDessin();
 void AjouteTexteNoeudTikz(TNoeud *Noeud, QString &S);
 void AjouteTexteNoeudIEC(TNoeud *Noeud, QString &S);
 // The IEC picture leaves tripoles and quadripoles out, but draws the wires up to them: the way

@@ -23,8 +23,6 @@
 
 namespace {
 
-QString Presse;
-
 bool Ecrit(const QDir &dossier, const QString &nom, const QString &texte)
 {
     QFile f(dossier.filePath(nom));
@@ -35,13 +33,8 @@ bool Ecrit(const QDir &dossier, const QString &nom, const QString &texte)
     return true;
 }
 
-// What one of the LaTeX commands puts on the clipboard.
-QString Commande(void (*commande)())
-{
-    Presse.clear();
-    commande();
-    return Presse + QLatin1Char('\n');
-}
+// What one of the LaTeX commands puts on the clipboard, as a file.
+QString Fichier(const QStringList &lignes) { return TextePressePapiers(lignes) + QLatin1Char('\n'); }
 
 // A menu caption inside a LaTeX argument: the characters that LaTeX reads as commands are
 // escaped, or dropped when they have no escape.
@@ -130,10 +123,9 @@ int main(int argc, char **argv)
     QTemporaryDir maison;
     if (!DemarreNoyauOutil(maison))
         return 1;
-    CopiePressePapiers = [](const QString &t) { Presse = t; };
 
-    bool ok = Ecrit(sortie, QStringLiteral("preambule-circuitikz.tex"), Commande(CopiePreambuleCircuitikz)) &&
-              Ecrit(sortie, QStringLiteral("preambule-pst.tex"), Commande(CopiePreambulePst));
+    bool ok = Ecrit(sortie, QStringLiteral("preambule-circuitikz.tex"), Fichier(PreambuleCircuitikz())) &&
+              Ecrit(sortie, QStringLiteral("preambule-pst.tex"), Fichier(PreambulePst()));
     int vus = 0;
     {
         TvoltaMainForm f;
@@ -160,9 +152,9 @@ int main(int argc, char **argv)
                 ok = false;
             }
             const QString nom = QFileInfo(fichier).completeBaseName();
-            const QString tikz = Commande(EcritCircuitikz);
+            const QString tikz = Fichier(ImageCircuitikz());
             f.grab();
-            const QString pst = Commande(EcritPst);
+            const QString pst = Fichier(ImagePst());
             ok = ok && Ecrit(sortie, nom + QStringLiteral("-circuitikz.tex"), tikz) &&
                  Ecrit(sortie, nom + QStringLiteral("-pst-cadre.tex"), AvecCadre(pst));
             table += QStringLiteral("\\Exemple{%1}{%2}\n").arg(nom, TexteLatex(texte));

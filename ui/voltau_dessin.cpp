@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "canvasqpainter.h"
+#include "ecrivains.h"
 #include "noeuds.h"
 #include "objet.h"
 #include "undo.h"

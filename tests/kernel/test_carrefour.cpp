@@ -1,4 +1,5 @@
 #include "carrefour.h"
+#include "ecrivains.h"
 #include "fabrique.h"
 #include "inifile.h"
 #include "lien.h"

@@ -11,20 +11,19 @@
 namespace {
 
 struct Travail {
-    void (*ecrit)();
-    QString texte;
+    QStringList (*ecrit)();
+    QStringList lignes;
 };
 
 void *Lance(void *p)
 {
     auto *t = static_cast<Travail *>(p);
-    CopiePressePapiers = [t](const QString &s) { t->texte = s; };
-    t->ecrit();
+    t->lignes = t->ecrit();
     return nullptr;
 }
 
-// Runs the writer in a thread with a 1 MB stack and returns what it copied.
-QString EcritAvecPetitePile(void (*ecrit)())
+// Runs the writer in a thread with a 1 MB stack and returns its lines.
+QStringList EcritAvecPetitePile(QStringList (*ecrit)())
 {
     Travail t{ecrit, {}};
     pthread_attr_t attributs;
@@ -34,10 +33,9 @@ QString EcritAvecPetitePile(void (*ecrit)())
     const int erreur = pthread_create(&fil, &attributs, Lance, &t);
     pthread_attr_destroy(&attributs);
     if (erreur != 0)
-        return QStringLiteral("thread not started");
+        return {QStringLiteral("thread not started")};
     pthread_join(fil, nullptr);
-    CopiePressePapiers = nullptr;
-    return t.texte;
+    return t.lignes;
 }
 
 } // namespace
@@ -57,10 +55,9 @@ TEST_F(ChaineLongue, SeriesChainWrittenWithoutDeepRecursion)
         }
         precedent = d;
     }
-    for (auto [ecrit, piece] : {std::pair{&EcritCircuitikz, "to [R"}, std::pair{&EcritIEC, "to [resistor"}}) {
-        const QString texte = EcritAvecPetitePile(ecrit);
-        const QStringList lignes = texte.split(QLatin1Char('\n'));
-        ASSERT_EQ(lignes.size(), 3) << texte.left(200).toStdString(); // begin, one path, end
+    for (auto [ecrit, piece] : {std::pair{&ImageCircuitikz, "to [R"}, std::pair{&ImageIEC, "to [resistor"}}) {
+        const QStringList lignes = EcritAvecPetitePile(ecrit);
+        ASSERT_EQ(lignes.size(), 3) << lignes.join('\n').left(200).toStdString(); // begin, one path, end
         EXPECT_EQ(lignes[1].count(QLatin1String(piece)), n);
         EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("\\draw  (0,0.5) to ["))) << lignes[1].left(60).toStdString();
         EXPECT_TRUE(lignes[1].endsWith(QStringLiteral("(11999,0.5)  ;"))) << lignes[1].right(60).toStdString();

@@ -37,29 +37,12 @@ protected:
             o->EcritLatex();
         return LignesLatex;
     }
-    // The CircuiTikZ or IEC lines of the elements, asked as the picture writers ask.
+    // The CircuiTikZ or IEC lines of the elements, from the picture writers' own passes.
     static QStringList chemins(bool iec = false, bool relie = false)
     {
         moteur = iec ? mIEC : mTikz;
         cherche(relie);
-        QStringList l;
-        for (TObjet *o : *ListeObjets) {
-            const QString s = iec ? o->DessineIEC() : o->DessineCircuitikz();
-            if (!s.isEmpty())
-                l << s;
-        }
-        for (TObjet *o : *ListeObjets)
-            for (int j = 1; o->Atracer(); ++j) {
-                LigneSupplementaire.clear();
-                const QString s = iec ? o->TexteIEC(j) : o->TexteCircuitikz(j);
-                if (!s.isEmpty())
-                    l << QStringLiteral("\\draw ") + s + QStringLiteral(" ;");
-                if (!LigneSupplementaire.isEmpty())
-                    l << LigneSupplementaire;
-                if (j > 10)
-                    break;
-            }
-        return l;
+        return iec ? CheminsIEC() : CheminsCircuitikz();
     }
     void vide()
     {
@@ -229,25 +212,22 @@ TEST_F(DipoleLatex, TikzWorkedExample)
 
 TEST_F(DipoleLatex, WholePicturesFromTheWriters)
 {
-    QString presse;
-    CopiePressePapiers = [&presse](const QString &t) { presse = t; };
     TDipole *r = place(dR, 0);
     r->FPointF.y = -40; // the origin's y is never above 0
     r->FPointF.y = 40;
     TDipole *n = place(dNot, 2);
     n->FPointF.y = 40;
-    EcritCircuitikz();
+    QString presse = TextePressePapiers(ImageCircuitikz());
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}\n"
                                      "\\draw (3.75,0) node[not port] (N) {}  ;\n"
                                      "\\draw  (0,0) to [R,l=$R$]  (1,0)  ;\n"
                                      "\\draw  (2,0) -- (N.in) (N.out) --  (4,0)  ;\n"
                                      "\\end{tikzpicture}"));
-    EcritPst();
-    EXPECT_EQ(presse.split(QLatin1Char('\n')).mid(6, 4),
+    EXPECT_EQ(ImagePst().mid(6, 4),
               (QStringList{"\\pnode (0,0) {Ra}", "\\pnode (1,0) {Rb}", "\\resistor[labeloffset=0](Ra)(Rb){$R$}",
                            "\\rput{0}(2,0){\\pnode(0,0){Notat}\\pnode(2,0){Notbt}\\psset{unit=0.5714}"
                            "\\logicnot[invertoutput=true](0,-1){$Not$}}"}));
-    EcritIEC();
+    presse = TextePressePapiers(ImageIEC());
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
                                      "\\draw  (0,0) to [resistor={info'=$R$}]  (1,0)  ;\n"
                                      "\\draw  (2,0) to [") +

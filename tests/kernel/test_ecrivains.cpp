@@ -304,7 +304,66 @@ TEST_F(Ecrivains, RunawayElementIsCutOffAndNothingIsCopied)
         EXPECT_EQ(copies, 0);
         EXPECT_TRUE(LignesLatex.isEmpty());
         EXPECT_EQ(appels.size(), 1 + MaxPiecesElement); // search, then the pieces granted
+
+        // The lines and the passes alone stop at the same count.
+        appels.clear();
+        EXPECT_THROW(iec ? ImageIEC() : ImageCircuitikz(), std::runtime_error);
+        EXPECT_TRUE(LignesLatex.isEmpty());
+        EXPECT_EQ(appels.size(), 1 + MaxPiecesElement);
+        appels.clear();
+        fou->ChercheNoeuds();
+        EXPECT_THROW(iec ? CheminsIEC() : CheminsCircuitikz(), std::runtime_error);
+        EXPECT_TRUE(LignesLatex.isEmpty());
+        EXPECT_EQ(appels.size(), 1 + MaxPiecesElement);
         EffaceObjets();
+    }
+}
+
+TEST_F(Ecrivains, MenuOperationsCopyTheLinesTheWritersReturn)
+{
+    auto *a = ajoute(new TScript("a"));
+    a->declare = "P";
+    a->seule = "\\node {a};";
+    a->pieces = 2;
+    a->extra = "% extra a";
+    ajoute(new TPorte);
+    straight = false;
+    struct Cas {
+        void (*copie)();
+        QStringList (*lignes)();
+    } cas[] = {
+        {CopiePreambulePst, PreambulePst}, {CopiePreambuleCircuitikz, PreambuleCircuitikz},
+        {CopiePreambuleIEC, PreambuleIEC}, {EcritPst, ImagePst},
+        {EcritCircuitikz, ImageCircuitikz}, {EcritIEC, ImageIEC},
+    };
+    for (const Cas &c : cas) {
+        const QStringList attendu = c.lignes();
+        EXPECT_TRUE(LignesLatex.isEmpty()) << (&c - cas);
+        EXPECT_GE(attendu.size(), 2) << (&c - cas);
+        c.copie();
+        EXPECT_EQ(presse, TextePressePapiers(attendu)) << (&c - cas);
+    }
+}
+
+TEST_F(Ecrivains, PiecePassesAloneOverTheLastSearch)
+{
+    // The passes ask for pieces only, after whatever search the caller made.
+    for (bool iec : {false, true}) {
+        EffaceObjets();
+        QStringList appels;
+        auto *a = ajoute(new TScript("a"));
+        a->seule = "\\node {a};";
+        a->pieces = 2;
+        a->journal = &appels;
+        a->ChercheNoeuds();
+        const QStringList l = iec ? CheminsIEC() : CheminsCircuitikz();
+        QStringList attendu;
+        if (!iec)
+            attendu << "\\node {a};";
+        attendu << "\\draw a1 ;" << "\\draw a2 ;";
+        EXPECT_EQ(l, attendu) << iec;
+        EXPECT_EQ(appels, QStringList({"a:cherche", "a:piece1", "a:piece2"})) << iec;
+        EXPECT_TRUE(LignesLatex.isEmpty());
     }
 }
 

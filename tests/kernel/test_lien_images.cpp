@@ -16,20 +16,7 @@ public:
     }
 };
 
-class LienImages : public NoyauTest {
-protected:
-    QString presse;
-    void SetUp() override
-    {
-        NoyauTest::SetUp();
-        CopiePressePapiers = [this](const QString &t) { presse = t; };
-    }
-    void TearDown() override
-    {
-        CopiePressePapiers = nullptr;
-        NoyauTest::TearDown();
-    }
-};
+using LienImages = NoyauTest;
 } // namespace
 
 TEST_F(LienImages, FilEtFlecheEntreDeuxPoints)
@@ -41,8 +28,7 @@ TEST_F(LienImages, FilEtFlecheEntreDeuxPoints)
     auto *V = ajoute(new TTension);
     V->Debut = J0, V->BorneDebut = 1, V->Fin = J1, V->BorneFin = 1;
 
-    EcritPst();
-    const QStringList pst = presse.split(QLatin1Char('\n'));
+    const QStringList pst = ImagePst();
     // The corner is named after the start ("N1"), which a junction's node already holds.
     const QStringList attendu = {"\\pnode (1,1) {N0}",  "\\pnode (3,0) {N1}",
                                  "\\pnode (1,0) {N1x1}", "\\wire(N0)(N1x1)",
@@ -52,15 +38,15 @@ TEST_F(LienImages, FilEtFlecheEntreDeuxPoints)
     EXPECT_EQ(pst.mid(debut, attendu.size()), attendu);
     EXPECT_EQ(pst.at(debut + attendu.size()), QStringLiteral("\\end{pspicture}"));
 
-    EcritCircuitikz();
     // The arrow declares its nodes first; the wire's path then names them.
+    QString presse = TextePressePapiers(ImageCircuitikz());
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}\n"
                                      "\\coordinate (N0) at  (1,1) ;\\coordinate (N1) at  (3,0) ;"
                                      "\\draw (N1) to[open,v=$V$] (N0);\n"
                                      "\\draw  (N0) -- (1,0) -- (N1)  ;\n"
                                      "\\end{tikzpicture}"));
-    EcritIEC();
     // The wire, then the arrow straight between the same points, as on the screen.
+    presse = TextePressePapiers(ImageIEC());
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
                                      "\\draw  (1,1) -- (1,0) -- (3,0)  ;\n"
                                      "\\draw [-latex] (1,1) -- node[auto,swap]{$V$} (3,0)  ;\n"

@@ -23,27 +23,6 @@ TQuadripole *Place(gQuadripole m, const QString &nom = QString(), TPointF p = TP
     return q;
 }
 
-// The CircuiTikZ writer's passes over the diagram: stand-alone lines, then pieces
-// for as long as each element asks to give them.
-QStringList LignesTikz()
-{
-    QStringList l;
-    for (TObjet *o : *ListeObjets) {
-        const QString s = o->DessineCircuitikz();
-        if (!s.isEmpty())
-            l << s;
-    }
-    for (TObjet *o : *ListeObjets)
-        for (int j = 1; o->Atracer(); ++j) {
-            if (j > 100)
-                throw std::runtime_error("pieces never end");
-            const QString s = o->TexteCircuitikz(j);
-            if (!s.isEmpty())
-                l << QStringLiteral("\\draw ") + s + QStringLiteral(" ;");
-        }
-    return l;
-}
-
 } // namespace
 
 TEST_F(Quadripole, TerminalsFollowDialectAndModel)
@@ -266,7 +245,7 @@ TEST_F(Quadripole, TikzPictureHasNoNodeLines)
     InitNoeuds();
     OrigineLatex = TPointF(160, 240);
     Place(qTransfo, QStringLiteral("T1"));
-    EXPECT_EQ(LignesTikz(), (QStringList{"\\draw (1,1) node[transformer,yscale=0.952] (T) {} (T.base) node{$T1$} ;",
+    EXPECT_EQ(CheminsCircuitikz(), (QStringList{"\\draw (1,1) node[transformer,yscale=0.952] (T) {} (T.base) node{$T1$} ;",
                                          "\\draw  (0,2) -| (T.A1) (T.A2) |- (0,0)  ;",
                                          "\\draw  (2,2) -| (T.B1) (T.B2) |- (2,0)  ;"}));
 }
@@ -278,7 +257,7 @@ TEST_F(Quadripole, TwoCouplersGetDistinctObjectNames)
     OrigineLatex = TPointF(160, 240);
     TQuadripole *a = Place(qOptoC, QStringLiteral("A"));
     TQuadripole *b = Place(qGenerique, QStringLiteral("B"), TPointF(400, 200));
-    const QStringList l = LignesTikz();
+    const QStringList l = CheminsCircuitikz();
     ASSERT_EQ(l.size(), 6);
     EXPECT_NE(a->FnomObjet, b->FnomObjet);
     EXPECT_EQ(a->FnomObjet, "C");
@@ -296,7 +275,7 @@ TEST_F(Quadripole, PathContinuesThroughSharedNode)
     OrigineLatex = TPointF(160, 240);
     TQuadripole *a = Place(qTransfo, QStringLiteral("A"));
     TQuadripole *b = Place(qTransfo, QStringLiteral("B"), TPointF(280, 200));
-    const QStringList l = LignesTikz();
+    const QStringList l = CheminsCircuitikz();
     EXPECT_EQ(a->Noeud(3), b->Noeud(1));
     EXPECT_EQ(l, (QStringList{"\\draw (1,1) node[transformer,yscale=0.952] (T) {} (T.base) node{$A$} ;",
                               "\\draw (3,1) node[transformer,yscale=0.952] (T0) {} (T0.base) node{$B$} ;",
@@ -459,34 +438,15 @@ TEST_F(Quadripole, CopyAndSnapshot)
     EXPECT_FALSE(sq->ideal);
 }
 
-namespace {
-
-// The text the writers hand to the clipboard.
-class QuadripoleImages : public NoyauTest {
-protected:
-    void SetUp() override
-    {
-        NoyauTest::SetUp();
-        CopiePressePapiers = [this](const QString &t) { presse = t; };
-    }
-    void TearDown() override
-    {
-        CopiePressePapiers = nullptr;
-        NoyauTest::TearDown();
-    }
-    QStringList lignes() const { return presse.split(QLatin1Char('\n')); }
-    QString presse;
-};
-
-} // namespace
+// The lines the writers hand to the clipboard.
+using QuadripoleImages = NoyauTest;
 
 TEST_F(QuadripoleImages, LoneQuadripoleInPstThenCircuitikz)
 {
     moteur = mPst;
     InitNoeuds(); // the paint before the export
     Place(qTransfo, QStringLiteral("T1"));
-    EcritPst();
-    const QStringList pst = lignes();
+    const QStringList pst = ImagePst();
     const int debut = pst.indexOf(QStringLiteral("%\\psset{intensitywidth=3\\pslinewidth}"));
     ASSERT_GE(debut, 0);
     EXPECT_EQ(pst.mid(debut + 1), (QStringList{"\\pnode (0.5,3.5) {T1Ea}", "\\pnode (0.5,0.5) {T1Eb}",
@@ -494,11 +454,11 @@ TEST_F(QuadripoleImages, LoneQuadripoleInPstThenCircuitikz)
                                                "\\transformer(T1Ea)(T1Eb)(T1Sa)(T1Sb){$T1$}", "\\end{pspicture}",
                                                "%\\normalsize"}));
     // The origin comes from the pst-circ sizes of the last reset; the terminals from the CircuiTikZ ones.
-    EcritCircuitikz();
-    EXPECT_EQ(lignes(), (QStringList{"\\begin{tikzpicture}",
-                                     "\\draw (2,2) node[transformer,yscale=0.952] (T) {} (T.base) node{$T1$} ;",
-                                     "\\draw  (1,3) -| (T.A1) (T.A2) |- (1,1)  ;",
-                                     "\\draw  (3,3) -| (T.B1) (T.B2) |- (3,1)  ;", "\\end{tikzpicture}"}));
+    const QStringList tikz = ImageCircuitikz();
+    EXPECT_EQ(tikz, (QStringList{"\\begin{tikzpicture}",
+                                 "\\draw (2,2) node[transformer,yscale=0.952] (T) {} (T.base) node{$T1$} ;",
+                                 "\\draw  (1,3) -| (T.A1) (T.A2) |- (1,1)  ;",
+                                 "\\draw  (3,3) -| (T.B1) (T.B2) |- (3,1)  ;", "\\end{tikzpicture}"}));
     EXPECT_FALSE((*ListeObjets)[0]->Atracer());
 }
 
@@ -508,8 +468,7 @@ TEST_F(QuadripoleImages, IecPictureEndsAndHoldsNothing)
     // Flags left set, as after a CircuiTikZ picture that stopped half-way.
     q->primaireAtracer = true;
     q->secondaireAtracer = true;
-    EcritIEC();
-    EXPECT_EQ(lignes(), (QStringList{"\\begin{tikzpicture}[circuit ee IEC]", "\\end{tikzpicture}"}));
+    EXPECT_EQ(ImageIEC(), (QStringList{"\\begin{tikzpicture}[circuit ee IEC]", "\\end{tikzpicture}"}));
     EXPECT_FALSE(q->Atracer());
     EXPECT_EQ(moteur, mIEC);
 }

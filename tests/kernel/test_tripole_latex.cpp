@@ -12,11 +12,9 @@ protected:
     {
         NoyauTest::SetUp();
         LargeurEcran = 1000;
-        CopiePressePapiers = [this](const QString &t) { presse = t; };
     }
     void TearDown() override
     {
-        CopiePressePapiers = nullptr;
         LargeurEcran = 1920;
         NoyauTest::TearDown();
     }
@@ -39,16 +37,16 @@ protected:
     QStringList pst()
     {
         InitNoeuds();
-        EcritPst();
-        QStringList l = presse.split(QLatin1Char('\n'));
+        const QStringList l = ImagePst();
+        presse = TextePressePapiers(l);
         const int debut = l.indexOf("%\\psset{intensitywidth=3\\pslinewidth}") + 1;
         return l.mid(debut, l.size() - 2 - debut);
     }
     QStringList tikz()
     {
         InitNoeuds();
-        EcritCircuitikz();
-        QStringList l = presse.split(QLatin1Char('\n'));
+        const QStringList l = ImageCircuitikz();
+        presse = TextePressePapiers(l);
         return l.mid(1, l.size() - 2);
     }
     // One element's own pst-circ line, its nodes placed by hand.
@@ -59,7 +57,7 @@ protected:
         return LignesLatex.isEmpty() ? QString() : LignesLatex.last();
     }
 
-    QString presse;
+    QString presse; // the last picture's text
 };
 
 } // namespace
@@ -354,8 +352,7 @@ TEST_F(TripoleLatex, NothingInTheIecPictureAndItEnds)
     TTripole *t = tripole(tNAND);
     for (int i = 1; i <= 4; ++i)
         t->BorneATracer[i] = true; // as a broken CircuiTikZ export would leave them
-    EcritIEC();
-    EXPECT_EQ(presse, "\\begin{tikzpicture}[circuit ee IEC]\n\\end{tikzpicture}");
+    EXPECT_EQ(ImageIEC(), QStringList({"\\begin{tikzpicture}[circuit ee IEC]", "\\end{tikzpicture}"}));
     EXPECT_FALSE(t->Atracer());
     EXPECT_FALSE(t->BorneATracer[4]);
 }
@@ -395,23 +392,17 @@ TEST_F(TripoleLatex, AnyStoredAngleActsModulo8)
 {
     // Angles read from a file may be any integer: no overflow, and the same picture as
     // the angle they stand for.
-    QString texte;
-    CopiePressePapiers = [&texte](const QString &t) { texte = t; };
-    auto image = [&texte](int m, int32_t angle) {
+    auto image = [](int m, int32_t angle) {
         EffaceObjets();
         auto *t = new TTripole(static_cast<gTripole>(m));
         t->FPointF = TPointF(200, 200);
         t->Fangle = angle;
         ListeObjets->Add(t);
-        EcritPst();
-        QString s = texte;
-        EcritCircuitikz();
-        return s + texte;
+        return ImagePst() + ImageCircuitikz();
     };
     for (int m = 0; m < NbModelesTripole; ++m) {
         EXPECT_EQ(image(m, INT32_MAX), image(m, 7)) << m;
         EXPECT_EQ(image(m, -1), image(m, 7)) << m;
         EXPECT_EQ(image(m, 10), image(m, 2)) << m;
     }
-    CopiePressePapiers = nullptr;
 }

@@ -169,23 +169,6 @@ QString Numerote(const QString &texte)
     return lignes.join(QLatin1Char('\n'));
 }
 
-// Borrows the clipboard hook for one writer call.
-class Capture {
-public:
-    Capture() : ancien_(CopiePressePapiers)
-    {
-        CopiePressePapiers = [this](const QString &t) { texte_ = t; };
-    }
-    ~Capture() { CopiePressePapiers = ancien_; }
-    Capture(const Capture &) = delete;
-    Capture &operator=(const Capture &) = delete;
-    const QString &texte() const { return texte_; }
-
-private:
-    std::function<void(const QString &)> ancien_;
-    QString texte_;
-};
-
 } // namespace
 
 ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images)
@@ -209,24 +192,22 @@ ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStr
 
 QString PreambuleDiagramme(DialecteLatex d)
 {
-    Capture c;
     switch (d) {
-    case DialecteLatex::Pst: CopiePreambulePst(); break;
-    case DialecteLatex::Tikz: CopiePreambuleCircuitikz(); break;
-    case DialecteLatex::IEC: CopiePreambuleIEC(); break;
+    case DialecteLatex::Pst: return TextePressePapiers(PreambulePst());
+    case DialecteLatex::Tikz: return TextePressePapiers(PreambuleCircuitikz());
+    case DialecteLatex::IEC: return TextePressePapiers(PreambuleIEC());
     }
-    return c.texte();
+    return QString();
 }
 
 QString ImageDiagramme(DialecteLatex d)
 {
-    Capture c;
     switch (d) {
-    case DialecteLatex::Pst: EcritPst(); break;
-    case DialecteLatex::Tikz: EcritCircuitikz(); break;
-    case DialecteLatex::IEC: EcritIEC(); break;
+    case DialecteLatex::Pst: return TextePressePapiers(ImagePst());
+    case DialecteLatex::Tikz: return TextePressePapiers(ImageCircuitikz());
+    case DialecteLatex::IEC: return TextePressePapiers(ImageIEC());
     }
-    return c.texte();
+    return QString();
 }
 
 ResultatLatex CompileDiagramme(DialecteLatex d)

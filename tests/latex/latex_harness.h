@@ -17,8 +17,8 @@ struct ResultatLatex {
 // the journal names the one at fault and shows its text.
 ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images);
 
-// The preamble and the picture of the current ListeObjets, as the kernel's writers of
-// that dialect put them on the clipboard (the clipboard hook is borrowed and given back).
+// The preamble and the picture of the current ListeObjets, as the text that the kernel's
+// writers of that dialect put on the clipboard.
 QString PreambuleDiagramme(DialecteLatex d);
 QString ImageDiagramme(DialecteLatex d); // the writer's exceptions go through
 
