@@ -1,4 +1,5 @@
 #include "dipole.h"
+#include "dipole_modeles.h"
 #include "noeuds.h"
 
 #include "cles.h"
@@ -7,12 +8,15 @@
 #include <QFile>
 #include <stdexcept>
 
-const QString PrefixeDipole[NbModelesDipole] = {
-    QStringLiteral("R"),   QStringLiteral("C"),   QStringLiteral("L"), QStringLiteral("E"),   QStringLiteral("I"),
-    QStringLiteral("A"),   QStringLiteral("V"),   QStringLiteral("Q"), QStringLiteral("K"),   QStringLiteral("E"),
-    QStringLiteral("D"),   QStringLiteral("Z"),   QStringLiteral("K"), QStringLiteral("LED"), QStringLiteral("K"),
-    QStringLiteral("D"),   QStringLiteral("D"),   QString(),           QString(),             QStringLiteral("VCO"),
-    QString(),             QStringLiteral("Mcc"), QStringLiteral("Not"), QStringLiteral("E")};
+namespace {
+template <std::size_t... m>
+std::array<QString, NbModelesDipole> Prefixes(std::index_sequence<m...>)
+{
+    return {QString::fromLatin1(ModelesDipole[m].prefixe)...};
+}
+} // namespace
+
+const std::array<QString, NbModelesDipole> PrefixeDipole = Prefixes(std::make_index_sequence<NbModelesDipole>());
 
 const QString NomFiltre[NbFiltres] = {QStringLiteral("lowpass"), QStringLiteral("bandpass"),
                                       QStringLiteral("highpass"), QStringLiteral("bandstop")};
@@ -88,14 +92,18 @@ void TDipole::Assign(const TObjet &Source)
     TObjet::Assign(Source);
 }
 
+// A value that no model has keeps the usual distances.
 float TDipole::Distance1() const
 {
-    if (Modele >= dDiode && Modele <= dVaricap)
-        return 10;
-    return Modele == dNot ? 70 : 20;
+    const TModeleDipole *r = ModeleDipole(Modele);
+    return r ? r->distance1 : 20;
 }
 
-float TDipole::Distance2() const { return (Modele >= dDiode && Modele <= dVaricap) || Modele == dNot ? 10 : 20; }
+float TDipole::Distance2() const
+{
+    const TModeleDipole *r = ModeleDipole(Modele);
+    return r ? r->distance2 : 20;
+}
 
 TPointF TDipole::getBorne(indexBornes i) const
 {

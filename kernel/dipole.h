@@ -3,9 +3,10 @@
 #include "objet.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
-enum gDipole : uint8_t {
+enum gDipole : TOrdinalModele {
     dR,
     dC,
     dL,
@@ -37,7 +38,7 @@ enum gFiltre : uint8_t { pBas, pBande, pHaut, cBande };
 constexpr int NbFiltres = 4;
 
 // Default label of each model.
-extern const QString PrefixeDipole[NbModelesDipole];
+extern const std::array<QString, NbModelesDipole> PrefixeDipole;
 // The filter's name in the three LaTeX dialects.
 extern const QString NomFiltre[NbFiltres];
 

@@ -1,6 +1,7 @@
 // Screen symbols of the dipoles. Offsets (u, v) are in the dipole's own frame: u along the
 // axis toward terminal 2, v across it, downward for the unrotated dipole.
 #include "dipole.h"
+#include "dipole_modeles.h"
 
 #include "canvas.h"
 #include "noeuds.h"
@@ -100,27 +101,8 @@ void TDipole::Affiche(TAlphaColor couleur)
     }
     // Symbols without a voltage arrow whose current arrow every picture draws all the same
     // (the NOT gate's is drawn by none).
-    switch (Modele) {
-    case dAm:
-    case dVm:
-    case dSwitch:
-    case dDiode:
-    case dZener:
-    case dGTO:
-    case dLed:
-    case dinterC:
-    case dPhotoDiode:
-    case dVaricap:
-    case dLampe:
-    case dFilter:
-    case dVCO:
-    case dAmpli:
-    case dMotor:
-        if (!courant.isEmpty())
-            DessineFlecheCourant();
-        break;
-    default: break;
-    }
+    if (ModeleDipoleEst(Modele, mdFlecheCourantEcran) && !courant.isEmpty())
+        DessineFlecheCourant();
 }
 
 void TDipole::DessineFleches()

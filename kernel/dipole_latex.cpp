@@ -1,5 +1,6 @@
 // What a dipole writes in the pst-circ, CircuiTikZ and IEC pictures.
 #include "dipole.h"
+#include "dipole_modeles.h"
 
 #include "carrefour.h"
 #include "formatlatex.h"
@@ -23,50 +24,10 @@ bool TDipole::noeudLibre(indexBornes i)
 }
 
 namespace {
-// Sources, whose CircuiTikZ "v=" points to the end of the path.
-bool Generateur(gDipole m) { return m == dGT || m == dGC || m == dBat || m == dGTac; }
-
-// Voltage sources, whose CircuiTikZ "v=" puts the arrow left of the path's way; it goes
-// right of it for every other symbol.
-bool TensionAGauche(gDipole m) { return m == dGT || m == dBat || m == dGTac; }
-
-// Symbols that have a direction: their CircuiTikZ and IEC drawing starts at terminal 1.
-bool Polarise(gDipole m)
-{
-    switch (m) {
-    case dDiode:
-    case dZener:
-    case dGTO:
-    case dLed:
-    case dinterC:
-    case dPhotoDiode:
-    case dVaricap:
-    case dAmpli:
-    case dSwitch:
-    case dBat:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The symbols the screen draws a voltage arrow beside, and that have an IEC symbol to bear it.
-bool FlecheTensionIEC(gDipole m)
-{
-    switch (m) {
-    case dR:
-    case dC:
-    case dL:
-    case dGT:
-    case dGC:
-    case dQuartz:
-    case dBat:
-    case dGTac:
-        return true;
-    default:
-        return false;
-    }
-}
+bool Generateur(gDipole m) { return ModeleDipoleEst(m, mdSource); }
+bool TensionAGauche(gDipole m) { return ModeleDipoleEst(m, mdTensionAGauche); }
+bool Polarise(gDipole m) { return ModeleDipoleEst(m, mdPolarise); }
+bool FlecheTensionIEC(gDipole m) { return ModeleDipoleEst(m, mdFlecheTensionIEC); }
 
 bool Proches(TPointF a, TPointF b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y) <= 0.5; }
 
@@ -108,31 +69,10 @@ QString DepuisBorne(const TDipole &d, indexBornes i)
 // Half the length of the body pst-circ draws for the dipole's macro, in cm; 0 when not known.
 double DemiCorpsPst(const TDipole &d)
 {
-    switch (d.Modele) {
-    case dR: return d.zigzag ? 0.75 : 0.5;
-    case dC: return 0.2;
-    case dL: return 0.7;
-    case dGT:
-    case dGC:
-    case dAm:
-    case dVm:
-    case dLampe:
-    case dFilter:
-    case dVCO:
-    case dGTac: return 0.5;
-    case dQuartz: return 0.3;
-    case dSwitch: return 0.6;
-    case dBat: return 0.1;
-    case dDiode:
-    case dZener:
-    case dGTO:
-    case dLed:
-    case dPhotoDiode:
-    case dVaricap: return 0.25;
-    case dAmpli: return 0.433;
-    case dMotor: return 1;
-    default: return 0;
-    }
+    if (d.Modele == dR && d.zigzag)
+        return 0.75;
+    const TModeleDipole *r = ModeleDipole(d.Modele);
+    return r ? r->demiCorpsPst : 0;
 }
 
 // The distance in cm between two points as the picture writes them.
@@ -163,91 +103,17 @@ void TDipole::EcritLatex()
     // stray text in the picture.
     if (!SortieLatexConnue())
         return;
-    QString macro;
+    const TModeleDipole &r = ModelesDipole[Modele];
+    QString macro = QString::fromLatin1(r.macroPst);
     QString options;
-    switch (Modele) {
-    case dR:
-        macro = QStringLiteral("\\resistor");
-        AjouteOption(options, QStringLiteral("labeloffset=0"));
-        if (zigzag)
-            AjouteOption(options, QStringLiteral("dipolestyle=zigzag"));
-        break;
-    case dC: macro = QStringLiteral("\\capacitor"); break;
-    case dL:
-        macro = QStringLiteral("\\coil");
-        AjouteOption(options, QStringLiteral("dipolestyle=curved"));
-        break;
-    case dGT:
-        if (variable) {
-            macro = QStringLiteral("\\vac");
-        } else {
-            macro = QStringLiteral("\\Ucc");
-            AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
-            AjouteOption(options, QStringLiteral("labelInside=1"));
-        }
-        break;
-    case dGC:
-        macro = QStringLiteral("\\Icc");
-        AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
-        break;
-    case dAm:
-    case dVm:
-        macro = QStringLiteral("\\circledipole");
-        AjouteOption(options, QStringLiteral("labeloffset=0.0"));
-        break;
-    case dQuartz:
-        macro = QStringLiteral("\\capacitor");
-        AjouteOption(options, QStringLiteral("dipolestyle=crystal"));
-        break;
-    case dSwitch:
-        macro = QStringLiteral("\\newSwitch");
-        AjouteOption(options, QStringLiteral("ison=false"));
-        break;
-    case dBat: macro = QStringLiteral("\\battery"); break;
-    case dDiode:
-    case dVaricap:
-        macro = QStringLiteral("\\newdiode");
-        AjouteOption(options, QStringLiteral("ison=false"));
-        break;
-    case dZener:
-        macro = QStringLiteral("\\newZener");
-        AjouteOption(options, QStringLiteral("ison=false"));
-        break;
-    case dGTO:
-        macro = QStringLiteral("\\newdiode");
-        AjouteOption(options, QStringLiteral("ison=false"));
-        AjouteOption(options, QStringLiteral("dipolestyle=GTO"));
-        break;
-    case dLed:
-        macro = QStringLiteral("\\newLED");
-        AjouteOption(options, QStringLiteral("ison=false"));
-        break;
-    case dinterC: macro = QStringLiteral("\\interC"); break;
-    case dPhotoDiode:
-        // \cell is a photovoltaic cell, not the photodiode the screen draws.
-        macro = QStringLiteral("\\newdiode");
-        AjouteOption(options, QStringLiteral("ison=false"));
-        AjouteOption(options, QStringLiteral("dipolestyle=photo"));
-        break;
-    case dLampe: macro = QStringLiteral("\\lamp"); break;
-    case dFilter:
-        macro = QStringLiteral("\\filter");
+    if (Modele == dGT && variable)
+        macro = QStringLiteral("\\vac");
+    else if (*r.optionsPst)
+        AjouteOption(options, QString::fromLatin1(r.optionsPst));
+    if (Modele == dR && zigzag)
+        AjouteOption(options, QStringLiteral("dipolestyle=zigzag"));
+    if (Modele == dFilter)
         AjouteOption(options, QStringLiteral("dipolestyle=") + NomFiltre[filtre]);
-        break;
-    case dVCO: macro = QStringLiteral("\\vco"); break;
-    case dAmpli: macro = QStringLiteral("\\amplifier"); break;
-    case dMotor:
-        macro = QStringLiteral("\\newarmature");
-        AjouteOption(options, QStringLiteral("labelInside=1"));
-        break;
-    case dNot:
-        // pst-circ's NOT gate; \logic takes its label as a node name and draws an AND gate.
-        macro = QStringLiteral("\\logicnot");
-        AjouteOption(options, QStringLiteral("invertoutput=true"));
-        break;
-    case dGTac: macro = QStringLiteral("\\vac"); break;
-    default: return;
-    }
     if (!tension.isEmpty()) {
         AjouteOption(options, QStringLiteral("tensionlabel=") + ValeurCle(tension));
         if (inverseTension)
@@ -341,33 +207,10 @@ QString TDipole::DessineCircuitikz()
 namespace {
 QString NomTikz(const TDipole &d)
 {
-    switch (d.Modele) {
-    case dR: return QStringLiteral("R");
-    case dC: return QStringLiteral("C");
-    case dL: return QStringLiteral("L");
-    case dGT: return QStringLiteral("V");
-    case dGC: return QStringLiteral("I");
-    case dAm: return QStringLiteral("ammeter");
-    case dVm: return QStringLiteral("voltmeter");
-    case dQuartz: return QStringLiteral("PZ");
-    case dSwitch: return QStringLiteral("switch");
-    case dBat: return QStringLiteral("battery");
-    // The trailing "o" chooses CircuiTikZ's empty (unfilled) variant.
-    case dDiode: return QStringLiteral("Do");
-    case dZener: return QStringLiteral("zDo");
-    case dGTO: return QStringLiteral("Tyo");
-    case dLed: return QStringLiteral("leDo");
-    case dinterC: return QStringLiteral("Ty");
-    case dPhotoDiode: return QStringLiteral("pDo");
-    case dVaricap: return QStringLiteral("VCo");
-    case dLampe: return QStringLiteral("lamp");
-    case dFilter: return NomFiltre[d.filtre];
-    case dVCO: return QStringLiteral("vco");
-    case dAmpli: return QStringLiteral("amp");
-    case dMotor: return QStringLiteral("Telmech");
-    case dGTac: return QStringLiteral("sV");
-    default: return QString();
-    }
+    if (d.Modele == dFilter)
+        return NomFiltre[d.filtre];
+    const TModeleDipole *r = ModeleDipole(d.Modele);
+    return r ? QString::fromLatin1(r->nomTikz) : QString();
 }
 
 // The end mark of a labelled junction: "*" when connected, "o" otherwise.
@@ -406,7 +249,7 @@ QString TDipole::TexteCircuitikz(int j)
                                QStringLiteral("} ;");
         nom += QStringLiteral(",n=") + FnomObjet;
     }
-    if (variable && (Modele == dR || Modele == dC || Modele == dL))
+    if (variable && ModeleDipoleEst(Modele, mdPrendVariable))
         nom.prepend(QLatin1Char('v'));
     // The path runs from terminal j: a polarised symbol entered at terminal 2 is turned
     // round. CircuiTikZ draws the battery's long plate at the end of the path.
@@ -418,7 +261,7 @@ QString TDipole::TexteCircuitikz(int j)
     if (Polarise(Modele) && entre1 == (Modele == dBat)) {
         nom += QStringLiteral(",invert");
         // "invert" mirrors the symbol end to end only: the light arrows would change sides.
-        if (Modele == dLed || Modele == dPhotoDiode)
+        if (ModeleDipoleEst(Modele, mdLumiere))
             nom += QStringLiteral(",mirror");
     }
 
@@ -444,7 +287,7 @@ QString TDipole::TexteCircuitikz(int j)
     }
 
     bool etiquette = !Fnom.isEmpty();
-    if (Modele == dGT || Modele == dGC || Modele == dBat || Modele == dGTac)
+    if (Generateur(Modele))
         etiquette = etiquette && tension.isEmpty();
     if (Modele == dMotor)
         etiquette = false;
@@ -514,50 +357,21 @@ QString TDipole::TexteIEC(int j)
     }
     // The library lacks some symbols: they are declared or composed in place, so that
     // the picture needs nothing beyond circuits.ee.IEC.
-    QString avant, nom, apres;
+    const TModeleDipole &r = ModelesDipole[Modele];
+    QString avant, nom = QString::fromLatin1(r.nomIEC), apres;
     QStringList options;
+    if (*r.optionIEC)
+        options << QString::fromLatin1(r.optionIEC);
     switch (Modele) {
-    case dR: nom = QStringLiteral("resistor"); break;
-    case dC: nom = QStringLiteral("capacitor"); break;
-    case dL: nom = QStringLiteral("inductor"); break;
-    case dGT: nom = QStringLiteral("voltage source"); break;
-    case dGC: nom = QStringLiteral("current source"); break;
-    case dAm: nom = QStringLiteral("amperemeter"); break;
-    case dVm: nom = QStringLiteral("voltmeter"); break;
     case dQuartz:
         // A crystal: a narrow box between the two plates.
-        nom = QStringLiteral("capacitor");
         apres = QStringLiteral(",resistor={circuit symbol size=width .4 height 1.4}");
-        break;
-    case dSwitch: nom = QStringLiteral("make contact"); break;
-    case dBat: nom = QStringLiteral("battery"); break;
-    case dDiode: nom = QStringLiteral("diode"); break;
-    case dZener: nom = QStringLiteral("Zener diode"); break;
-    case dLed:
-        nom = QStringLiteral("diode");
-        options << QStringLiteral("light emitting");
-        break;
-    case dPhotoDiode:
-        nom = QStringLiteral("diode");
-        options << QStringLiteral("light dependent");
         break;
     case dVaricap:
         // A diode with a capacitor plate beside its bar.
-        nom = QStringLiteral("diode");
         apres = retourne ? QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=-4pt}")
                          : QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
         break;
-    case dGTO:
-    case dinterC:
-        // A thyristor: the diode with a gate from its bar (the shape's frame: the tip at the
-        // origin, 1pt half the symbol's height).
-        nom = QStringLiteral("diode");
-        options << QStringLiteral("/pgf/generic diode IEC/before background={\\pgfpathmoveto{\\pgfqpoint{0pt}{-1pt}}"
-                                  "\\pgfpathlineto{\\pgfqpoint{0pt}{1pt}}\\pgfpathmoveto{\\pgfqpoint{0pt}{-.5pt}}"
-                                  "\\pgfpathlineto{\\pgfqpoint{.6pt}{-1.1pt}}\\pgfusepathqstroke}");
-        break;
-    case dLampe: nom = QStringLiteral("bulb"); break;
-    case dGTac: nom = QStringLiteral("ac source"); break;
     case dFilter: {
         // A box with the filter's kind written in it.
         const QString f = NomFiltre[filtre];
@@ -580,8 +394,7 @@ QString TDipole::TexteIEC(int j)
     // A mirror keeps a symbol that is symmetric about the path; the photodiode's arrows and the
     // thyristor's gate stand on one side of it, so these are turned round instead.
     if (retourne && !nom.isEmpty())
-        options << (Modele == dPhotoDiode || Modele == dGTO || Modele == dinterC ? QStringLiteral("rotate=180")
-                                                                                 : QStringLiteral("xscale=-1"));
+        options << (ModeleDipoleEst(Modele, mdTourneIEC) ? QStringLiteral("rotate=180") : QStringLiteral("xscale=-1"));
     // The voltage arrow and its text stay on the screen's side of the symbol (left of the way from
     // terminal 1 to terminal 2), the label of a symbol that may bear one on the other, whether it
     // does or not: "info" and "direction info" lie left of the path, primed right of it.

@@ -1,5 +1,11 @@
 #include "messages.h"
 
+#include "dipole.h"
+#include "tripole.h"
+
+// One caption per model, in each language.
+static_assert(std::size(NomDipoleFr) == NbModelesDipole && std::size(NomDipoleEn) == NbModelesDipole);
+static_assert(std::size(NomTripoleFr) == NbModelesTripole && std::size(NomTripoleEn) == NbModelesTripole);
 
 static bool Anglais() { return langue == en; }
 

@@ -5,6 +5,7 @@
 #include "voltaker.h"
 
 #include <QString>
+#include <iterator>
 
 // Pairs indexed by TLanguageVolta (fr, en); read them with Texte(paire).
 using TPaireTextes = QString[2];
@@ -21,11 +22,9 @@ inline const TPaireTextes DrainHautStr = {QStringLiteral("Drain en haut"), QStri
 // The text of a pair in the current language.
 const QString &Texte(const TPaireTextes &paire);
 
-// Model captions, indexed by the model's ordinal (gDipole, gTripole).
-constexpr int NbNomsDipole = 24;
-constexpr int NbNomsTripole = 12;
-
-inline const QString NomDipoleFr[NbNomsDipole] = {
+// Model captions, indexed by the model's ordinal (gDipole, gTripole); messages.cpp checks
+// that each table has one caption per model.
+inline const QString NomDipoleFr[] = {
     QStringLiteral("Résistance"),
     QStringLiteral("Capacité"),
     QStringLiteral("Inductance"),
@@ -51,7 +50,7 @@ inline const QString NomDipoleFr[NbNomsDipole] = {
     QStringLiteral("NOT"),
     QStringLiteral("Vac"),
 };
-inline const QString NomDipoleEn[NbNomsDipole] = {
+inline const QString NomDipoleEn[] = {
     QStringLiteral("Resistor"),
     QStringLiteral("Capacitor"),
     QStringLiteral("Inductor"),
@@ -77,16 +76,18 @@ inline const QString NomDipoleEn[NbNomsDipole] = {
     QStringLiteral("NOT"),
     QStringLiteral("Vac"),
 };
-inline const QString NomTripoleFr[NbNomsTripole] = {
+constexpr int NbNomsDipole = int(std::size(NomDipoleFr));
+inline const QString NomTripoleFr[] = {
     QStringLiteral("AO"),          QStringLiteral("NPN"), QStringLiteral("PNP"),  QStringLiteral("Potentiomètre"),
     QStringLiteral("Interrupteur"), QStringLiteral("Mélangeur"), QStringLiteral("Circulateur"), QStringLiteral("AND"),
     QStringLiteral("OR"),          QStringLiteral("NAND"), QStringLiteral("NOR"), QStringLiteral("XOR"),
 };
-inline const QString NomTripoleEn[NbNomsTripole] = {
+inline const QString NomTripoleEn[] = {
     QStringLiteral("AO"),     QStringLiteral("NPN"),   QStringLiteral("PNP"),        QStringLiteral("Potentiometer"),
     QStringLiteral("Switch"), QStringLiteral("Mixer"), QStringLiteral("Circulator"), QStringLiteral("AND"),
     QStringLiteral("OR"),     QStringLiteral("NAND"),  QStringLiteral("NOR"),        QStringLiteral("XOR"),
 };
+constexpr int NbNomsTripole = int(std::size(NomTripoleFr));
 
 // Resource strings of the status bar and of the element hint.
 inline const QString clicStr = QStringLiteral("Cliquer sur un point rouge ou un espace vide ");

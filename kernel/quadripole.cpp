@@ -1,4 +1,5 @@
 #include "quadripole.h"
+#include "quadripole_modeles.h"
 #include "noeuds.h"
 
 #include "canvas.h"
@@ -8,10 +9,16 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-const char *const NomQuadripole[2][NbModelesQuadripole] = {
-    {"Transfo", "gyrator", "Opto-C", "Génér", "", ""},
-    {"Transfo", "gyrator", "coupler", "coupler2", "fourport", "double bipole"},
-};
+namespace {
+template <std::size_t... m>
+constexpr std::array<std::array<const char *, NbModelesQuadripole>, 2> LabelsEcran(std::index_sequence<m...>)
+{
+    return {{{ModelesQuadripole[m].ecranPst...}, {ModelesQuadripole[m].ecranTikz...}}};
+}
+} // namespace
+
+const std::array<std::array<const char *, NbModelesQuadripole>, 2> NomQuadripole =
+    LabelsEcran(std::make_index_sequence<NbModelesQuadripole>());
 
 const char NumeroBorneQuadripole[5] = {' ', '4', '1', '3', '2'};
 
@@ -68,7 +75,7 @@ TPointF TQuadripole::getBorne(indexBornes i) const
     if (IndexModele() == qGenerique && moteur == mPst)
         h = 40;
     // CircuiTikZ puts the ports of its four-port shapes at half height.
-    if (moteur == mTikz && IndexModele() != qTransfo && IndexModele() != qGyrator)
+    if (moteur == mTikz && !ModelesQuadripole[IndexModele()].pleineHauteurTikz)
         h = h / 2;
     switch (i) {
     case 1: return PointRel(-w, -h);

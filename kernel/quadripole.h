@@ -4,13 +4,13 @@
 #include "objet.h"
 
 #include <QString>
+#include <array>
 
-// A fixed underlying type: a stray number (from a file, a dialog) is a value, not UB.
-enum gQuadripole : int { qTransfo, qGyrator, qOptoC, qOptoBis, qGenerique, qDoubleDipole };
+enum gQuadripole : TOrdinalModele { qTransfo, qGyrator, qOptoC, qOptoBis, qGenerique, qDoubleDipole };
 constexpr int NbModelesQuadripole = 6;
 
 // Screen labels: row 0 when the dialect is not CircuiTikZ, row 1 when it is.
-extern const char *const NomQuadripole[2][NbModelesQuadripole];
+extern const std::array<std::array<const char *, NbModelesQuadripole>, 2> NomQuadripole;
 // CircuiTikZ anchors of the four-port shapes, by terminal 1 to 4 (entry 0 unused).
 extern const char NumeroBorneQuadripole[5];
 

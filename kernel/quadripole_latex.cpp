@@ -2,25 +2,10 @@
 #include "formatlatex.h"
 #include "noeuds.h"
 #include "quadripole.h"
+#include "quadripole_modeles.h"
 #include "tikztourne.h"
 
 namespace {
-
-// pst-circ has no gyrator, no second opto-coupler and no double dipole: those
-// models are drawn with the nearest macro the package defines.
-const char *const MacroPst[NbModelesQuadripole] = {
-    "\\transformer", "\\quadripole", "\\optoCoupler", "\\optoCoupler", "\\quadripole", "\\quadripole",
-};
-
-const char *const FormeTikz[NbModelesQuadripole] = {
-    "transformer", "gyrator,yscale=0.952", "coupler,yscale=1.1", "coupler,yscale=1.1",
-    "fourport,yscale=1.1", "double bipole,yscale=1.1",
-};
-
-const char *const NomObjetTikz[NbModelesQuadripole] = {"T", "G", "C", "C", "C", "C"};
-
-// The shapes built like the transformer name their corners A1, A2 (left) and B1, B2 (right).
-bool AncresEnCoins(int m) { return m == qTransfo || m == qGyrator || m == qDoubleDipole; }
 
 int Partenaire(int j) { return j <= 2 ? 3 - j : 7 - j; }
 
@@ -45,7 +30,7 @@ QString TQuadripole::AncreTikz(indexBornes i) const
     static const char *const coins[5] = {"", "A1", "A2", "B1", "B2"};
     if (i < 1 || i > 4)
         return QString();
-    if (AncresEnCoins(IndexModele()))
+    if (ModelesQuadripole[IndexModele()].ancresEnCoins)
         return QLatin1String(coins[i]);
     return QString(QLatin1Char(NumeroBorneQuadripole[i]));
 }
@@ -53,14 +38,14 @@ QString TQuadripole::AncreTikz(indexBornes i) const
 void TQuadripole::EcritLatex()
 {
     FaitNoeuds(true);
-    QString ligne = QLatin1String(MacroPst[IndexModele()]);
+    QString ligne = QLatin1String(ModelesQuadripole[IndexModele()].macroPst);
     const bool biais = EnBiais(*this);
     for (int i = 1; i <= 4; ++i)
         ligne += QLatin1Char('(') + (biais ? NomBornePst(*this, i) : getNoeud(i)->Fnom) + QLatin1Char(')');
     ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
     // \quadripole puts its pins one unit above and below its middle; the models drawn with it
     // whose terminals lie 1.5 cm out get a unit that size, so that its pins meet them.
-    if ((IndexModele() == qGyrator || IndexModele() == qDoubleDipole) && DemiHauteurQuadripole == 60)
+    if (ModelesQuadripole[IndexModele()].uniteQuadripolePst && DemiHauteurQuadripole == 60)
         ligne = QStringLiteral("{\\psset{yunit=1.5}") + ligne + QLatin1Char('}');
     // pst-circ reads the nodes in the frame in force: the symbol is drawn turned with the element.
     if (biais) {
@@ -79,10 +64,11 @@ QString TQuadripole::DessineCircuitikz()
     FaTracer = true;
     FaitNoeuds(false);
     const int m = IndexModele();
-    QString forme = QLatin1String(FormeTikz[m]);
+    const TModeleQuadripole &r = ModelesQuadripole[m];
+    QString forme = QLatin1String(r.formeTikz);
     if (m == qTransfo)
         forme += QLatin1String(noyau ? " core,yscale=0.952" : ",yscale=0.952");
-    setNomObjet(QLatin1String(NomObjetTikz[m]));
+    setNomObjet(QLatin1String(r.nomObjetTikz));
     // The shape is centred on the element and turned with it, so that its corner anchors meet
     // the terminals. The transformer's coils keep their own direction under a node's rotate:
     // the whole path is turned, with its shapes.
@@ -93,7 +79,7 @@ QString TQuadripole::DessineCircuitikz()
                 QString::number(a) + QStringLiteral(",transform shape] (0,0)");
     const QString etiquette = EtiquetteDroite(TexteMath(Fnom), a, false);
     QString s;
-    if (m == qTransfo || m == qGyrator)
+    if (r.pleineHauteurTikz)
         s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {} (") +
             FnomObjet + QStringLiteral(".base) node{") + etiquette + QStringLiteral("} ;");
     else

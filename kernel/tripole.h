@@ -3,7 +3,7 @@
 // mixers, circulators and the two-input logic gates.
 #include "objet.h"
 
-enum gTripole {
+enum gTripole : TOrdinalModele {
     AO,
     tnpn,
     tpnp,

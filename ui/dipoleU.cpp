@@ -2,6 +2,7 @@
 
 #include "dialogues_form.h"
 #include "dipole.h"
+#include "dipole_modeles.h"
 #include "inifile.h"
 #include "messages.h"
 #include "voltau.h"
@@ -19,22 +20,13 @@
 
 namespace {
 
-// The example label of the resistor, capacitor and inductor.
 QString ExempleLabel(int m)
 {
-    switch (m) {
-    case dR:
-        return QStringLiteral("R_1=\\SI{3}{\\kilo\\ohm}");
-    case dC:
-        return QStringLiteral("C_1=\\SI{3}{\\micro\\farad}");
-    case dL:
-        return QStringLiteral("L_1=\\SI{3}{\\milli\\henry}");
-    default:
-        return QString();
-    }
+    const TModeleDipole *r = ModeleDipole(m);
+    return r ? QString::fromLatin1(r->exemple) : QString();
 }
 
-bool AvecVariable(int m) { return m == dR || m == dC || m == dL; }
+bool AvecVariable(int m) { return ModeleDipoleEst(m, mdPrendVariable); }
 
 QStringList NomsModeles()
 {

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <iterator>
 
 TQuadripoleDlg::TQuadripoleDlg(QWidget *parent)
     : TDialogueOptions(parent, QStringLiteral("QuadripoleDlg"), 366, 202, LangQuadripole())
@@ -24,10 +25,13 @@ TQuadripoleDlg::TQuadripoleDlg(QWidget *parent)
     GenreLB->setObjectName(QStringLiteral("GenreLB"));
     GenreLB->setGeometry(0, 8, 113, 100);
     GenreLB->setUniformItemSizes(true);
-    // In the order of the quadripole models.
-    items_ = QStringList{QStringLiteral("Transformateur"), QStringLiteral("Gyrateur"),
-                         QStringLiteral("OptoCoupleur"),   QStringLiteral("Opto coupleur bis"),
-                         QStringLiteral("Générique"),      QStringLiteral("Double dipôle")};
+    // In the order of the quadripole models, one caption each.
+    static const char *const legendes[] = {"Transformateur", "Gyrateur",  "OptoCoupleur",
+                                           "Opto coupleur bis", "Générique", "Double dipôle"};
+    static_assert(std::size(legendes) == NbModelesQuadripole);
+    items_.clear();
+    for (const char *l : legendes)
+        items_ << QString::fromUtf8(l);
     FixeItems(GenreLB, items_);
     for (int i = 0; i < GenreLB->count(); ++i)
         GenreLB->item(i)->setSizeHint(QSize(0, 15));
