@@ -12,8 +12,93 @@
 #include "tripole.h"
 
 #include <stdexcept>
+#include <string>
 
-static std::function<TObjet *(const TObjet &)> Remplacants[NbGenres];
+namespace {
+
+std::function<TObjet *(const TObjet &)> Remplacants[NbGenres];
+
+bool ModeleValide(TgenreObjet genre, int modele)
+{
+    switch (genre) {
+    case Un_dipole:
+        return ModeleConnu(modele);
+    case Un_tripole:
+        return modele >= 0 && modele < NbModelesTripole;
+    case Un_quadripole:
+        return ModeleQuadripoleValide(modele);
+    default:
+        return true;
+    }
+}
+
+// The model is taken as it is: an undo snapshot keeps even a model no tool offers.
+TObjet *Fabrique(TgenreObjet genre, Remplissage r, int modele)
+{
+    const bool nu = r == Remplissage::Nu;
+    switch (genre) {
+    // Each element family adds its case here.
+    case Un_monopole:
+        return new TMonopole();
+    case Un_dipole:
+        return nu ? TDipole::CreateSimple() : new TDipole(static_cast<gDipole>(modele));
+    case Un_tripole:
+        return nu ? TTripole::CreateSimple() : TTripole::Create(static_cast<gTripole>(modele));
+    case Un_quadripole:
+        return nu ? TQuadripole::CreateSimple() : new TQuadripole(static_cast<gQuadripole>(modele));
+    case Un_lien:
+        return new Tlien();
+    case Un_Carrefour:
+        return new TCarrefour();
+    case Une_tension:
+        return new TTension();
+    case Un_texte:
+        return new TTexte();
+    case Un_frame:
+        return new TFrame();
+    }
+    throw std::logic_error("unknown element kind");
+}
+
+// The model an element holds; a stand-in that only carries the kind of a dipole or a
+// four-pole counts as the first model, one of a tripole has none.
+int ModeleDe(const TObjet &o)
+{
+    if (const auto *d = dynamic_cast<const TDipole *>(&o))
+        return d->Modele;
+    if (const auto *t = dynamic_cast<const TTripole *>(&o))
+        return t->Modele;
+    if (const auto *q = dynamic_cast<const TQuadripole *>(&o))
+        return q->Modele;
+    if (o.genreObjet() == Un_tripole)
+        throw std::logic_error("no maker for element kind T");
+    return 0;
+}
+
+} // namespace
+
+std::unique_ptr<TObjet> FabriqueElement(TgenreObjet genre, Remplissage r, int modele)
+{
+    if (r == Remplissage::Defauts && !ModeleValide(genre, modele))
+        throw std::invalid_argument("unknown model " + std::to_string(modele));
+    return std::unique_ptr<TObjet>(Fabrique(genre, r, modele));
+}
+
+std::optional<TgenreObjet> GenreDeSection(const QString &section)
+{
+    if (section.isEmpty())
+        return std::nullopt;
+    for (int g = 0; g < NbGenres; ++g)
+        if (section.at(0) == QLatin1Char(LettreGenre[g]))
+            return static_cast<TgenreObjet>(g);
+    return std::nullopt;
+}
+
+std::unique_ptr<TObjet> ElementDeSection(const QString &section)
+{
+    const std::optional<TgenreObjet> genre = GenreDeSection(section);
+    return genre ? FabriqueElement(*genre, Remplissage::Nu) : nullptr;
+}
 
 void DefinitFabrique(TgenreObjet genre, std::function<TObjet *(const TObjet &)> fabrique)
 {
@@ -27,34 +112,5 @@ TObjet *CreeSemblable(const TObjet &o)
         throw std::logic_error("unknown element kind");
     if (Remplacants[genre])
         return Remplacants[genre](o);
-    switch (genre) {
-    // Each element family adds its case here.
-    case Un_lien:
-        return new Tlien();
-    case Une_tension:
-        return new TTension();
-    case Un_dipole: {
-        auto *d = dynamic_cast<const TDipole *>(&o);
-        return new TDipole(d ? d->Modele : dR);
-    }
-    case Un_monopole:
-        return new TMonopole();
-    case Un_tripole:
-        if (const auto *t = dynamic_cast<const TTripole *>(&o))
-            return TTripole::Create(t->Modele);
-        break;
-    case Un_Carrefour:
-        return new TCarrefour();
-    case Un_texte:
-        return new TTexte(QString());
-    case Un_frame:
-        return new TFrame();
-    case Un_quadripole: {
-        auto *q = dynamic_cast<const TQuadripole *>(&o);
-        return new TQuadripole(q ? q->Modele : qTransfo);
-    }
-    default:
-        break;
-    }
-    throw std::logic_error("no maker for element kind " + std::string(1, LettreGenre[genre]));
+    return Fabrique(genre, Remplissage::Defauts, ModeleDe(o));
 }

@@ -1,13 +1,32 @@
 #pragma once
-// Makes elements by kind, with the ordinary constructor the editor's tools use.
+// Makes elements by kind or by the letter of a file section: the one place that knows which
+// constructor each kind and each way of making it takes.
 #include "voltaker.h"
 
+#include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class TObjet;
 
-// A new element of the same kind (and model) as o, made by its kind's ordinary
-// constructor; it does not copy o (callers Assign it).
+enum class Remplissage {
+    Defauts, // as a tool places it: the model asked for, the options of the settings file
+    Nu,      // as the loader reads it: what is read next sets the model and the options
+};
+
+// A new element of a kind. With Defauts, a model the kind does not have throws
+// std::invalid_argument (kinds without models take any number); a bare element ignores modele.
+std::unique_ptr<TObjet> FabriqueElement(TgenreObjet genre, Remplissage r, int modele = 0);
+
+// The kind whose letter (LettreGenre) starts a file section's name; nothing for none.
+std::optional<TgenreObjet> GenreDeSection(const QString &section);
+
+// The bare element a file section stands for; nil for a section that names no kind.
+std::unique_ptr<TObjet> ElementDeSection(const QString &section);
+
+// A new element of the same kind (and model) as o, made with the defaults as a tool would;
+// it does not copy o (callers Assign it).
 TObjet *CreeSemblable(const TObjet &o);
 
 // Replaces the maker of one kind (tests use stand-ins); an empty function restores the default.

@@ -2,6 +2,7 @@
 
 #include "cles.h"
 #include "dependants.h"
+#include "fabrique.h"
 #include "objet.h"
 #include "noeuds.h"
 #include "voltaker.h"
@@ -43,9 +44,8 @@ TDocument::TLecture TDocument::Lit(const QString &nom)
         return lu;
     // A file of another kind is left alone: not opened, so that Save cannot overwrite it.
     const QStringList sections = f.ReadSections();
-    const bool schema = std::any_of(sections.cbegin(), sections.cend(), [](const QString &s) {
-        return !s.isEmpty() && QStringLiteral("ADFLMNQTV").contains(s.at(0)); // the kinds Charge reads
-    });
+    const bool schema = std::any_of(sections.cbegin(), sections.cend(),
+                                    [](const QString &s) { return GenreDeSection(s).has_value(); });
     if (!schema && !SansContenu(nom)) {
         lu.Etat = TEtatLecture::PasUnSchema;
         return lu;
@@ -61,7 +61,7 @@ void TDocument::Charge(const TLecture &lu)
     // Grounds and voltage arrows take their defaults from the settings: read once.
     const TReglagesPartages reglages;
     for (const QString &section : f.ReadSections()) {
-        std::unique_ptr<TObjet> o = NouvelElement(section);
+        std::unique_ptr<TObjet> o = ElementDeSection(section);
         if (!o)
             continue;
         try {

@@ -7,11 +7,6 @@
 #include <QStringList>
 #include <memory>
 
-class TObjet;
-
-// The element a section stands for, by the first letter of its name; nil for none.
-std::unique_ptr<TObjet> NouvelElement(const QString &section);
-
 class TDocument {
 public:
     // Longer labels would make every repaint take seconds; no diagram needs them.

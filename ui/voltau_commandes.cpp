@@ -5,15 +5,11 @@
 #include "AboutU.h"
 #include "aideU.h"
 #include "canvasqpainter.h"
-#include "dipole.h"
 #include "ecrivains.h"
+#include "fabrique.h"
 #include "inifile.h"
-#include "monopole.h"
 #include "noeuds.h"
 #include "objet.h"
-#include "quadripole.h"
-#include "textelibre.h"
-#include "tripole.h"
 #include "undo.h"
 
 #include <QAction>
@@ -65,26 +61,10 @@ void TvoltaMainForm::CopyItemClick()
     if (etat() != eNone || !objetCourant())
         return;
     std::unique_ptr<TObjet> copie;
-    switch (objetCourant()->genreObjet()) {
-    case Un_monopole:
-        copie = std::make_unique<TMonopole>();
-        break;
-    case Un_dipole:
-        copie.reset(TDipole::CreateSimple());
-        break;
-    case Un_tripole:
-        copie.reset(TTripole::CreateSimple());
-        break;
-    case Un_quadripole:
-        copie.reset(TQuadripole::CreateSimple());
-        break;
-    case Un_texte:
-        copie = std::make_unique<TTexte>();
-        break;
-    default:
-        // Wires, junctions, voltage arrows and frames are not copied.
-        break;
-    }
+    const TgenreObjet genre = objetCourant()->genreObjet();
+    // Wires, junctions, voltage arrows and frames are not copied.
+    if (genre != Un_lien && genre != Un_Carrefour && genre != Une_tension && genre != Un_frame)
+        copie = FabriqueElement(genre, Remplissage::Nu);
     if (copie)
         copie->Assign(*objetCourant());
     delete ObjetCopie;

@@ -1,17 +1,8 @@
 // Diagram files: New, Open, Close, Save, Save as, the recent files and the examples.
 #include "voltau.h"
 
-#include "carrefour.h"
-#include "dipole.h"
-#include "frame.h"
-#include "lien.h"
-#include "monopole.h"
 #include "objet.h"
-#include "quadripole.h"
-#include "tension.h"
-#include "textelibre.h"
 #include "messages.h"
-#include "tripole.h"
 #include "voltau_form.h"
 
 #include <QAction>
@@ -63,34 +54,6 @@ QString RemplacerFichier(const QString &chemin)
 QString SansDossier(const QString &chemin) { return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1); }
 
 } // namespace
-
-std::unique_ptr<TObjet> NouvelElement(const QString &section)
-{
-    if (section.isEmpty())
-        return nullptr;
-    switch (section.at(0).unicode()) {
-    case 'A':
-        return std::make_unique<TTexte>();
-    case 'D':
-        return std::unique_ptr<TObjet>(TDipole::CreateSimple());
-    case 'F':
-        return std::make_unique<TFrame>();
-    case 'L':
-        return std::make_unique<Tlien>();
-    case 'M':
-        return std::make_unique<TMonopole>();
-    case 'N':
-        return std::make_unique<TCarrefour>();
-    case 'Q':
-        return std::unique_ptr<TObjet>(TQuadripole::CreateSimple());
-    case 'T':
-        return std::unique_ptr<TObjet>(TTripole::CreateSimple());
-    case 'V':
-        return std::make_unique<TTension>();
-    default:
-        return nullptr;
-    }
-}
 
 void TvoltaMainForm::BrancheFichiers()
 {

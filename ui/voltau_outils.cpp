@@ -3,10 +3,9 @@
 
 #include "barres_outils.h"
 #include "canvasqpainter.h"
-#include "carrefour.h"
 #include "dipole.h"
+#include "fabrique.h"
 #include "frame.h"
-#include "monopole.h"
 #include "noeuds.h"
 #include "objet.h"
 #include "quadripole.h"
@@ -57,33 +56,6 @@ int LargeurPourIcone(const QPushButton *b, const QString &legende)
     return std::min(TailleIcone.width(), b->width() - 2 * cadre - 2 - 4 - texte);
 }
 
-// A new element of a kind that the tools make at once, with the kind's defaults.
-// Throws for a model that the kind does not have.
-TObjet *NouvelElement(TgenreObjet genre, int modele)
-{
-    switch (genre) {
-    case Un_monopole:
-        return new TMonopole();
-    case Un_dipole:
-        if (!ModeleConnu(modele))
-            break;
-        return new TDipole(static_cast<gDipole>(modele));
-    case Un_tripole:
-        if (modele < 0 || modele >= NbModelesTripole)
-            break;
-        return new TTripole(static_cast<gTripole>(modele));
-    case Un_quadripole:
-        if (!ModeleQuadripoleValide(modele))
-            break;
-        return new TQuadripole(static_cast<gQuadripole>(modele));
-    case Un_Carrefour:
-        return new TCarrefour();
-    default:
-        return nullptr;
-    }
-    throw std::invalid_argument("unknown model " + std::to_string(modele));
-}
-
 // Widens every stroke of a coverage mask by r pixels each way (a square max filter, done
 // as two passes), so that thin lines survive the scaling down.
 QImage Epaissit(const QImage &masque, int r)
@@ -122,7 +94,7 @@ void PoseIcone(QPushButton *b, const DefBouton &d)
     try {
         std::unique_ptr<TObjet> o;
         if (d.face == Face::Element) {
-            o.reset(NouvelElement(d.genre, d.gestionnaire == &F::NotBtnClick ? dNot : d.tag));
+            o = FabriqueElement(d.genre, Remplissage::Defauts, d.gestionnaire == &F::NotBtnClick ? dNot : d.tag);
         } else if (d.face == Face::Cadre) {
             auto *f = new TFrame();
             f->Debut = TPointF(-40, -20);
@@ -291,7 +263,12 @@ bool TvoltaMainForm::ChoisitObjet(TgenreObjet genre, int modele)
     if (genre == Un_texte && !Plateforme.Saisie(this, Texte(TexteCaption), Texte(TextePrompt), texte))
         return false;
     // Made before anything is dropped, so that a failing constructor leaves the previous tool.
-    std::unique_ptr<TObjet> nouveau(genre == Un_texte ? new TTexte(texte) : NouvelElement(genre, modele));
+    // Wires, voltage arrows and frames are drawn by their gesture: nothing waits for them.
+    std::unique_ptr<TObjet> nouveau;
+    if (genre == Un_texte)
+        nouveau = std::make_unique<TTexte>(texte);
+    else if (genre != Un_lien && genre != Une_tension && genre != Un_frame)
+        nouveau = FabriqueElement(genre, Remplissage::Defauts, modele);
 
     // Whatever the previous tool left pending goes, and its overlays with it. The current
     // button keeps its mark: the voltage and link tools leave it as it is.
