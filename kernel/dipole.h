@@ -93,6 +93,7 @@ private:
 
     // Gives a free terminal its node; true when one was made or found.
     bool noeudLibre(indexBornes i);
+    void FlecheCourantApart(const QString &cle, const QString &fin = QString()) const;
 
     // Screen symbols.
     void trace(float u1, float v1, float u2, float v2) const;

@@ -220,6 +220,18 @@ QString MarqueJonction(const TCarrefour &jonction)
 }
 } // namespace
 
+// A current arrow on a path of its own, where the screen has it (the symbol's path cannot
+// hold it): "\path P to [<key><label><end>] Q ;" after the element's pieces.
+void TDipole::FlecheCourantApart(const QString &cle, const QString &fin) const
+{
+    const float s = CourantVersBorne2() ? -1 : 1;
+    if (!LigneSupplementaire.isEmpty())
+        LigneSupplementaire += QLatin1Char(' ');
+    LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [") + cle +
+                           ValeurCle(courant) + fin + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) +
+                           QStringLiteral(" ;");
+}
+
 QString TDipole::TexteCircuitikz(int j)
 {
     FaTracer = false;
@@ -308,12 +320,7 @@ QString TDipole::TexteCircuitikz(int j)
     }
     if (!courant.isEmpty() && Modele == dMotor) {
         // CircuiTikZ's motor takes no "i=": the arrow alone is laid where the screen has it.
-        const float s = CourantVersBorne2() ? -1 : 1;
-        if (!LigneSupplementaire.isEmpty())
-            LigneSupplementaire += QLatin1Char(' ');
-        LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [short,i=") +
-                               ValeurCle(courant) + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) +
-                               QStringLiteral(" ;");
+        FlecheCourantApart(QStringLiteral("short,i="));
     } else if (!courant.isEmpty()) {
         // The arrow lies where the current comes in, pointing at the symbol, its label on
         // pst-circ's side: ">" before "^" puts it before the symbol, "<" after "^" behind it.
@@ -420,12 +427,7 @@ QString TDipole::TexteIEC(int j)
     // where the screen has it.
     const bool decentre = Decentre(*this);
     if (!courant.isEmpty() && decentre) {
-        const float s = CourantVersBorne2() ? -1 : 1;
-        if (!LigneSupplementaire.isEmpty())
-            LigneSupplementaire += QLatin1Char(' ');
-        LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) +
-                               QStringLiteral(" to [current direction={info=") + ValeurCle(courant) +
-                               QStringLiteral("}] ") + PointLatex(PointRel(40 * s, 0)) + QStringLiteral(" ;");
+        FlecheCourantApart(QStringLiteral("current direction={info="), QStringLiteral("}"));
     } else if (!courant.isEmpty())
         // Where the current comes in, as on the screen.
         nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
