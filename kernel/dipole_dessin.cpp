@@ -39,22 +39,9 @@ void PolygonePlein(const std::vector<TPointF> &p)
 void TDipole::Recentre()
 {
     // A dipole whose two terminals sit on junctions is centred between them.
-    // A terminal without a node (or with a stale index) reads the reserved node: it never matches.
-    bool sur1 = false, sur2 = false;
     TNoeud *n1 = getNoeud(1);
     TNoeud *n2 = getNoeud(2);
-    const TNoeud *reserve = (*ListeNoeuds)[0];
-    auto jonction = [reserve](TNoeud *n) {
-        if (n == reserve)
-            return false;
-        for (TObjet *E : JonctionsSur(n))
-            if (E->genreObjet() == Un_Carrefour)
-                return true;
-        return false;
-    };
-    sur1 = jonction(n1);
-    sur2 = jonction(n2);
-    if (sur1 && sur2) {
+    if (SurJonction(n1) && SurJonction(n2)) {
         FPointF = TPointF((n1->FPointF.x + n2->FPointF.x) / 2, (n1->FPointF.y + n2->FPointF.y) / 2);
         // The NOT gate's terminals lie unevenly about its position: they, not it, go midway, or the
         // gate would creep along its axis at every paint.

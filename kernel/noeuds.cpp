@@ -234,6 +234,16 @@ TPorteeParNoeud::~TPorteeParNoeud()
     }
 }
 
+bool SurJonction(const TNoeud *n)
+{
+    if (ListeNoeuds->count() > 0 && n == (*ListeNoeuds)[0])
+        return false;
+    for (TObjet *E : JonctionsSur(n))
+        if (E->genreObjet() == Un_Carrefour)
+            return true;
+    return false;
+}
+
 std::vector<TObjet *> JonctionsSur(const TNoeud *n)
 {
     std::vector<TObjet *> r;

@@ -150,6 +150,9 @@ public:
 // The junctions whose node (that of terminal 1) is `n`, in list order: elements of kind
 // Un_Carrefour and TCarrefour objects; callers keep those they mean.
 std::vector<TObjet *> JonctionsSur(const TNoeud *n);
+// Whether a junction (kind Un_Carrefour) stands on `n`. The reserved node 0, which a
+// terminal without a node (or with a stale index) reads, never matches.
+bool SurJonction(const TNoeud *n);
 // A terminal of E has just been given its node: the lists of terminals follow.
 void NoteBorne(TObjet *E, int j);
 

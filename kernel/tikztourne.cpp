@@ -74,12 +74,14 @@ bool EnBiais(const TObjet &e) { return AngleModulo8(e.Fangle) % 2 == 1; }
 
 QString NomBornePst(TObjet &e, indexBornes i) { return e.getCodeBorne(i) + QLatin1Char('t'); }
 
-TPointF DansRepereDe(const TObjet &e, TPointF p)
+TPointF DansRepereDe(const TObjet &e, TPointF p) { return DansRepere(e.FPointF, e.Fangle, p); }
+
+TPointF DansRepere(TPointF origine, int32_t angle, TPointF p)
 {
     static const double c = std::sqrt(2.0) / 2;
-    const double dx = static_cast<double>(p.x) - e.FPointF.x, dy = static_cast<double>(p.y) - e.FPointF.y;
+    const double dx = static_cast<double>(p.x) - origine.x, dy = static_cast<double>(p.y) - origine.y;
     double l, h;
-    switch (AngleModulo8(e.Fangle)) {
+    switch (AngleModulo8(angle)) {
     case 0: l = dx; h = dy; break;
     case 1: l = c * (dx - dy); h = c * (dx + dy); break;
     case 2: l = -dy; h = dx; break;

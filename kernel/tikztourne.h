@@ -43,6 +43,8 @@ QString SymboleEnBiais(TObjet &e, const QString &symbole);
 void FilsEnBiais(TObjet &e);
 // A point's offset from the element's position, turned back into the element's own frame.
 TPointF DansRepereDe(const TObjet &e, TPointF p);
+// The same for a frame at `origine` turned by `angle` (PointRel undone).
+TPointF DansRepere(TPointF origine, int32_t angle, TPointF p);
 
 
 // A wire whose node lies between its terminal and the element's middle (centre: its x in the

@@ -44,20 +44,8 @@ void TTripole::DessineTransistor()
 void TTripole::DessinePotentiometre()
 {
     // Between two junctions the potentiometer centres itself on them.
-    TNoeud *O = ListeNoeuds->count() > 0 ? (*ListeNoeuds)[0] : nullptr;
     TNoeud *n1 = getNoeud(1), *n2 = getNoeud(2);
-    bool sur1 = false, sur2 = false;
-    auto jonction = [O](TNoeud *n) {
-        if (n == O)
-            return false; // a terminal without a node matches nothing
-        for (TObjet *E : JonctionsSur(n))
-            if (E->genreObjet() == Un_Carrefour)
-                return true;
-        return false;
-    };
-    sur1 = jonction(n1);
-    sur2 = jonction(n2);
-    if (sur1 && sur2)
+    if (SurJonction(n1) && SurJonction(n2))
         FPointF = TPointF((n1->FPointF.x + n2->FPointF.x) / 2, (n1->FPointF.y + n2->FPointF.y) / 2);
 
     TraceBoite(-20, -10, 20, 10);

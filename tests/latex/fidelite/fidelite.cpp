@@ -6,6 +6,7 @@
 #include "lien.h"
 #include "noeuds.h"
 #include "objet.h"
+#include "tikztourne.h"
 #include "voltaker.h"
 
 #include <QDir>
@@ -110,41 +111,10 @@ QString NomDialecte(DialecteLatex d)
 
 namespace {
 
-// A point of the element's own frame (u along, v across) from a screen point: PointRel undone.
-TPointF DansRepere(const ElementEcran &e, TPointF p)
-{
-    static const double c = std::sqrt(2.0) / 2;
-    const double dx = static_cast<double>(p.x) - e.position.x, dy = static_cast<double>(p.y) - e.position.y;
-    double l, h;
-    switch (AngleModulo8(e.angle)) {
-    case 0: l = dx; h = dy; break;
-    case 1: l = c * (dx - dy); h = c * (dx + dy); break;
-    case 2: l = -dy; h = dx; break;
-    case 3: l = -c * (dx + dy); h = c * (dx - dy); break;
-    case 4: l = -dx; h = -dy; break;
-    case 5: l = c * (dy - dx); h = -c * (dx + dy); break;
-    case 6: l = dy; h = -dx; break;
-    default: l = c * (dx + dy); h = c * (dy - dx); break;
-    }
-    return TPointF(static_cast<float>(l), static_cast<float>(h));
-}
+// A point of the element's own frame (u along, v across) from a screen point, and back.
+TPointF DansRepere(const ElementEcran &e, TPointF p) { return ::DansRepere(e.position, e.angle, p); }
 
-TPointF HorsRepere(const ElementEcran &e, float l, float h)
-{
-    static const double c = std::sqrt(2.0) / 2;
-    double dx, dy;
-    switch (AngleModulo8(e.angle)) {
-    case 0: dx = l; dy = h; break;
-    case 1: dx = c * (l + h); dy = c * (h - l); break;
-    case 2: dx = h; dy = -l; break;
-    case 3: dx = c * (h - l); dy = -c * (l + h); break;
-    case 4: dx = -l; dy = -h; break;
-    case 5: dx = -c * (l + h); dy = c * (l - h); break;
-    case 6: dx = -h; dy = l; break;
-    default: dx = c * (l - h); dy = c * (l + h); break;
-    }
-    return TPointF(static_cast<float>(e.position.x + dx), static_cast<float>(e.position.y + dy));
-}
+TPointF HorsRepere(const ElementEcran &e, float l, float h) { return TObjet::PointRel(e.position, e.angle, l, h); }
 
 float Distance(TPointF a, TPointF b) { return static_cast<float>(std::hypot(a.x - b.x, a.y - b.y)); }
 
