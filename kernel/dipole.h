@@ -43,7 +43,7 @@ extern const std::array<QString, NbModelesDipole> PrefixeDipole;
 extern const QString NomFiltre[NbFiltres];
 
 // Range-checked views of the tables: a value read from a file may lie outside them.
-bool ModeleConnu(int m);
+bool ModeleConnu(int m); // ModeleValide(Un_dipole, m)
 QString PrefixeDe(int m); // empty for an unknown model
 
 class TDipole : public TObjet {

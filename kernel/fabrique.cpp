@@ -18,20 +18,6 @@ namespace {
 
 std::function<TObjet *(const TObjet &)> Remplacants[NbGenres];
 
-bool ModeleValide(TgenreObjet genre, int modele)
-{
-    switch (genre) {
-    case Un_dipole:
-        return ModeleConnu(modele);
-    case Un_tripole:
-        return modele >= 0 && modele < NbModelesTripole;
-    case Un_quadripole:
-        return ModeleQuadripoleValide(modele);
-    default:
-        return true;
-    }
-}
-
 // The model is taken as it is: an undo snapshot keeps even a model no tool offers.
 TObjet *Fabrique(TgenreObjet genre, Remplissage r, int modele)
 {
@@ -76,6 +62,20 @@ int ModeleDe(const TObjet &o)
 }
 
 } // namespace
+
+bool ModeleValide(TgenreObjet genre, int modele)
+{
+    switch (genre) {
+    case Un_dipole:
+        return modele >= 0 && modele < NbModelesDipole;
+    case Un_tripole:
+        return modele >= 0 && modele < NbModelesTripole;
+    case Un_quadripole:
+        return modele >= 0 && modele < NbModelesQuadripole;
+    default:
+        return true;
+    }
+}
 
 std::unique_ptr<TObjet> FabriqueElement(TgenreObjet genre, Remplissage r, int modele)
 {

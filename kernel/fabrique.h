@@ -15,6 +15,10 @@ enum class Remplissage {
     Nu,      // as the loader reads it: what is read next sets the model and the options
 };
 
+// Whether a kind has a model of that number (kinds without models take any number): the one
+// range check of a model read from a file, a dialog or a tool.
+bool ModeleValide(TgenreObjet genre, int modele);
+
 // A new element of a kind. With Defauts, a model the kind does not have throws
 // std::invalid_argument (kinds without models take any number); a bare element ignores modele.
 std::unique_ptr<TObjet> FabriqueElement(TgenreObjet genre, Remplissage r, int modele = 0);

@@ -1,6 +1,7 @@
 #include "tripole.h"
 
 #include "cles.h"
+#include "fabrique.h"
 #include "inifile.h"
 #include "noeuds.h"
 #include "tikztourne.h"
@@ -194,7 +195,7 @@ void TTripole::LitFichier(TMemIniFile &F, const QString &S)
     TObjet::LitFichier(F, S);
     // A model outside the enumeration leaves the model as it is.
     const int m = F.ReadInteger(S, stM, Modele);
-    if (m >= 0 && m < NbModelesTripole)
+    if (ModeleValide(Un_tripole, m))
         Modele = gTripole(m);
     inversion = F.ReadBool(S, stInvers, inversion);
     ideal = F.ReadBool(S, stIdeal, ideal);
