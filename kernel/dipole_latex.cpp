@@ -232,14 +232,22 @@ void TDipole::FlecheCourantApart(const QString &cle, const QString &fin) const
                            QStringLiteral(" ;");
 }
 
-QString TDipole::TexteCircuitikz(int j)
+bool TDipole::DebutPiece(int &j)
 {
     FaTracer = false;
+    // Both terminals get their nodes even when no piece follows.
     noeudLibre(1);
     noeudLibre(2);
     if (!SortieLatexConnue())
-        return QString();
+        return false;
     j = (j == 2) ? 2 : 1;
+    return true;
+}
+
+QString TDipole::TexteCircuitikz(int j)
+{
+    if (!DebutPiece(j))
+        return QString();
     TNoeud *Nj = getNoeud(j);
     TNoeud *Nk = getNoeud(3 - j);
     QString piece;
@@ -342,12 +350,8 @@ QString TDipole::TexteCircuitikz(int j)
 
 QString TDipole::TexteIEC(int j)
 {
-    FaTracer = false;
-    noeudLibre(1);
-    noeudLibre(2);
-    if (!SortieLatexConnue())
+    if (!DebutPiece(j))
         return QString();
-    j = (j == 2) ? 2 : 1;
     const bool entre1 = j == 1;
     // A polarised symbol entered at terminal 2 is mirrored along the path.
     const bool retourne = !entre1 && Polarise(Modele);
