@@ -191,7 +191,8 @@ public:
     float Xinit = 0, Yinit = 0;
     QAction *MRUitem[4] = {nullptr, nullptr, nullptr, nullptr};
     QStringList ExemplesList;
-    TObjet *ObjetCopie = nullptr; // owned
+    // What Copy took, until Paste places it.
+    std::unique_ptr<TObjet> ObjetCopie;
 
     // ---- Components.
     // The tool bars, their buttons and which one is pressed.

@@ -186,8 +186,7 @@ void TvoltaMainForm::LibereEnAttente()
 {
     Geste.OublieSelection();
     Geste.Repos();
-    delete ObjetCopie;
-    ObjetCopie = nullptr;
+    ObjetCopie.reset();
 }
 
 void TvoltaMainForm::FormDestroy()

@@ -661,7 +661,7 @@ private slots:
         Dipole(dR, 40, 40);
         Dipole(dC, 120, 40);
         PileUndo->push(new Tsauvegarde((*ListeObjets)[0], uAdd));
-        f.ObjetCopie = TDipole::CreateSimple();
+        f.ObjetCopie.reset(TDipole::CreateSimple());
         if (nomme) {
             f.NomFichier = chemin(QStringLiteral("nom.pst"));
             f.setWindowTitle(QStringLiteral("Voltadraw [nom.pst]"));

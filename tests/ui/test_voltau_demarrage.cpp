@@ -466,7 +466,7 @@ private slots:
         // A waiting element and a copy belong to the window: the sanitizer sees any leak.
         auto *f = new TvoltaMainForm;
         f->Geste.Attend(std::make_unique<TObjetEssai>(QStringLiteral("W")));
-        f->ObjetCopie = new TObjetEssai(QStringLiteral("K"));
+        f->ObjetCopie.reset(new TObjetEssai(QStringLiteral("K")));
         auto *place = new TObjetEssai(QStringLiteral("P"));
         ListeObjets->Add(place);
         delete f;
