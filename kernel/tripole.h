@@ -19,6 +19,8 @@ enum gTripole : TOrdinalModele {
     tXOR
 };
 constexpr int NbModelesTripole = 12;
+// The logic gates close the enumeration; their tables are indexed from tAND.
+constexpr int NbPortes = NbModelesTripole - tAND;
 
 enum gTransistor { tBipolaire, tFet, tMos, tigbt, tPhoto };
 constexpr int NbTransistors = 5;

@@ -3,8 +3,11 @@
 #include "noeuds.h"
 #include "tripole.h"
 
+#include <iterator>
+
 static const char *const PlusMoins[2] = {"+", "-"};
-static const char *const SymbolePorteIEC[5] = {"&", ">1", "&", ">1", "=1"};
+static const char *const SymbolePorteIEC[] = {"&", ">1", "&", ">1", "=1"};
+static_assert(std::size(SymbolePorteIEC) == NbPortes, "one name per gate");
 static const char *const NomTransistor[2][NbTransistors] = {{"NPN", "Nfet", "NMOS", "Nigbt", "NPhoto"},
                                                              {"PNP", "Pfet", "PMOS", "Pigbt", "PPhoto"}};
 

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 // pst-circ calls the exclusive or "exor".
-static const char *const NomPortePst[5] = {"and", "or", "nand", "nor", "exor"};
-static const char *const NomPorteTikz[5] = {"and", "or", "nand", "nor", "xor"};
+static const char *const NomPortePst[] = {"and", "or", "nand", "nor", "exor"};
+static_assert(std::size(NomPortePst) == NbPortes, "one name per gate");
+static const char *const NomPorteTikz[] = {"and", "or", "nand", "nor", "xor"};
+static_assert(std::size(NomPorteTikz) == NbPortes, "one name per gate");
 static const char *const NomDroiteGauche[NbDroiteGauche] = {"right", "left", ""};
 static const char *const BasHaut[2] = {"bottom", "top"};
 static const char *const TypeTransistor[NbTransistors] = {"pn", "fet", "mos", "igbt", "pn,photo"};
@@ -144,6 +147,7 @@ void TTripole::EcritLatex()
 
     static const char *const macros[] = {"\\OA",          "\\transistor", "\\transistor", "\\potentiometer",
                                          "\\Tswitch",     "\\mixer",      "\\circulator"};
+    static_assert(std::size(macros) == tAND, "one macro per model before the gates");
     QString texte = EstPorteLogique() ? QStringLiteral("\\logic") : QLatin1String(macros[Modele]);
     const QString options = OptionsPst();
     if (!options.isEmpty())

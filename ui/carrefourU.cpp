@@ -15,23 +15,11 @@ TCarrefourDlg::TCarrefourDlg(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Options"));
 
-    NomGB = new QGroupBox(this);
-    NomGB->setObjectName(QStringLiteral("NomGB"));
-    FixeTexte(NomGB, QStringLiteral("Noeud"));
-    NomGB->setGeometry(0, 0, 150, 81);
-    NomEdit_LBL = new QLabel(NomGB);
-    NomEdit_LBL->setObjectName(QStringLiteral("NomEdit_LBL"));
-    FixeTexte(NomEdit_LBL, QStringLiteral("Nom"));
-    NomEdit_LBL->move(16, 27);
-    NomEdit_LBL->adjustSize();
-    NomEdit = new QLineEdit(NomGB);
-    NomEdit->setObjectName(QStringLiteral("NomEdit"));
-    NomEdit->setGeometry(8, 45, 121, 23);
+    NomGB = Controle<QGroupBox>(this, "NomGB", QStringLiteral("Noeud"), {0, 0, 150, 81});
+    NomEdit_LBL = Etiquette(NomGB, "NomEdit_LBL", QStringLiteral("Nom"), {16, 27});
+    NomEdit = ChampTexte(NomGB, "NomEdit", {8, 45});
 
-    PositionGB = new QGroupBox(this);
-    PositionGB->setObjectName(QStringLiteral("PositionGB"));
-    FixeTexte(PositionGB, QStringLiteral("Position"));
-    PositionGB->setGeometry(0, 81, 150, 100);
+    PositionGB = Controle<QGroupBox>(this, "PositionGB", QStringLiteral("Position"), {0, 81, 150, 100});
     // A compass around an empty centre; the tag is the direction the label goes.
     const struct {
         QRadioButton *TCarrefourDlg::*champ;
@@ -56,10 +44,7 @@ TCarrefourDlg::TCarrefourDlg(QWidget *parent)
         positions_[i] = b;
     }
 
-    ConnectCB = new QCheckBox(this);
-    ConnectCB->setObjectName(QStringLiteral("ConnectCB"));
-    FixeTexte(ConnectCB, QStringLiteral("Borne connectée"));
-    ConnectCB->setGeometry(8, 211, 120, 29);
+    ConnectCB = Controle<QCheckBox>(this, "ConnectCB", QStringLiteral("Borne connectée"), {8, 211, 120, 29});
     BoutonsOKAbandon(this, OKBtn, "OKBtn", {8, 248, 40, 22}, Button3, "Button3", {64, 248, 70, 22});
 }
 

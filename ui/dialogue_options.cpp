@@ -6,6 +6,10 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QListWidget>
 #include <QLocale>
@@ -166,4 +170,47 @@ QValidator::State TChampEntier::validate(QString &texte, int &) const
 int TChampEntier::valueFromText(const QString &texte) const
 {
     return QLocale::c().toInt(ChiffresLatins(texte).trimmed());
+}
+
+QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte, const QPoint &coin)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    FixeTexte(l, texte);
+    l->move(coin);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit *ChampTexte(QWidget *parent, const char *nom, const QPoint &coin)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(nom));
+    e->setGeometry(QRect(coin, QSize(121, 23)));
+    return e;
+}
+
+void CreeBoutonsMoteur(QGroupBox *groupe, const QString &legendeIEC, QRadioButton *&pst, QRadioButton *&tikz,
+                       QRadioButton *&iec)
+{
+    pst = Controle<QRadioButton>(groupe, "PSTricksBtn", QStringLiteral("PSTricks"), {4, 20, 80, 19});
+    tikz = Controle<QRadioButton>(groupe, "tIKZBtn", QStringLiteral("Tikz"), {84, 20, 80, 19});
+    iec = Controle<QRadioButton>(groupe, "IECBtn", legendeIEC, {164, 20, 72, 19});
+}
+
+void MontreMoteur(QRadioButton *pst, QRadioButton *tikz, QRadioButton *iec)
+{
+    tikz->setChecked(moteur == mTikz);
+    iec->setChecked(moteur == mIEC);
+    pst->setChecked(moteur == mPst);
+}
+
+void LitMoteur(const QRadioButton *pst, const QRadioButton *tikz, const QRadioButton *iec)
+{
+    if (tikz->isChecked())
+        moteur = mTikz;
+    else if (pst->isChecked())
+        moteur = mPst;
+    else if (iec->isChecked())
+        moteur = mIEC;
 }

@@ -5,15 +5,19 @@
 #include "traduction.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QSpinBox>
 #include <QString>
 #include <functional>
 #include <stdexcept>
 
 class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRect;
+class QRadioButton;
 class TObjet;
 
 // Shows a dialog modally and returns its result; tests replace it to answer without blocking.
@@ -87,6 +91,31 @@ private:
     bool enMessage_ = false;
     bool ignoreActivation_ = false;
 };
+
+// A control of an option dialog (check box, radio button, group box), named, its caption
+// shown through the active translation table, at its place.
+template <class W>
+W *Controle(QWidget *parent, const char *nom, const QString &legende, const QRect &place)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(nom));
+    FixeTexte(w, legende);
+    w->setGeometry(place);
+    return w;
+}
+// A caption whose top left corner is `coin`, as wide as its text.
+QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte, const QPoint &coin);
+// A one-line field of the dialogs' usual size whose top left corner is `coin`.
+QLineEdit *ChampTexte(QWidget *parent, const char *nom, const QPoint &coin);
+
+// The three destination buttons PSTricks, Tikz and IEC side by side in `groupe`; none is
+// checked yet.
+void CreeBoutonsMoteur(QGroupBox *groupe, const QString &legendeIEC, QRadioButton *&pst, QRadioButton *&tikz,
+                       QRadioButton *&iec);
+// Checks the button of the current LaTeX dialect (`moteur`).
+void MontreMoteur(QRadioButton *pst, QRadioButton *tikz, QRadioButton *iec);
+// The dialect becomes the one whose button is checked; none checked leaves it.
+void LitMoteur(const QRadioButton *pst, const QRadioButton *tikz, const QRadioButton *iec);
 
 // Selects row i of a list, or nothing when i is not one of its rows (a value from a file).
 void ChoisitLigne(QListWidget *l, int i);

@@ -59,28 +59,6 @@ TDipoleDlg::TDipoleDlg(QWidget *parent)
     setWindowTitle(QStringLiteral("Options dipole"));
 
     auto nomme = [](QWidget *w, const char *nom) { w->setObjectName(QString::fromLatin1(nom)); };
-    auto label = [&](const char *nom, const QString &texte, int x, int y) {
-        auto *l = new QLabel(this);
-        nomme(l, nom);
-        FixeTexte(l, texte);
-        l->move(x, y);
-        l->adjustSize();
-        return l;
-    };
-    auto edit = [&](const char *nom, int x, int y) {
-        auto *e = new QLineEdit(this);
-        nomme(e, nom);
-        e->setGeometry(x, y, 121, 23);
-        return e;
-    };
-    auto coche = [&](const char *nom, const QString &texte, int x, int y, int l, int h) {
-        auto *c = new QCheckBox(this);
-        nomme(c, nom);
-        FixeTexte(c, texte);
-        c->setGeometry(x, y, l, h);
-        return c;
-    };
-
     GenreLB = new QListWidget(this);
     nomme(GenreLB, "GenreLB");
     GenreLB->setGeometry(0, 0, 153, 369);
@@ -89,25 +67,22 @@ TDipoleDlg::TDipoleDlg(QWidget *parent)
     for (int i = 0; i < GenreLB->count(); ++i)
         GenreLB->item(i)->setSizeHint(QSize(0, 15));
 
-    NomEdit_LBL = label("NomEdit_LBL", QStringLiteral("Nom"), 176, 11);
-    NomEdit = edit("NomEdit", 176, 25);
-    Label1 = label("Label1", QString(), 176, 54);
+    NomEdit_LBL = Etiquette(this, "NomEdit_LBL", QStringLiteral("Nom"), {176, 11});
+    NomEdit = ChampTexte(this, "NomEdit", {176, 25});
+    Label1 = Etiquette(this, "Label1", QString(), {176, 54});
     Label1->setFixedWidth(429 - 109 - 176);
-    Button1 = new QPushButton(this);
-    nomme(Button1, "Button1");
-    FixeTexte(Button1, QStringLiteral("Insérer dans nom"));
+    Button1 = Controle<QPushButton>(this, "Button1", QStringLiteral("Insérer dans nom"), {176, 75, 113, 25});
     Button1->setAutoDefault(false);
-    Button1->setGeometry(176, 75, 113, 25);
-    TensionEdit_LBL = label("TensionEdit_LBL", QStringLiteral("Tension"), 176, 106);
-    InverseTensionCB = coche("InverseTensionCB", QStringLiteral("Inverse"), 242, 100, 77, 19);
-    TensionEdit = edit("TensionEdit", 176, 120);
-    CourantEdit_LBL = label("CourantEdit_LBL", QStringLiteral("Courant"), 176, 150);
-    InverseCourantCB = coche("InverseCourantCB", QStringLiteral("Inverse"), 242, 144, 77, 19);
-    CourantEdit = edit("CourantEdit", 176, 164);
-    AngleEdit_LBL = label("AngleEdit_LBL", QStringLiteral("Angle"), 176, 194);
-    AngleEdit = edit("AngleEdit", 176, 208);
-    VariableCB = coche("VariableCB", QStringLiteral("Variable"), 176, 244, 97, 17);
-    zigzagCB = coche("zigzagCB", QStringLiteral("ZigZag style"), 176, 264, 120, 19);
+    TensionEdit_LBL = Etiquette(this, "TensionEdit_LBL", QStringLiteral("Tension"), {176, 106});
+    InverseTensionCB = Controle<QCheckBox>(this, "InverseTensionCB", QStringLiteral("Inverse"), {242, 100, 77, 19});
+    TensionEdit = ChampTexte(this, "TensionEdit", {176, 120});
+    CourantEdit_LBL = Etiquette(this, "CourantEdit_LBL", QStringLiteral("Courant"), {176, 150});
+    InverseCourantCB = Controle<QCheckBox>(this, "InverseCourantCB", QStringLiteral("Inverse"), {242, 144, 77, 19});
+    CourantEdit = ChampTexte(this, "CourantEdit", {176, 164});
+    AngleEdit_LBL = Etiquette(this, "AngleEdit_LBL", QStringLiteral("Angle"), {176, 194});
+    AngleEdit = ChampTexte(this, "AngleEdit", {176, 208});
+    VariableCB = Controle<QCheckBox>(this, "VariableCB", QStringLiteral("Variable"), {176, 244, 97, 17});
+    zigzagCB = Controle<QCheckBox>(this, "zigzagCB", QStringLiteral("ZigZag style"), {176, 264, 120, 19});
 
     FiltreRG = new QListWidget(this);
     nomme(FiltreRG, "FiltreRG");
@@ -116,7 +91,7 @@ TDipoleDlg::TDipoleDlg(QWidget *parent)
                          QStringLiteral("coupe-bande")});
     ChoisitLigne(FiltreRG, pBas);
 
-    defautCB = coche("defautCB", DefautCaption, 8, 381, 281, 17);
+    defautCB = Controle<QCheckBox>(this, "defautCB", DefautCaption, {8, 381, 281, 17});
 
     Bevel = PanneauBoutons({429 - 109, 0, 109, 437});
     BoutonsOKAbandon(Bevel, OKbtn, "OKbtn", {16, 48, 80, 22}, escBtn, "escBtn", {16, 104, 80, 22});

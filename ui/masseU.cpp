@@ -20,14 +20,8 @@ TMasseDlg::TMasseDlg(QWidget *parent)
                          QStringLiteral("Chassis")});
     ChoisitLigne(ModeleRG, mTriangle);
 
-    DefautCB = new QCheckBox(this);
-    DefautCB->setObjectName(QStringLiteral("DefautCB"));
-    FixeTexte(DefautCB, DefautCaption);
-    DefautCB->setGeometry(8, 122, 218, 17);
-    ConnectCB = new QCheckBox(this);
-    ConnectCB->setObjectName(QStringLiteral("ConnectCB"));
-    FixeTexte(ConnectCB, QStringLiteral("connecting dot"));
-    ConnectCB->setGeometry(8, 144, 120, 19);
+    DefautCB = Controle<QCheckBox>(this, "DefautCB", DefautCaption, {8, 122, 218, 17});
+    ConnectCB = Controle<QCheckBox>(this, "ConnectCB", QStringLiteral("connecting dot"), {8, 144, 120, 19});
 
     Bevel = PanneauBoutons({128, 0, 112, 116});
     BoutonsOKAbandon(Bevel, Button1, "Button1", {16, 16, 80, 22}, Button2, "Button2", {16, 64, 80, 22});

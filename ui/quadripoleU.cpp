@@ -35,36 +35,15 @@ TQuadripoleDlg::TQuadripoleDlg(QWidget *parent)
     for (int i = 0; i < GenreLB->count(); ++i)
         GenreLB->item(i)->setSizeHint(QSize(0, 15));
 
-    NomEdit_LBL = new QLabel(this);
-    NomEdit_LBL->setObjectName(QStringLiteral("NomEdit_LBL"));
-    FixeTexte(NomEdit_LBL, QStringLiteral("Nom"));
-    NomEdit_LBL->move(128, 11);
-    NomEdit_LBL->adjustSize();
-    NomEdit = new QLineEdit(this);
-    NomEdit->setObjectName(QStringLiteral("NomEdit"));
-    NomEdit->setGeometry(128, 25, 121, 23);
+    NomEdit_LBL = Etiquette(this, "NomEdit_LBL", QStringLiteral("Nom"), {128, 11});
+    NomEdit = ChampTexte(this, "NomEdit", {128, 25});
 
-    MoteurRG = new QGroupBox(this);
-    MoteurRG->setObjectName(QStringLiteral("MoteurRG"));
-    FixeTexte(MoteurRG, QStringLiteral("Destination"));
-    MoteurRG->setGeometry(8, 120, 240, 46);
-    auto radio = [&](const char *nom, const QString &texte, int x, int l) {
-        auto *r = new QRadioButton(MoteurRG);
-        r->setObjectName(QString::fromLatin1(nom));
-        FixeTexte(r, texte);
-        r->setGeometry(x, 20, l, 19);
-        return r;
-    };
-    PSTricksBtn = radio("PSTricksBtn", QStringLiteral("PSTricks"), 4, 80);
-    tIKZBtn = radio("tIKZBtn", QStringLiteral("Tikz"), 84, 80);
+    MoteurRG = Controle<QGroupBox>(this, "MoteurRG", QStringLiteral("Destination"), {8, 120, 240, 46});
     // One choice among the three targets, as in the tripole dialog; OK takes it.
-    IECBtn = radio("IECBtn", QStringLiteral("IEC`"), 164, 72);
+    CreeBoutonsMoteur(MoteurRG, QStringLiteral("IEC`"), PSTricksBtn, tIKZBtn, IECBtn);
     PSTricksBtn->setChecked(true);
 
-    defautCB = new QCheckBox(this);
-    defautCB->setObjectName(QStringLiteral("defautCB"));
-    FixeTexte(defautCB, DefautCaption);
-    defautCB->setGeometry(12, 177, 241, 17);
+    defautCB = Controle<QCheckBox>(this, "defautCB", DefautCaption, {12, 177, 241, 17});
 
     Bevel = PanneauBoutons({366 - 105, 0, 105, 202});
     BoutonsOKAbandon(Bevel, OKBtn, "OKBtn", {16, 24, 80, 22}, escBtn, "escBtn", {16, 80, 80, 22});
@@ -92,9 +71,7 @@ void TQuadripoleDlg::FormActivate()
     NomEdit->setText(objetCourant->Fnom);
     ChoisitLigne(GenreLB, objetCourant->Modele);
     defautCB->setChecked(false);
-    tIKZBtn->setChecked(moteur == mTikz);
-    IECBtn->setChecked(moteur == mIEC);
-    PSTricksBtn->setChecked(moteur == mPst);
+    MontreMoteur(PSTricksBtn, tIKZBtn, IECBtn);
     MoteurRGExit();
 }
 
@@ -106,12 +83,7 @@ void TQuadripoleDlg::BitBtn1Click()
     const int m = LigneChoisie(GenreLB);
     if (ModeleValide(Un_quadripole, m))
         objetCourant->Modele = static_cast<gQuadripole>(m);
-    if (tIKZBtn->isChecked())
-        moteur = mTikz;
-    else if (PSTricksBtn->isChecked())
-        moteur = mPst;
-    else if (IECBtn->isChecked())
-        moteur = mIEC;
+    LitMoteur(PSTricksBtn, tIKZBtn, IECBtn);
     if (defautCB->isChecked())
         EcritDefautSignale(objetCourant);
 }

@@ -20,14 +20,9 @@ TTensionDlg::TTensionDlg(QWidget *parent)
     FixeTexte(NomEdit_LBL, QStringLiteral("Texte"));
     NomEdit_LBL->setGeometry(8, 10, 33, 15);
     NomEdit_LBL->setMinimumWidth(NomEdit_LBL->sizeHint().width());
-    NomEdit = new QLineEdit(this);
-    NomEdit->setObjectName(QStringLiteral("NomEdit"));
-    NomEdit->setGeometry(8, 24, 121, 23);
+    NomEdit = ChampTexte(this, "NomEdit", {8, 24});
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    FixeTexte(GroupBox1, QStringLiteral("Décalage du texte"));
-    GroupBox1->setGeometry(8, 53, 121, 60);
+    GroupBox1 = Controle<QGroupBox>(this, "GroupBox1", QStringLiteral("Décalage du texte"), {8, 53, 121, 60});
     labelOffsetSE = new TChampEntier(GroupBox1);
     labelOffsetSE->setObjectName(QStringLiteral("labelOffsetSE"));
     labelOffsetSE->setRange(-6, 6);
@@ -38,10 +33,7 @@ TTensionDlg::TTensionDlg(QWidget *parent)
     FixeTexte(StraightCB, QStringLiteral("StraightVoltages"));
     StraightCB->move(8, 136);
     StraightCB->adjustSize();
-    DefautCB = new QCheckBox(this);
-    DefautCB->setObjectName(QStringLiteral("DefautCB"));
-    FixeTexte(DefautCB, DefautCaption);
-    DefautCB->setGeometry(8, 159, 241, 17);
+    DefautCB = Controle<QCheckBox>(this, "DefautCB", DefautCaption, {8, 159, 241, 17});
 
     Bevel = PanneauBoutons({143, 0, 127, 113});
     BoutonsOKAbandon(Bevel, OKBtn, "OKBtn", {24, 24, 80, 22}, escBtn, "escBtn", {24, 80, 80, 22});

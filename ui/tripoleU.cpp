@@ -44,52 +44,22 @@ TTripoleDlg::TTripoleDlg(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Options tripole"));
 
-    auto coche = [&](QWidget *parent, const char *nom, const QString &texte, int x, int y, int l, int h) {
-        auto *c = new QCheckBox(parent);
-        c->setObjectName(QString::fromLatin1(nom));
-        FixeTexte(c, texte);
-        c->setGeometry(x, y, l, h);
-        return c;
-    };
-    auto radio = [&](QWidget *parent, const char *nom, const QString &texte, int x, int y, int l) {
-        auto *r = new QRadioButton(parent);
-        r->setObjectName(QString::fromLatin1(nom));
-        FixeTexte(r, texte);
-        r->setGeometry(x, y, l, 19);
-        return r;
-    };
-    auto groupe = [&](const char *nom, const QString &texte, int x, int y, int l, int h) {
-        auto *g = new QGroupBox(this);
-        g->setObjectName(QString::fromLatin1(nom));
-        FixeTexte(g, texte);
-        g->setGeometry(x, y, l, h);
-        return g;
-    };
+    InversionCB = Controle<QCheckBox>(this, "InversionCB", InvertStr, {8, 8, 185, 17});
+    alimentationCB = Controle<QCheckBox>(this, "alimentationCB", QStringLiteral("Alimentation"), {8, 28, 145, 17});
+    zigzagCB = Controle<QCheckBox>(this, "zigzagCB", QStringLiteral("zigzag style"), {8, 48, 120, 19});
+    frenchCB = Controle<QCheckBox>(this, "frenchCB", QStringLiteral("french"), {8, 68, 120, 19});
+    DiodeCB = Controle<QCheckBox>(this, "DiodeCB", QStringLiteral("Diode anti parallèle"), {8, 88, 145, 19});
 
-    InversionCB = coche(this, "InversionCB", InvertStr, 8, 8, 185, 17);
-    alimentationCB = coche(this, "alimentationCB", QStringLiteral("Alimentation"), 8, 28, 145, 17);
-    zigzagCB = coche(this, "zigzagCB", QStringLiteral("zigzag style"), 8, 48, 120, 19);
-    frenchCB = coche(this, "frenchCB", QStringLiteral("french"), 8, 68, 120, 19);
-    DiodeCB = coche(this, "DiodeCB", QStringLiteral("Diode anti parallèle"), 8, 88, 145, 19);
+    NomEdit_LBL = Etiquette(this, "NomEdit_LBL", QStringLiteral("Nom"), {8, 116});
+    NomEdit = ChampTexte(this, "NomEdit", {56, 116});
 
-    NomEdit_LBL = new QLabel(this);
-    NomEdit_LBL->setObjectName(QStringLiteral("NomEdit_LBL"));
-    FixeTexte(NomEdit_LBL, QStringLiteral("Nom"));
-    NomEdit_LBL->move(8, 116);
-    NomEdit_LBL->adjustSize();
-    NomEdit = new QLineEdit(this);
-    NomEdit->setObjectName(QStringLiteral("NomEdit"));
-    NomEdit->setGeometry(56, 116, 121, 23);
-
-    HautBasRG = groupe("HautBasRG", QStringLiteral("Entrée"), 8, 144, 160, 40);
-    enhautrb = radio(HautBasRG, "enhautrb", QStringLiteral("en haut"), 8, 18, 73);
-    enbasRB = radio(HautBasRG, "enbasRB", QStringLiteral("en bas"), 88, 18, 65);
+    HautBasRG = Controle<QGroupBox>(this, "HautBasRG", QStringLiteral("Entrée"), {8, 144, 160, 40});
+    enhautrb = Controle<QRadioButton>(HautBasRG, "enhautrb", QStringLiteral("en haut"), {8, 18, 73, 19});
+    enbasRB = Controle<QRadioButton>(HautBasRG, "enbasRB", QStringLiteral("en bas"), {88, 18, 65, 19});
     enbasRB->setChecked(true);
 
-    MoteurRG = groupe("MoteurRG", QStringLiteral("Destination"), 8, 188, 240, 46);
-    PSTricksBtn = radio(MoteurRG, "PSTricksBtn", QStringLiteral("PSTricks"), 4, 20, 80);
-    tIKZBtn = radio(MoteurRG, "tIKZBtn", QStringLiteral("Tikz"), 84, 20, 80);
-    IECBtn = radio(MoteurRG, "IECBtn", QStringLiteral("IEC"), 164, 20, 72);
+    MoteurRG = Controle<QGroupBox>(this, "MoteurRG", QStringLiteral("Destination"), {8, 188, 240, 46});
+    CreeBoutonsMoteur(MoteurRG, QStringLiteral("IEC"), PSTricksBtn, tIKZBtn, IECBtn);
     IECBtn->setChecked(true);
 
     modeleLB = new QListWidget(this);
@@ -106,12 +76,12 @@ TTripoleDlg::TTripoleDlg(QWidget *parent)
                              QStringLiteral("IGBT"), QStringLiteral("Photo")});
     SansDefilement(TransistorLB);
 
-    InterGB = groupe("InterGB", QStringLiteral("Position de l'inter."), 145, 345, 120, 70);
-    DroiteR = radio(InterGB, "DroiteR", QStringLiteral("Droite"), 8, 16, 100);
-    GaucheR = radio(InterGB, "GaucheR", QStringLiteral("Gauche"), 8, 33, 100);
-    CentreR = radio(InterGB, "CentreR", QStringLiteral("Centre"), 8, 50, 100);
+    InterGB = Controle<QGroupBox>(this, "InterGB", QStringLiteral("Position de l'inter."), {145, 345, 120, 70});
+    DroiteR = Controle<QRadioButton>(InterGB, "DroiteR", QStringLiteral("Droite"), {8, 16, 100, 19});
+    GaucheR = Controle<QRadioButton>(InterGB, "GaucheR", QStringLiteral("Gauche"), {8, 33, 100, 19});
+    CentreR = Controle<QRadioButton>(InterGB, "CentreR", QStringLiteral("Centre"), {8, 50, 100, 19});
 
-    defautCB = coche(this, "defautCB", DefautCaption, 8, 428, 281, 17);
+    defautCB = Controle<QCheckBox>(this, "defautCB", DefautCaption, {8, 428, 281, 17});
 
     Bevel = PanneauBoutons({200, 0, 134, 145});
     BoutonsOKAbandon(Bevel, OKbtn, "OKbtn", {24, 24, 80, 22}, escBtn, "escBtn", {24, 104, 80, 22});
@@ -182,9 +152,7 @@ void TTripoleDlg::FormActivate()
         ChoisitLigne(modeleLB, m);
     }
     modeleLBClick();
-    tIKZBtn->setChecked(moteur == mTikz);
-    IECBtn->setChecked(moteur == mIEC);
-    PSTricksBtn->setChecked(moteur == mPst);
+    MontreMoteur(PSTricksBtn, tIKZBtn, IECBtn);
 }
 
 void TTripoleDlg::OKBtnClick()
@@ -194,12 +162,7 @@ void TTripoleDlg::OKBtnClick()
     TTripole &t = *objetCourant;
     t.inversion = InversionCB->isChecked();
     t.SortieEnHaut = enhautrb->isChecked();
-    if (tIKZBtn->isChecked())
-        moteur = mTikz;
-    if (IECBtn->isChecked())
-        moteur = mIEC;
-    if (PSTricksBtn->isChecked())
-        moteur = mPst;
+    LitMoteur(PSTricksBtn, tIKZBtn, IECBtn);
     t.Fnom = NomEdit->text();
     t.alimentation = alimentationCB->isChecked();
     t.zigzag = zigzagCB->isChecked();

@@ -1,5 +1,6 @@
 #pragma once
 // The main window: tool bars, drawing area, menus, settings file, painting and language.
+#include "barres_outils.h"
 #include "document.h"
 #include "traduction.h"
 #include "voltau_geste.h"
@@ -190,15 +191,12 @@ public:
     float Xinit = 0, Yinit = 0;
     QAction *MRUitem[4] = {nullptr, nullptr, nullptr, nullptr};
     QStringList ExemplesList;
-    QPushButton *BoutonCourant = nullptr;
-    TObjet *ObjetCopie = nullptr; // owned
+    // What Copy took, until Paste places it.
+    std::unique_ptr<TObjet> ObjetCopie;
 
     // ---- Components.
-    QWidget *DipoleToolBar = nullptr;
-    QWidget *LogicToolBar = nullptr;
-    QWidget *TripoleToolBar = nullptr;
-    QWidget *LienToolBar = nullptr;
-    QPushButton *ResistanceBtn = nullptr; // made with the tool buttons
+    // The tool bars, their buttons and which one is pressed.
+    TBarresOutils Outils;
     TPaintBox *PaintBox = nullptr;
     QStatusBar *StatusBar = nullptr;
     QLabel *AideLabel = nullptr;
@@ -314,34 +312,10 @@ public:
     // The link toggle, also the key F2.
     void LienItemClick();
 
-    // The pressed flag of a tool button. Only LienBtn shows it; on the others it is
-    // a mark without a look.
-    static void FixeEnfonce(QPushButton *b, bool enfonce);
-    static bool Enfonce(const QPushButton *b);
-    // Clears the pressed flags of BoutonCourant and LienBtn, as every return to eNone does.
-    void RelacheBoutons();
-
-    // An element's symbol drawn on a transparent image of the given size, for a tool
-    // button; a null image when the element draws nothing. CanvasDessin is restored.
-    // With `ratio` above 1 the image holds that many device pixels per pixel, so that the
-    // icon stays sharp on a scaled screen.
-    static QImage ImageIcone(TObjet &o, const QSize &taille, qreal ratio = 1);
-
-    QPushButton *ToolButton3 = nullptr, *ToolButton2 = nullptr, *ToolButton5 = nullptr;
-    QPushButton *ToolButton7 = nullptr, *ToolButton15 = nullptr, *quartzBtn = nullptr;
-    QPushButton *LedBtn = nullptr, *ToolButton6 = nullptr, *ToolButton4 = nullptr, *MoteurBtn = nullptr;
-    QPushButton *NotBtn = nullptr, *NandBtn = nullptr, *AndBtn = nullptr, *NorBtn = nullptr;
-    QPushButton *OrBtn = nullptr, *xorbtn = nullptr;
-    QPushButton *ToolButton9 = nullptr, *transistorBtn = nullptr, *MasseBtn = nullptr;
-    QPushButton *QuadripoleBtn = nullptr, *TensionBtn = nullptr, *PotarBtn = nullptr, *InterBtn = nullptr;
-    QPushButton *CadreBtn = nullptr, *TexteBtn = nullptr, *NoeudBtn = nullptr, *LienBtn = nullptr;
-    // Takes the keyboard focus away from the tool buttons; never seen.
-    QPushButton *BidonBtn = nullptr;
-
 private:
-    void CreeOutils();
     // Starts a creation tool; false when the text prompt was cancelled (nothing changed).
     bool ChoisitObjet(TgenreObjet genre, int modele);
+    // The button clicked becomes the current one.
     void SetBoutonCourant(QPushButton *Sender);
 
     // ==== Editing: mouse and keys on the drawing area; placing elements and drawing

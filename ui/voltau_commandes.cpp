@@ -67,8 +67,7 @@ void TvoltaMainForm::CopyItemClick()
         copie = FabriqueElement(genre, Remplissage::Nu);
     if (copie)
         copie->Assign(*objetCourant());
-    delete ObjetCopie;
-    ObjetCopie = copie.release();
+    ObjetCopie = std::move(copie);
     PasteItem->setEnabled(ObjetCopie != nullptr);
 }
 
@@ -76,12 +75,12 @@ void TvoltaMainForm::PasteItemClick()
 {
     if (etat() != eNone || !ObjetCopie)
         return;
-    TObjet *copie = ObjetCopie;
+    TObjet *copie = ObjetCopie.get();
     // Moved from where it stands, whatever point it was last clicked at.
     copie->FPointClick = copie->Point();
     copie->SetPosition(copie->Point().x + 40, copie->Point().y - 40);
     ListeObjets->Add(copie);
-    ObjetCopie = nullptr;
+    ObjetCopie.release(); // the diagram owns it now
     Geste.Selectionne(nullptr);
     fichierModifie = true;
     PaintBox->update();

@@ -81,15 +81,7 @@ void TvoltaMainForm::CreeComposants()
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
     // The four tool-bar rows, top to bottom; their buttons are laid out by position.
-    const char *noms[] = {"DipoleToolBar", "LogicToolBar", "TripoleToolBar", "LienToolBar"};
-    QWidget **barres[] = {&DipoleToolBar, &LogicToolBar, &TripoleToolBar, &LienToolBar};
-    for (int i = 0; i < 4; ++i) {
-        QWidget *b = new QWidget(centre);
-        b->setObjectName(QString::fromLatin1(noms[i]));
-        b->setFixedHeight(FormeVoltau::HauteurBarreOutils);
-        pile->addWidget(b);
-        *barres[i] = b;
-    }
+    Outils.CreeBarres(centre, pile);
     PaintBox = new TPaintBox(this, centre);
     PaintBox->setObjectName(QStringLiteral("PaintBox"));
     CreeCalques();
@@ -105,7 +97,7 @@ void TvoltaMainForm::CreeComposants()
     FixeTexte(AideLabel, FormeVoltau::Texte("AideLabel"));
     StatusBar->addWidget(AideLabel, 1);
     setStatusBar(StatusBar);
-    CreeOutils();
+    Outils.CreeBoutons(*this);
 
     Lang = LangVoltau();
 }
@@ -120,7 +112,7 @@ void TvoltaMainForm::FormCreate()
     // The drawing area hands its canvas to the kernel at every paint, and only then.
     CanvasDessin = nullptr;
     FixeTexte(AideLabel, QString());
-    BoutonCourant = ResistanceBtn;
+    Outils.BoutonCourant = Outils.ResistanceBtn;
     codeLangue = LangueSysteme();
     LitIni();
     Lang.Active(codeLangue);
@@ -194,8 +186,7 @@ void TvoltaMainForm::LibereEnAttente()
 {
     Geste.OublieSelection();
     Geste.Repos();
-    delete ObjetCopie;
-    ObjetCopie = nullptr;
+    ObjetCopie.reset();
 }
 
 void TvoltaMainForm::FormDestroy()

@@ -106,14 +106,14 @@ void TGeste::Repos()
     Libere();
     etat_ = eNone;
     CacheCalques();
-    f_.RelacheBoutons();
+    f_.Outils.RelacheBoutons();
     if (f_.AideLabel)
         FixeTexte(f_.AideLabel, TexteAide(eNone));
     // Keys must reach the window, not a tool button.
-    if (f_.BidonBtn)
-        f_.BidonBtn->setFocus(Qt::OtherFocusReason);
-    if (f_.LienBtn)
-        f_.LienBtn->update();
+    if (f_.Outils.BidonBtn)
+        f_.Outils.BidonBtn->setFocus(Qt::OtherFocusReason);
+    if (f_.Outils.LienBtn)
+        f_.Outils.LienBtn->update();
     if (f_.PaintBox)
         f_.PaintBox->update();
 }

@@ -208,7 +208,7 @@ void TvoltaMainForm::FinLien(float X, float Y)
     }
     // The link tool stays for the next wire.
     Geste.Entre(eLienDebut);
-    FixeEnfonce(LienBtn, true);
+    TBarresOutils::FixeEnfonce(Outils.LienBtn, true);
     Geste.Marque(nullptr, TPointF());
 }
 

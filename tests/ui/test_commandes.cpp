@@ -171,7 +171,7 @@ private slots:
         Pose(o, 120, 120);
         o->Fnom = QStringLiteral("nom");
         // An earlier copy is replaced, or dropped when nothing can be copied.
-        f.ObjetCopie = TDipole::CreateSimple();
+        f.ObjetCopie.reset(TDipole::CreateSimple());
         f.Geste.Selectionne(o);
         f.CopyItemClick();
         if (classe.isEmpty()) {
@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(f.ObjetCopie->Fnom, QStringLiteral("nom"));
         QCOMPARE(f.ObjetCopie->Point(), TPointF(120, 120));
         QVERIFY(f.PasteItem->isEnabled());
-        if (auto *t = dynamic_cast<TTripole *>(f.ObjetCopie))
+        if (auto *t = dynamic_cast<TTripole *>(f.ObjetCopie.get()))
             QCOMPARE(t->Modele, tnpn);
-        if (auto *q = dynamic_cast<TQuadripole *>(f.ObjetCopie))
+        if (auto *q = dynamic_cast<TQuadripole *>(f.ObjetCopie.get()))
             QCOMPARE(q->Modele, qOptoC);
     }
 
@@ -203,7 +203,7 @@ private slots:
         m->connectingDot = false;
         f.Geste.Selectionne(m);
         f.CopyItemClick();
-        auto *c = dynamic_cast<TMonopole *>(f.ObjetCopie);
+        auto *c = dynamic_cast<TMonopole *>(f.ObjetCopie.get());
         QVERIFY(c);
         QCOMPARE(c->ModeleM, mChassis);
         QCOMPARE(c->Modele, mMasse);
@@ -262,15 +262,15 @@ private slots:
         auto *a = Pose(new TDipole(dR), 40, 40);
         PileUndo->push(new Tsauvegarde(a, uAdd));
         f.Geste.Selectionne(a);
-        f.ObjetCopie = TDipole::CreateSimple();
-        TObjet *copie = f.ObjetCopie;
+        f.ObjetCopie.reset(TDipole::CreateSimple());
+        TObjet *copie = f.ObjetCopie.get();
         f.Geste.Entre(Tetat(etat));
         f.UndoItemClick();
         f.CopyItemClick();
         f.PasteItemClick();
         QCOMPARE(ListeObjets->count(), 1);
         QCOMPARE(PileUndo->count(), 1);
-        QCOMPARE(f.ObjetCopie, copie);
+        QCOMPARE(f.ObjetCopie.get(), copie);
         QCOMPARE(f.objetCourant(), static_cast<TObjet *>(a));
         QVERIFY(!f.fichierModifie);
         // The menu opened in that state offers none of them.

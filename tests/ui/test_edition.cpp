@@ -618,7 +618,7 @@ private slots:
         TCarrefour *a = noeud(100, 100);
         touche(Qt::Key_F2);
         QCOMPARE(f->etat(), eLienDebut);
-        QVERIFY(f->LienBtn->isChecked());
+        QVERIFY(f->Outils.LienBtn->isChecked());
         bouge(QPointF(101, 100));
         clic(QPointF(100, 100));
         QCOMPARE(f->etat(), eLienFin);
@@ -626,14 +626,14 @@ private slots:
         touche(Qt::Key_F2);
         QCOMPARE(f->etat(), eNone);
         QVERIFY(f->lienCourant() == nullptr);
-        QVERIFY(!f->LienBtn->isChecked());
+        QVERIFY(!f->Outils.LienBtn->isChecked());
         QCOMPARE(liste(), QList<TObjet *>{a});
     }
 
     void lesTouchesArriventApresUnOutil()
     {
         // After the resistor button, the keys still reach the window.
-        f->ResistanceBtn->click();
+        f->Outils.ResistanceBtn->click();
         QCOMPARE(f->etat(), eAjoute);
         touche(Qt::Key_Escape);
         QCOMPARE(f->etat(), eNone);

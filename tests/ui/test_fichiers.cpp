@@ -661,7 +661,7 @@ private slots:
         Dipole(dR, 40, 40);
         Dipole(dC, 120, 40);
         PileUndo->push(new Tsauvegarde((*ListeObjets)[0], uAdd));
-        f.ObjetCopie = TDipole::CreateSimple();
+        f.ObjetCopie.reset(TDipole::CreateSimple());
         if (nomme) {
             f.NomFichier = chemin(QStringLiteral("nom.pst"));
             f.setWindowTitle(QStringLiteral("Voltadraw [nom.pst]"));
@@ -778,12 +778,12 @@ private slots:
         f.Geste.Commence(eLienFin, std::move(l));
         f.Geste.Selectionne(d);
         f.Geste.Selectionne(d);
-        TvoltaMainForm::FixeEnfonce(f.LienBtn, true);
+        TBarresOutils::FixeEnfonce(f.Outils.LienBtn, true);
         FixeTexte(f.AideLabel, QStringLiteral("lien"));
         f.NewClick();
         QCOMPARE(f.etat(), eNone);
         QVERIFY(!f.lienCourant() && !f.objetCourant() && !f.oldObjet());
-        QVERIFY(!TvoltaMainForm::Enfonce(f.LienBtn));
+        QVERIFY(!TBarresOutils::Enfonce(f.Outils.LienBtn));
         QCOMPARE(f.AideLabel->text(), QString());
 
         Ecrit(chemin(QStringLiteral("c.pst")), "[D0]\n");

@@ -148,19 +148,19 @@ private slots:
     void champsEtBidon()
     {
         TvoltaMainForm f;
-        QCOMPARE(f.ResistanceBtn, Bouton(f, QStringLiteral("ResistanceBtn")));
-        QCOMPARE(f.BoutonCourant, f.ResistanceBtn);
-        QCOMPARE(f.LienBtn, Bouton(f, QStringLiteral("LienBtn")));
-        QVERIFY(f.LienBtn->isCheckable());
-        QVERIFY(!f.LienBtn->isChecked());
+        QCOMPARE(f.Outils.ResistanceBtn, Bouton(f, QStringLiteral("ResistanceBtn")));
+        QCOMPARE(f.Outils.BoutonCourant, f.Outils.ResistanceBtn);
+        QCOMPARE(f.Outils.LienBtn, Bouton(f, QStringLiteral("LienBtn")));
+        QVERIFY(f.Outils.LienBtn->isCheckable());
+        QVERIFY(!f.Outils.LienBtn->isChecked());
         // The hidden button takes the focus but shows nothing.
-        QCOMPARE(f.BidonBtn->parentWidget(), f.LienToolBar);
-        QVERIFY(f.BidonBtn->size().isEmpty());
+        QCOMPARE(f.Outils.BidonBtn->parentWidget(), f.Outils.LienToolBar);
+        QVERIFY(f.Outils.BidonBtn->size().isEmpty());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.activateWindow();
-        f.BidonBtn->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), f.BidonBtn);
+        f.Outils.BidonBtn->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f.Outils.BidonBtn);
     }
 
     // Every button: the element it makes (kind, class, model) or the state it enters.
@@ -248,9 +248,9 @@ private slots:
         QCOMPARE(f.AideLabel->text(), TexteAide(f.etat()));
         QVERIFY(!f.AideLabel->text().isEmpty());
         QVERIFY(!f.EditionItem->menuAction()->isEnabled());
-        QCOMPARE(f.LienBtn->isChecked(), f.etat() == eLienDebut);
-        QCOMPARE(f.BoutonCourant, devientCourant ? b : f.ResistanceBtn);
-        QCOMPARE(TvoltaMainForm::Enfonce(b), devientCourant || b == f.LienBtn);
+        QCOMPARE(f.Outils.LienBtn->isChecked(), f.etat() == eLienDebut);
+        QCOMPARE(f.Outils.BoutonCourant, devientCourant ? b : f.Outils.ResistanceBtn);
+        QCOMPARE(TBarresOutils::Enfonce(b), devientCourant || b == f.Outils.LienBtn);
         // A paint keeps the edit menu off while a tool is active.
         PileUndo->push(new Tsauvegarde(nullptr, uDelete));
         TCanvasEnregistreur c;
@@ -262,8 +262,8 @@ private slots:
     {
         TvoltaMainForm f;
         for (int tag : {0, 3, 25, 999}) {
-            f.NotBtn->setProperty("Tag", tag);
-            f.NotBtn->click();
+            f.Outils.NotBtn->setProperty("Tag", tag);
+            f.Outils.NotBtn->click();
             QCOMPARE(ModeleDe(f.objetCourant()), int(dNot));
         }
     }
@@ -272,13 +272,13 @@ private slots:
     {
         ecritIni("[Dipole]\nzigzag=1\n\n[Tripole]\nInvers=1\n\n[Quadripole]\nIdeal=0\n\n[Masse]\nModele=2\n\n");
         TvoltaMainForm f;
-        f.ResistanceBtn->click();
+        f.Outils.ResistanceBtn->click();
         QVERIFY(dynamic_cast<TDipole *>(f.objetCourant())->zigzag);
-        f.ToolButton9->click();
+        f.Outils.ToolButton9->click();
         QVERIFY(dynamic_cast<TTripole *>(f.objetCourant())->inversion);
-        f.QuadripoleBtn->click();
+        f.Outils.QuadripoleBtn->click();
         QVERIFY(!dynamic_cast<TQuadripole *>(f.objetCourant())->ideal);
-        f.MasseBtn->click();
+        f.Outils.MasseBtn->click();
         QCOMPARE(dynamic_cast<TMonopole *>(f.objetCourant())->ModeleM, mTriangle);
     }
 
@@ -339,7 +339,7 @@ private slots:
         a->FPointF = TPointF(100, 100);
         ListeObjets->Add(a);
         f.PaintBox->repaint();
-        f.LienBtn->click();
+        f.Outils.LienBtn->click();
         for (int i = 0; i < 2; ++i) {
             QTest::mouseMove(f.PaintBox, QPoint(101, 100));
             QTest::mouseClick(f.PaintBox, Qt::LeftButton, {}, QPoint(100, 100));
@@ -348,7 +348,7 @@ private slots:
         TObjet *fil = (*ListeObjets)[1];
         QCOMPARE(fil->genreObjet(), Un_lien);
         QVERIFY(f.lienCourant() == nullptr);
-        f.ToolButton2->click();
+        f.Outils.ToolButton2->click();
         QCOMPARE((*ListeObjets)[1], fil);
         QCOMPARE(f.etat(), eAjoute);
     }
@@ -356,19 +356,19 @@ private slots:
     void RpuisCpuisTension()
     {
         TvoltaMainForm f;
-        f.ResistanceBtn->click();
-        f.ToolButton2->click();
+        f.Outils.ResistanceBtn->click();
+        f.Outils.ToolButton2->click();
         QCOMPARE(f.etat(), eAjoute);
         QCOMPARE(ModeleDe(f.objetCourant()), int(dC));
-        QCOMPARE(f.BoutonCourant, f.ToolButton2);
-        QVERIFY(!TvoltaMainForm::Enfonce(f.ResistanceBtn));
-        QVERIFY(TvoltaMainForm::Enfonce(f.ToolButton2));
-        f.TensionBtn->click();
+        QCOMPARE(f.Outils.BoutonCourant, f.Outils.ToolButton2);
+        QVERIFY(!TBarresOutils::Enfonce(f.Outils.ResistanceBtn));
+        QVERIFY(TBarresOutils::Enfonce(f.Outils.ToolButton2));
+        f.Outils.TensionBtn->click();
         QCOMPARE(f.etat(), eTensionDebut);
         QVERIFY(f.objetCourant() == nullptr);
         // The voltage tool leaves the current button as it was.
-        QCOMPARE(f.BoutonCourant, f.ToolButton2);
-        QVERIFY(TvoltaMainForm::Enfonce(f.ToolButton2));
+        QCOMPARE(f.Outils.BoutonCourant, f.Outils.ToolButton2);
+        QVERIFY(TBarresOutils::Enfonce(f.Outils.ToolButton2));
     }
 
     void invite_data()
@@ -397,13 +397,13 @@ private slots:
             v = saisi;
             return true;
         };
-        f.TexteBtn->click();
+        f.Outils.TexteBtn->click();
         QCOMPARE(vu, QStringList({titre, invite, QString()}));
         QCOMPARE(f.etat(), eAjoute);
         auto *t = dynamic_cast<TTexte *>(f.objetCourant());
         QVERIFY(t);
         QCOMPARE(t->Fnom, saisi);
-        QCOMPARE(f.BoutonCourant, f.TexteBtn);
+        QCOMPARE(f.Outils.BoutonCourant, f.Outils.TexteBtn);
         QCOMPARE(f.PaintBox->cursor().shape(), Qt::CrossCursor);
     }
 
@@ -411,40 +411,40 @@ private slots:
     {
         TvoltaMainForm f;
         // Cancelled with nothing pending: nothing made, nothing marked modified.
-        f.TexteBtn->click();
+        f.Outils.TexteBtn->click();
         QCOMPARE(f.etat(), eNone);
         QVERIFY(f.objetCourant() == nullptr);
         QVERIFY(!f.fichierModifie);
-        QCOMPARE(f.BoutonCourant, f.ResistanceBtn);
+        QCOMPARE(f.Outils.BoutonCourant, f.Outils.ResistanceBtn);
         QCOMPARE(ListeObjets->count(), 0);
         // Cancelled while a capacitor waits: it still waits, the tool is unchanged.
-        f.ToolButton2->click();
+        f.Outils.ToolButton2->click();
         TObjet *attente = f.objetCourant();
-        f.TexteBtn->click();
+        f.Outils.TexteBtn->click();
         QCOMPARE(f.etat(), eAjoute);
         QCOMPARE(f.objetCourant(), attente);
-        QCOMPARE(f.BoutonCourant, f.ToolButton2);
-        QVERIFY(TvoltaMainForm::Enfonce(f.ToolButton2));
-        QVERIFY(!TvoltaMainForm::Enfonce(f.TexteBtn));
+        QCOMPARE(f.Outils.BoutonCourant, f.Outils.ToolButton2);
+        QVERIFY(TBarresOutils::Enfonce(f.Outils.ToolButton2));
+        QVERIFY(!TBarresOutils::Enfonce(f.Outils.TexteBtn));
     }
 
     void lienBascule()
     {
         TvoltaMainForm f;
-        f.ToolButton2->click();
-        f.LienBtn->click();
+        f.Outils.ToolButton2->click();
+        f.Outils.LienBtn->click();
         QCOMPARE(f.etat(), eLienDebut);
-        QVERIFY(f.LienBtn->isChecked());
+        QVERIFY(f.Outils.LienBtn->isChecked());
         QVERIFY(f.objetCourant() == nullptr);
         // The link tool does not make its button current; the previous one keeps its flag.
-        QCOMPARE(f.BoutonCourant, f.ToolButton2);
-        QVERIFY(TvoltaMainForm::Enfonce(f.ToolButton2));
+        QCOMPARE(f.Outils.BoutonCourant, f.Outils.ToolButton2);
+        QVERIFY(TBarresOutils::Enfonce(f.Outils.ToolButton2));
         QCOMPARE(f.AideLabel->text(), TexteAide(eLienDebut));
 
-        f.LienBtn->click();
+        f.Outils.LienBtn->click();
         QCOMPARE(f.etat(), eNone);
-        QVERIFY(!f.LienBtn->isChecked());
-        QVERIFY(!TvoltaMainForm::Enfonce(f.ToolButton2));
+        QVERIFY(!f.Outils.LienBtn->isChecked());
+        QVERIFY(!TBarresOutils::Enfonce(f.Outils.ToolButton2));
         QVERIFY(f.AideLabel->text().isEmpty());
         // Back in eNone, the next paint gives the edit menu back when there is something to edit.
         PileUndo->push(new Tsauvegarde(nullptr, uDelete));
@@ -453,11 +453,11 @@ private slots:
         QVERIFY(f.EditionItem->menuAction()->isEnabled());
 
         // The button, then F2.
-        f.LienBtn->click();
+        f.Outils.LienBtn->click();
         QCOMPARE(f.etat(), eLienDebut);
         f.LienItemClick();
         QCOMPARE(f.etat(), eNone);
-        QVERIFY(!f.LienBtn->isChecked());
+        QVERIFY(!f.Outils.LienBtn->isChecked());
     }
 
     void lienBasculeLibereLeFilCommence()
@@ -481,26 +481,26 @@ private slots:
     void relacheBoutons()
     {
         TvoltaMainForm f;
-        f.MasseBtn->click();
-        QVERIFY(TvoltaMainForm::Enfonce(f.MasseBtn));
-        f.LienBtn->click();
-        QVERIFY(f.LienBtn->isChecked());
-        f.RelacheBoutons();
-        QVERIFY(!TvoltaMainForm::Enfonce(f.MasseBtn));
-        QVERIFY(!f.LienBtn->isChecked());
-        TvoltaMainForm::FixeEnfonce(nullptr, true);
-        QVERIFY(!TvoltaMainForm::Enfonce(nullptr));
+        f.Outils.MasseBtn->click();
+        QVERIFY(TBarresOutils::Enfonce(f.Outils.MasseBtn));
+        f.Outils.LienBtn->click();
+        QVERIFY(f.Outils.LienBtn->isChecked());
+        f.Outils.RelacheBoutons();
+        QVERIFY(!TBarresOutils::Enfonce(f.Outils.MasseBtn));
+        QVERIFY(!f.Outils.LienBtn->isChecked());
+        TBarresOutils::FixeEnfonce(nullptr, true);
+        QVERIFY(!TBarresOutils::Enfonce(nullptr));
     }
 
     void fenetreFermeeAvecUnElementEnAttente()
     {
         // The window frees what waits when it goes (the sanitizer build checks for leaks).
         auto *f = new TvoltaMainForm;
-        f->ResistanceBtn->click();
+        f->Outils.ResistanceBtn->click();
         delete f;
         auto *g = new TvoltaMainForm;
         g->Geste.Commence(eTensionFin, std::make_unique<TObjetEssai>(QStringLiteral("t"), Une_tension));
-        g->CadreBtn->click();
+        g->Outils.CadreBtn->click();
         QVERIFY(g->tensionCourante() == nullptr);
         delete g;
     }
@@ -509,12 +509,12 @@ private slots:
     {
         TvoltaMainForm f;
         // The components and the frame and junction draw their own symbols.
-        const QList<QPushButton *> dessines = {f.ResistanceBtn, f.ToolButton3, f.ToolButton2, f.ToolButton5,
-                                               f.ToolButton7, f.ToolButton15, f.quartzBtn, f.LedBtn,
-                                               f.ToolButton6, f.ToolButton4, f.MoteurBtn, f.NotBtn,
-                                               f.NandBtn, f.AndBtn, f.NorBtn, f.OrBtn,
-                                               f.xorbtn, f.ToolButton9, f.MasseBtn, f.PotarBtn,
-                                               f.CadreBtn, f.NoeudBtn};
+        const QList<QPushButton *> dessines = {f.Outils.ResistanceBtn, f.Outils.ToolButton3, f.Outils.ToolButton2, f.Outils.ToolButton5,
+                                               f.Outils.ToolButton7, f.Outils.ToolButton15, f.Outils.quartzBtn, f.Outils.LedBtn,
+                                               f.Outils.ToolButton6, f.Outils.ToolButton4, f.Outils.MoteurBtn, f.Outils.NotBtn,
+                                               f.Outils.NandBtn, f.Outils.AndBtn, f.Outils.NorBtn, f.Outils.OrBtn,
+                                               f.Outils.xorbtn, f.Outils.ToolButton9, f.Outils.MasseBtn, f.Outils.PotarBtn,
+                                               f.Outils.CadreBtn, f.Outils.NoeudBtn};
         for (QPushButton *b : dessines) {
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
             const QImage image = b->icon().pixmap(b->iconSize()).toImage();
@@ -525,25 +525,25 @@ private slots:
                      qPrintable(b->objectName()));
         }
         // The long captions may leave no room; an icon they get is drawn all the same.
-        for (QPushButton *b : {f.transistorBtn, f.QuadripoleBtn, f.InterBtn})
+        for (QPushButton *b : {f.Outils.transistorBtn, f.Outils.QuadripoleBtn, f.Outils.InterBtn})
             QVERIFY2(b->icon().isNull() || ImageDessinee(b->icon().pixmap(b->iconSize()).toImage()),
                      qPrintable(b->objectName()));
         // Wires and voltage arrows need their ends to draw, and a text is only its text.
-        for (QPushButton *b : {f.TensionBtn, f.TexteBtn, f.LienBtn, f.BidonBtn})
+        for (QPushButton *b : {f.Outils.TensionBtn, f.Outils.TexteBtn, f.Outils.LienBtn, f.Outils.BidonBtn})
             QVERIFY2(b->icon().isNull(), qPrintable(b->objectName()));
         // Different symbols give different faces.
-        QVERIFY(f.ResistanceBtn->icon().pixmap(f.ResistanceBtn->iconSize()).toImage() !=
-                f.ToolButton2->icon().pixmap(f.ToolButton2->iconSize()).toImage());
+        QVERIFY(f.Outils.ResistanceBtn->icon().pixmap(f.Outils.ResistanceBtn->iconSize()).toImage() !=
+                f.Outils.ToolButton2->icon().pixmap(f.Outils.ToolButton2->iconSize()).toImage());
     }
 
     void iconesSansLesTextesDesDefauts()
     {
         // Default labels and arrow texts stay off the face; the symbol alone shows.
         TvoltaMainForm a;
-        const QImage sans = a.ResistanceBtn->icon().pixmap(a.ResistanceBtn->iconSize()).toImage();
+        const QImage sans = a.Outils.ResistanceBtn->icon().pixmap(a.Outils.ResistanceBtn->iconSize()).toImage();
         ecritIni("[Dipole]\nTension=U_R\nCourant=i\n\n");
         TvoltaMainForm b;
-        QCOMPARE(b.ResistanceBtn->icon().pixmap(b.ResistanceBtn->iconSize()).toImage(), sans);
+        QCOMPARE(b.Outils.ResistanceBtn->icon().pixmap(b.Outils.ResistanceBtn->iconSize()).toImage(), sans);
     }
 
     void imageIcone()
@@ -552,7 +552,7 @@ private slots:
         CanvasDessin = &enregistreur;
         TDipole r(dR);
         r.FPointF = TPointF(300, 500);
-        const QImage image = TvoltaMainForm::ImageIcone(r, QSize(30, 16));
+        const QImage image = TBarresOutils::ImageIcone(r, QSize(30, 16));
         QCOMPARE(image.size(), QSize(30, 16));
         QVERIFY(ImageDessinee(image));
         // The kernel's canvas is given back, and the element is left where it was.
@@ -562,18 +562,18 @@ private slots:
 
         TTexte vide;
         // On a screen at 200 %: twice the pixels, the same size on screen.
-        const QImage double_ = TvoltaMainForm::ImageIcone(r, QSize(30, 16), 2);
+        const QImage double_ = TBarresOutils::ImageIcone(r, QSize(30, 16), 2);
         QCOMPARE(double_.size(), QSize(60, 32));
         QCOMPARE(double_.devicePixelRatio(), 2.0);
         QCOMPARE(double_.deviceIndependentSize(), QSizeF(30, 16));
         QVERIFY(ImageDessinee(double_));
-        QCOMPARE(TvoltaMainForm::ImageIcone(r, QSize(30, 16), 1.5).size(), QSize(45, 24));
-        QVERIFY(TvoltaMainForm::ImageIcone(vide, QSize(30, 16)).isNull());
-        QVERIFY(TvoltaMainForm::ImageIcone(r, QSize(0, 16)).isNull());
+        QCOMPARE(TBarresOutils::ImageIcone(r, QSize(30, 16), 1.5).size(), QSize(45, 24));
+        QVERIFY(TBarresOutils::ImageIcone(vide, QSize(30, 16)).isNull());
+        QVERIFY(TBarresOutils::ImageIcone(r, QSize(0, 16)).isNull());
 
         TObjetEssai lance(QStringLiteral("x"));
         lance.lanceDansAffiche = true;
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, TvoltaMainForm::ImageIcone(lance, QSize(30, 16)));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, TBarresOutils::ImageIcone(lance, QSize(30, 16)));
         QVERIFY(CanvasDessin == &enregistreur);
         CanvasDessin = nullptr;
     }

@@ -60,9 +60,9 @@ private slots:
 
     void avecLesBoutons()
     {
-        f->ResistanceBtn->click();
+        f->Outils.ResistanceBtn->click();
         clic(QPointF(203, 97));
-        f->NoeudBtn->click();
+        f->Outils.NoeudBtn->click();
         clic(QPointF(303, 98));
         QCOMPARE(ListeObjets->count(), 2);
         TObjet *r = ListeObjets->Items(0);
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(r->Point(), TPointF(200, 100));
         QCOMPARE(j->Point(), TPointF(300, 100));
 
-        f->LienBtn->click();
+        f->Outils.LienBtn->click();
         commenceFil(r, 2);
         bouge(QPointF(301, 100));
         clic(QPointF(300, 100));
@@ -79,12 +79,12 @@ private slots:
         peint();
 
         // A tool chosen in the middle of an arrow drops it, and its band.
-        f->TensionBtn->click();
+        f->Outils.TensionBtn->click();
         bouge(QPointF(301, 101));
         clic(QPointF(300, 100));
         QCOMPARE(f->etat(), eTensionFin);
         QVERIFY(f->Line->isVisible());
-        f->CadreBtn->click();
+        f->Outils.CadreBtn->click();
         QCOMPARE(f->etat(), eFrameDebut);
         QVERIFY(f->tensionCourante() == nullptr);
         QVERIFY(!f->Line->isVisible());
@@ -155,7 +155,7 @@ private slots:
 
     void boutonDuLien()
     {
-        QPushButton *lien = f->LienBtn;
+        QPushButton *lien = f->Outils.LienBtn;
         TDipole *r = resistance(100, 100);
         f->Geste.Entre(eLienDebut);
         commenceFil(r, 2);
@@ -280,7 +280,7 @@ private slots:
         TCarrefour *a = noeud(100, 100);
         TCarrefour *b = noeud(300, 100);
         peint();
-        f->TensionBtn->click();
+        f->Outils.TensionBtn->click();
         bouge(QPointF(102, 100));
         QVERIFY(f->Circle->isVisible());
         presse(QPointF(100, 100));
@@ -316,10 +316,10 @@ private slots:
         QVERIFY(f->Circle->isVisible());
         touche(Qt::Key_F2);
         QVERIFY(!f->Circle->isVisible());
-        f->LienBtn->click();
+        f->Outils.LienBtn->click();
         bouge(QPointF(100, 101));
         QVERIFY(f->Circle->isVisible());
-        f->LienBtn->click();
+        f->Outils.LienBtn->click();
         QCOMPARE(f->etat(), eNone);
         QVERIFY(!f->Circle->isVisible());
         QCOMPARE(a->Point(), TPointF(100, 100));
@@ -330,7 +330,7 @@ private slots:
     {
         noeud(200, 200);
         peint();
-        f->CadreBtn->click();
+        f->Outils.CadreBtn->click();
         clic(QPointF(100, 100));
         bouge(QPointF(201, 200));
         QVERIFY(f->Circle->isVisible());

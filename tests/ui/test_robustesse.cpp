@@ -220,7 +220,7 @@ private slots:
                 QVERIFY2(!f.Circle->isVisible() || dessin, ou);
                 QVERIFY2(!f.Line->isVisible() || e == eTensionFin, ou);
                 QVERIFY2(!f.Rectangle->isVisible() || e == eFrameFin, ou);
-                QVERIFY2(f.LienBtn->isChecked() == (e == eLienDebut || e == eLienFin), ou);
+                QVERIFY2(f.Outils.LienBtn->isChecked() == (e == eLienDebut || e == eLienFin), ou);
                 int l = 0, t = 0;
                 for (TObjet *o : *ListeObjets) {
                     QVERIFY2(ExtremitesValides(*o), ou);
@@ -237,7 +237,7 @@ private slots:
                 const int geste = hasard(100);
                 if (geste < 14) {
                     // Tools, the wire and voltage tools more often than the others.
-                    QPushButton *b = hasard(3) == 0 ? (hasard(2) ? f.LienBtn : f.TensionBtn)
+                    QPushButton *b = hasard(3) == 0 ? (hasard(2) ? f.Outils.LienBtn : f.Outils.TensionBtn)
                                                     : boutons[hasard(boutons.size())];
                     if (b->isVisible() && !tenus)
                         b->click();

@@ -141,15 +141,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(!(f.windowState() & Qt::WindowMinimized));
         QCOMPARE(f.PaintBox->size(), QSize(890, 356));
-        for (QWidget *b : {f.DipoleToolBar, f.LogicToolBar, f.TripoleToolBar, f.LienToolBar}) {
+        const TBarresOutils &o = f.Outils;
+        for (QWidget *b : {o.DipoleToolBar, o.LogicToolBar, o.TripoleToolBar, o.LienToolBar}) {
             QCOMPARE(b->height(), 22);
             QCOMPARE(b->width(), 890);
         }
         // Top to bottom: the four rows, then the drawing area, then the status bar.
-        QVERIFY(f.DipoleToolBar->y() < f.LogicToolBar->y());
-        QVERIFY(f.LogicToolBar->y() < f.TripoleToolBar->y());
-        QVERIFY(f.TripoleToolBar->y() < f.LienToolBar->y());
-        QCOMPARE(f.PaintBox->y(), f.LienToolBar->y() + 22);
+        QVERIFY(f.Outils.DipoleToolBar->y() < f.Outils.LogicToolBar->y());
+        QVERIFY(f.Outils.LogicToolBar->y() < f.Outils.TripoleToolBar->y());
+        QVERIFY(f.Outils.TripoleToolBar->y() < f.Outils.LienToolBar->y());
+        QCOMPARE(f.PaintBox->y(), f.Outils.LienToolBar->y() + 22);
         QCOMPARE(f.StatusBar->height(), 22);
         QCOMPARE(f.centralWidget()->height() + f.StatusBar->height(), 466);
         QVERIFY(f.AideLabel->parentWidget() == f.StatusBar);
@@ -465,7 +466,7 @@ private slots:
         // A waiting element and a copy belong to the window: the sanitizer sees any leak.
         auto *f = new TvoltaMainForm;
         f->Geste.Attend(std::make_unique<TObjetEssai>(QStringLiteral("W")));
-        f->ObjetCopie = new TObjetEssai(QStringLiteral("K"));
+        f->ObjetCopie.reset(new TObjetEssai(QStringLiteral("K")));
         auto *place = new TObjetEssai(QStringLiteral("P"));
         ListeObjets->Add(place);
         delete f;

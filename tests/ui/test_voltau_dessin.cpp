@@ -207,7 +207,7 @@ private slots:
         if (undo)
             PileUndo->push(new Tsauvegarde(nullptr, uAdd));
         if (copie)
-            f.ObjetCopie = new TObjetEssai(QStringLiteral("copie"));
+            f.ObjetCopie.reset(new TObjetEssai(QStringLiteral("copie")));
         if (courant)
             f.Geste.Selectionne(ListeObjets->Items(0));
         f.Geste.Entre(Tetat(etatFenetre));

@@ -197,7 +197,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         TvoltaMainForm f;
         QCOMPARE(TableActive()->Nom, QStringLiteral("fr"));
-        auto *masse = new QPushButton(f.TripoleToolBar);
+        auto *masse = new QPushButton(f.Outils.TripoleToolBar);
         FixeTexte(masse, QStringLiteral("Masse"));
         FixeTexte(f.AideLabel, QStringLiteral("Déplacer le dessin"));
 
