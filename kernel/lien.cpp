@@ -116,55 +116,37 @@ void Tlien::ChercheNoeuds()
     }
 }
 
-void Tlien::RouteHorizontale(const Extremite &a, const Extremite &b)
-{
-    const bool droiteA = a.P.x > Debut->FPointF.x;
-    const bool droiteB = b.P.x > Fin->FPointF.x;
-    if (a.P.y == b.P.y) {
-        const float xm = ArrondiGrille((a.P.x + b.P.x) / 2, 20);
-        Nbornes = 1;
-        FIndexNoeud[1] = NoeudApresDebut(TPointF(xm, b.P.y));
-        PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
-        PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
-        return;
-    }
-    float x;
-    if (droiteA && droiteB)
-        x = std::max(a.P.x, b.P.x) + 40;
-    else if (!droiteA && !droiteB)
-        x = std::min(a.P.x, b.P.x) - 40;
-    else
-        x = (a.P.x + b.P.x) / 2;
-    Nbornes = 2;
-    FIndexNoeud[1] = NoeudApresDebut(TPointF(x, a.P.y));
-    PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
-    FIndexNoeud[2] = NoeudApresFin(TPointF(x, b.P.y));
-    PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
-}
+void Tlien::RouteHorizontale(const Extremite &a, const Extremite &b) { RouteParallele(a, b, true); }
 
-void Tlien::RouteVerticale(const Extremite &a, const Extremite &b)
+void Tlien::RouteVerticale(const Extremite &a, const Extremite &b) { RouteParallele(a, b, false); }
+
+void Tlien::RouteParallele(const Extremite &a, const Extremite &b, bool horizontal)
 {
-    const bool basA = a.P.y > Debut->FPointF.y;
-    const bool basB = b.P.y > Fin->FPointF.y;
-    if (a.P.x == b.P.x) {
-        const float ym = ArrondiGrille((a.P.y + b.P.y) / 2, 20);
+    // u runs along the way both ends leave, v across it.
+    const auto u = [horizontal](const TPointF &p) { return horizontal ? p.x : p.y; };
+    const auto v = [horizontal](const TPointF &p) { return horizontal ? p.y : p.x; };
+    const auto point = [horizontal](float pu, float pv) { return horizontal ? TPointF(pu, pv) : TPointF(pv, pu); };
+    const bool versPlusA = u(a.P) > u(Debut->FPointF);
+    const bool versPlusB = u(b.P) > u(Fin->FPointF);
+    if (v(a.P) == v(b.P)) {
+        const float um = ArrondiGrille((u(a.P) + u(b.P)) / 2, 20);
         Nbornes = 1;
-        FIndexNoeud[1] = NoeudApresDebut(TPointF(a.P.x, ym));
+        FIndexNoeud[1] = NoeudApresDebut(point(um, v(b.P)));
         PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
         PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
         return;
     }
-    float y;
-    if (basA && basB)
-        y = std::max(a.P.y, b.P.y) + 40;
-    else if (!basA && !basB)
-        y = std::min(a.P.y, b.P.y) - 40;
+    float c;
+    if (versPlusA && versPlusB)
+        c = std::max(u(a.P), u(b.P)) + 40;
+    else if (!versPlusA && !versPlusB)
+        c = std::min(u(a.P), u(b.P)) - 40;
     else
-        y = (a.P.y + b.P.y) / 2;
+        c = (u(a.P) + u(b.P)) / 2;
     Nbornes = 2;
-    FIndexNoeud[1] = NoeudApresDebut(TPointF(a.P.x, y));
+    FIndexNoeud[1] = NoeudApresDebut(point(c, v(a.P)));
     PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
-    FIndexNoeud[2] = NoeudApresFin(TPointF(b.P.x, y));
+    FIndexNoeud[2] = NoeudApresFin(point(c, v(b.P)));
     PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
 }
 
