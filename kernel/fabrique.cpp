@@ -1,8 +1,10 @@
 #include "fabrique.h"
 
 #include "carrefour.h"
+#include "cles.h"
 #include "dipole.h"
 #include "frame.h"
+#include "inifile.h"
 #include "lien.h"
 #include "monopole.h"
 #include "objet.h"
@@ -75,6 +77,12 @@ bool ModeleValide(TgenreObjet genre, int modele)
     default:
         return true;
     }
+}
+
+int LitModele(TMemIniFile &F, const QString &section, TgenreObjet genre, int actuel)
+{
+    const int m = F.ReadInteger(section, stM, actuel);
+    return ModeleValide(genre, m) ? m : actuel;
 }
 
 std::unique_ptr<TObjet> FabriqueElement(TgenreObjet genre, Remplissage r, int modele)

@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+class TMemIniFile;
+
 enum class Remplissage {
     Defauts, // as a tool places it: the model asked for, the options of the settings file
     Nu,      // as the loader reads it: what is read next sets the model and the options
@@ -18,6 +20,10 @@ enum class Remplissage {
 // Whether a kind has a model of that number (kinds without models take any number): the one
 // range check of a model read from a file, a dialog or a tool.
 bool ModeleValide(TgenreObjet genre, int modele);
+
+// The model a file section gives an element of the kind: what key stM holds, or actuel
+// when it is missing or a number the kind has no model for.
+int LitModele(TMemIniFile &F, const QString &section, TgenreObjet genre, int actuel);
 
 // A new element of a kind. With Defauts, a model the kind does not have throws
 // std::invalid_argument (kinds without models take any number); a bare element ignores modele.

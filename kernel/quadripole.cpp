@@ -122,9 +122,7 @@ void TQuadripole::LitFichier(TMemIniFile &F, const QString &s)
 {
     TObjet::LitFichier(F, s);
     // Every table is indexed by the model: a number outside them keeps the current model.
-    const int m = F.ReadInteger(s, stM, Modele);
-    if (ModeleValide(Un_quadripole, m))
-        Modele = static_cast<gQuadripole>(m);
+    Modele = static_cast<gQuadripole>(LitModele(F, s, Un_quadripole, Modele));
     ideal = F.ReadBool(s, stIdeal, ideal);
     noyau = F.ReadBool(s, stNoyau, noyau);
 }

@@ -193,10 +193,7 @@ void TTripole::EcritFichier(TMemIniFile &F, int index)
 void TTripole::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
-    // A model outside the enumeration leaves the model as it is.
-    const int m = F.ReadInteger(S, stM, Modele);
-    if (ModeleValide(Un_tripole, m))
-        Modele = gTripole(m);
+    Modele = gTripole(LitModele(F, S, Un_tripole, Modele));
     inversion = F.ReadBool(S, stInvers, inversion);
     ideal = F.ReadBool(S, stIdeal, ideal);
     zigzag = F.ReadBool(S, stzigzag, zigzag);
