@@ -39,6 +39,15 @@ int NoeudDe(const TObjet *e, int borne)
     const int k = e->FIndexNoeud[borne];
     return (k > 0 && k < ListeNoeuds->count()) ? k : 0;
 }
+
+// The x of the vertical leg of a route from a terminal that has a node: halfway between
+// the two ends, but at most 20 pixels from the free end (at xLibre), on the other's side.
+float XJambe(float xLibre, float xAutre)
+{
+    const float xm = (xLibre + xAutre) / 2;
+    const float x2 = xAutre > xLibre ? xLibre + 20 : xLibre - 20;
+    return std::fabs(xm - xLibre) > std::fabs(x2 - xLibre) ? x2 : xm;
+}
 } // namespace
 
 struct Tlien::Extremite {
@@ -169,11 +178,7 @@ void Tlien::RouteDepuisDebut(const Extremite &a, const Extremite &b)
         PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
         return;
     }
-    // The vertical leg lies at most 20 pixels from the end, on the start's side.
-    float xm = (a.P.x + b.P.x) / 2;
-    const float x2 = b.P.x > a.P.x ? b.P.x - 20 : b.P.x + 20;
-    if (std::fabs(xm - b.P.x) > std::fabs(x2 - b.P.x))
-        xm = x2;
+    const float xm = XJambe(b.P.x, a.P.x);
     Nbornes = 3;
     FIndexNoeud[2] = NoeudApresDebut(TPointF(xm, a.P.y));
     FIndexNoeud[3] = NoeudApresFin(TPointF(xm, b.P.y));
@@ -190,11 +195,7 @@ void Tlien::RouteDepuisFin(const Extremite &a, const Extremite &b)
         FIndexNoeud[2] = b.noeud;
         return;
     }
-    // The vertical leg lies at most 20 pixels from the start, on the end's side.
-    float xm = (a.P.x + b.P.x) / 2;
-    const float x2 = b.P.x > a.P.x ? a.P.x + 20 : a.P.x - 20;
-    if (std::fabs(xm - a.P.x) > std::fabs(x2 - a.P.x))
-        xm = x2;
+    const float xm = XJambe(a.P.x, b.P.x);
     Nbornes = 3;
     FIndexNoeud[1] = NoeudApresDebut(TPointF(xm, a.P.y));
     FIndexNoeud[2] = NoeudApresFin(TPointF(xm, b.P.y));
