@@ -91,8 +91,6 @@ private:
     TDipole(); // CreateSimple
     int angleNormal() const { return AngleModulo8(Fangle); }
 
-    // Gives a free terminal its node; true when one was made or found.
-    bool noeudLibre(indexBornes i);
     // The head of a CircuiTikZ or IEC path piece entered at terminal j: marks the dipole as
     // written and gives both terminals their nodes; false when no piece follows, else j is
     // made 1 or 2.

@@ -12,17 +12,6 @@
 
 #include <cmath>
 
-bool TDipole::noeudLibre(indexBornes i)
-{
-    if (FIndexNoeud[i] != 0)
-        return false;
-    const QString nom = getCodeBorne(i);
-    FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
-    NoteBorne(this, i);
-    ++Compteurs[Un_dipole];
-    return true;
-}
-
 namespace {
 bool Generateur(gDipole m) { return ModeleDipoleEst(m, mdSource); }
 bool TensionAGauche(gDipole m) { return ModeleDipoleEst(m, mdTensionAGauche); }
@@ -122,7 +111,7 @@ void TDipole::EcritLatex()
     if (Modele != dNot) {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
-            if (noeudLibre(i))
+            if (DonneNoeudBorne(i))
                 getNoeud(i)->EcritLatex();
         }
     }
@@ -236,8 +225,8 @@ bool TDipole::DebutPiece(int &j)
 {
     FaTracer = false;
     // Both terminals get their nodes even when no piece follows.
-    noeudLibre(1);
-    noeudLibre(2);
+    DonneNoeudBorne(1);
+    DonneNoeudBorne(2);
     if (!SortieLatexConnue())
         return false;
     j = (j == 2) ? 2 : 1;

@@ -222,12 +222,6 @@ TPointF TTripole::DansRepere(TPointF p) const { return DansRepereDe(*this, p); }
 
 void TTripole::DonneNoeud(indexBornes i, bool ecritPnode)
 {
-    if (FIndexNoeud[i] != 0)
-        return;
-    const TPointF p = getBorne(i);
-    FIndexNoeud[i] = AjouteNoeud(p, getCodeBorne(i));
-    NoteBorne(this, i);
-    ++Compteurs[Un_dipole];
-    if (ecritPnode)
+    if (DonneNoeudBorne(i) && ecritPnode)
         getNoeud(i)->EcritLatex();
 }
