@@ -40,6 +40,9 @@ int NoeudDe(const TObjet *e, int borne)
     return (k > 0 && k < ListeNoeuds->count()) ? k : 0;
 }
 
+// Where the leg leaving p (vertically when o is oVert, else horizontally) turns towards q.
+TPointF Coin(TPointF p, Torientation o, TPointF q) { return o == oVert ? TPointF(p.x, q.y) : TPointF(q.x, p.y); }
+
 // The x of the vertical leg of a route from a terminal that has a node: halfway between
 // the two ends, but at most 20 pixels from the free end (at xLibre), on the other's side.
 float XJambe(float xLibre, float xAutre)
@@ -162,8 +165,7 @@ void Tlien::RouteParallele(const Extremite &a, const Extremite &b, bool horizont
 void Tlien::RouteCoin(const Extremite &a, const Extremite &b)
 {
     Nbornes = 1;
-    const TPointF coin = a.orientation != oVert ? TPointF(b.P.x, a.P.y) : TPointF(a.P.x, b.P.y);
-    FIndexNoeud[1] = NoeudApresFin(coin);
+    FIndexNoeud[1] = NoeudApresFin(Coin(a.P, a.orientation, b.P));
     PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
     PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
 }
@@ -173,8 +175,7 @@ void Tlien::RouteDepuisDebut(const Extremite &a, const Extremite &b)
     FIndexNoeud[1] = a.noeud;
     if (b.orientation == oVert || b.orientation == oHoriz) {
         Nbornes = 2;
-        const TPointF P = b.orientation == oVert ? TPointF(b.P.x, a.P.y) : TPointF(a.P.x, b.P.y);
-        FIndexNoeud[2] = NoeudApresFin(P);
+        FIndexNoeud[2] = NoeudApresFin(Coin(b.P, b.orientation, a.P));
         PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
         return;
     }
@@ -189,8 +190,7 @@ void Tlien::RouteDepuisFin(const Extremite &a, const Extremite &b)
 {
     if (a.orientation == oVert || a.orientation == oHoriz) {
         Nbornes = 2;
-        const TPointF P = a.orientation == oVert ? TPointF(a.P.x, b.P.y) : TPointF(b.P.x, a.P.y);
-        FIndexNoeud[1] = NoeudApresDebut(P);
+        FIndexNoeud[1] = NoeudApresDebut(Coin(a.P, a.orientation, b.P));
         PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
         FIndexNoeud[2] = b.noeud;
         return;
