@@ -73,8 +73,7 @@ void TCarrefour::ChercheNoeuds()
     // Already taken for a wire listed before it.
     if (FIndexNoeud[1] != 0)
         return;
-    FIndexNoeud[1] = AjouteNoeud(FPointF, QStringLiteral("N") + QString::number(Compteurs[Un_Carrefour]));
-    ++Compteurs[Un_Carrefour];
+    FIndexNoeud[1] = AjouteNoeudCompte(FPointF, QStringLiteral("N"), Un_Carrefour);
 }
 
 void TCarrefour::EcritFichier(TMemIniFile &F, int index)

@@ -1,5 +1,6 @@
 #include "dipole.h"
 #include "dipole_modeles.h"
+#include "fabrique.h"
 #include "noeuds.h"
 
 #include "cles.h"
@@ -36,9 +37,9 @@ gFiltre FiltreLu(int32_t f)
 }
 } // namespace
 
-bool ModeleConnu(int m) { return m >= 0 && m < NbModelesDipole; }
+bool ModeleConnu(int m) { return ModeleValide(Un_dipole, m); }
 
-QString PrefixeDe(int m) { return ModeleConnu(m) ? PrefixeDipole[m] : QString(); }
+QString PrefixeDe(int m) { return ModeleValide(Un_dipole, m) ? PrefixeDipole[m] : QString(); }
 
 TDipole::TDipole()
 {
@@ -122,7 +123,7 @@ QString TDipole::getCodeBorne(indexBornes i)
 
 bool TDipole::SortieLatexConnue() const
 {
-    if (!ModeleConnu(Modele))
+    if (!ModeleValide(Un_dipole, Modele))
         return false;
     return Modele != dFilter || filtre < NbFiltres;
 }

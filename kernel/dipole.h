@@ -43,7 +43,7 @@ extern const std::array<QString, NbModelesDipole> PrefixeDipole;
 extern const QString NomFiltre[NbFiltres];
 
 // Range-checked views of the tables: a value read from a file may lie outside them.
-bool ModeleConnu(int m);
+bool ModeleConnu(int m); // ModeleValide(Un_dipole, m)
 QString PrefixeDe(int m); // empty for an unknown model
 
 class TDipole : public TObjet {
@@ -91,8 +91,10 @@ private:
     TDipole(); // CreateSimple
     int angleNormal() const { return AngleModulo8(Fangle); }
 
-    // Gives a free terminal its node; true when one was made or found.
-    bool noeudLibre(indexBornes i);
+    // The head of a CircuiTikZ or IEC path piece entered at terminal j: marks the dipole as
+    // written and gives both terminals their nodes; false when no piece follows, else j is
+    // made 1 or 2.
+    bool DebutPiece(int &j);
     void FlecheCourantApart(const QString &cle, const QString &fin = QString()) const;
 
     // Screen symbols.

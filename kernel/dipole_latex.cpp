@@ -12,17 +12,6 @@
 
 #include <cmath>
 
-bool TDipole::noeudLibre(indexBornes i)
-{
-    if (FIndexNoeud[i] != 0)
-        return false;
-    const QString nom = getCodeBorne(i);
-    FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
-    NoteBorne(this, i);
-    ++Compteurs[Un_dipole];
-    return true;
-}
-
 namespace {
 bool Generateur(gDipole m) { return ModeleDipoleEst(m, mdSource); }
 bool TensionAGauche(gDipole m) { return ModeleDipoleEst(m, mdTensionAGauche); }
@@ -122,7 +111,7 @@ void TDipole::EcritLatex()
     if (Modele != dNot) {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
-            if (noeudLibre(i))
+            if (DonneNoeudBorne(i))
                 getNoeud(i)->EcritLatex();
         }
     }
@@ -232,14 +221,22 @@ void TDipole::FlecheCourantApart(const QString &cle, const QString &fin) const
                            QStringLiteral(" ;");
 }
 
-QString TDipole::TexteCircuitikz(int j)
+bool TDipole::DebutPiece(int &j)
 {
     FaTracer = false;
-    noeudLibre(1);
-    noeudLibre(2);
+    // Both terminals get their nodes even when no piece follows.
+    DonneNoeudBorne(1);
+    DonneNoeudBorne(2);
     if (!SortieLatexConnue())
-        return QString();
+        return false;
     j = (j == 2) ? 2 : 1;
+    return true;
+}
+
+QString TDipole::TexteCircuitikz(int j)
+{
+    if (!DebutPiece(j))
+        return QString();
     TNoeud *Nj = getNoeud(j);
     TNoeud *Nk = getNoeud(3 - j);
     QString piece;
@@ -342,12 +339,8 @@ QString TDipole::TexteCircuitikz(int j)
 
 QString TDipole::TexteIEC(int j)
 {
-    FaTracer = false;
-    noeudLibre(1);
-    noeudLibre(2);
-    if (!SortieLatexConnue())
+    if (!DebutPiece(j))
         return QString();
-    j = (j == 2) ? 2 : 1;
     const bool entre1 = j == 1;
     // A polarised symbol entered at terminal 2 is mirrored along the path.
     const bool retourne = !entre1 && Polarise(Modele);

@@ -3,6 +3,7 @@
 // Adding a model: a value in gDipole (dipole.h), a row here, its captions (messages.h)
 // and its case in TDipole::Affiche (dipole_dessin.cpp).
 #include "dipole.h"
+#include "fabrique.h"
 
 #include <iterator>
 
@@ -97,7 +98,7 @@ static_assert(LignesDansLOrdre(ModelesDipole), "the rows follow gDipole");
 // The row of a model, or null for a value that no model has (one read from a file).
 inline const TModeleDipole *ModeleDipole(int m)
 {
-    return m >= 0 && m < NbModelesDipole ? &ModelesDipole[m] : nullptr;
+    return ModeleValide(Un_dipole, m) ? &ModelesDipole[m] : nullptr;
 }
 
 // True when model m is known and has every bit of `drapeaux`.

@@ -40,6 +40,8 @@ void EffaceDeclarations()
         n->declare = false;
 }
 
+} // namespace
+
 // The two orders of the node search. The writers search in one pass in list order, so
 // nodes are made, hence named and given their "\pnode" lines, in list order: another
 // order would rename the nodes of the pictures. A voltage arrow searched before the wire
@@ -51,8 +53,6 @@ void ChercheTousNoeuds()
     for (TObjet *o : *ListeObjets)
         o->ChercheNoeuds();
 }
-
-} // namespace
 
 void CalculeNoeudsDessin()
 {

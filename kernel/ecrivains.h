@@ -25,6 +25,10 @@ QStringList ImageIEC();
 QStringList CheminsCircuitikz();
 QStringList CheminsIEC();
 
+// The writers' node search, after their node reset: one pass in list order, which names
+// the nodes in that order.
+void ChercheTousNoeuds();
+
 // The node reset and the three node searches of every paint; its order beside the
 // writers' own is explained in ecrivains.cpp.
 void CalculeNoeudsDessin();

@@ -1,8 +1,10 @@
 #include "fabrique.h"
 
 #include "carrefour.h"
+#include "cles.h"
 #include "dipole.h"
 #include "frame.h"
+#include "inifile.h"
 #include "lien.h"
 #include "monopole.h"
 #include "objet.h"
@@ -17,20 +19,6 @@
 namespace {
 
 std::function<TObjet *(const TObjet &)> Remplacants[NbGenres];
-
-bool ModeleValide(TgenreObjet genre, int modele)
-{
-    switch (genre) {
-    case Un_dipole:
-        return ModeleConnu(modele);
-    case Un_tripole:
-        return modele >= 0 && modele < NbModelesTripole;
-    case Un_quadripole:
-        return ModeleQuadripoleValide(modele);
-    default:
-        return true;
-    }
-}
 
 // The model is taken as it is: an undo snapshot keeps even a model no tool offers.
 TObjet *Fabrique(TgenreObjet genre, Remplissage r, int modele)
@@ -76,6 +64,26 @@ int ModeleDe(const TObjet &o)
 }
 
 } // namespace
+
+bool ModeleValide(TgenreObjet genre, int modele)
+{
+    switch (genre) {
+    case Un_dipole:
+        return modele >= 0 && modele < NbModelesDipole;
+    case Un_tripole:
+        return modele >= 0 && modele < NbModelesTripole;
+    case Un_quadripole:
+        return modele >= 0 && modele < NbModelesQuadripole;
+    default:
+        return true;
+    }
+}
+
+int LitModele(TMemIniFile &F, const QString &section, TgenreObjet genre, int actuel)
+{
+    const int m = F.ReadInteger(section, stM, actuel);
+    return ModeleValide(genre, m) ? m : actuel;
+}
 
 std::unique_ptr<TObjet> FabriqueElement(TgenreObjet genre, Remplissage r, int modele)
 {

@@ -39,6 +39,18 @@ int NoeudDe(const TObjet *e, int borne)
     const int k = e->FIndexNoeud[borne];
     return (k > 0 && k < ListeNoeuds->count()) ? k : 0;
 }
+
+// Where the leg leaving p (vertically when o is oVert, else horizontally) turns towards q.
+TPointF Coin(TPointF p, Torientation o, TPointF q) { return o == oVert ? TPointF(p.x, q.y) : TPointF(q.x, p.y); }
+
+// The x of the vertical leg of a route from a terminal that has a node: halfway between
+// the two ends, but at most 20 pixels from the free end (at xLibre), on the other's side.
+float XJambe(float xLibre, float xAutre)
+{
+    const float xm = (xLibre + xAutre) / 2;
+    const float x2 = xAutre > xLibre ? xLibre + 20 : xLibre - 20;
+    return std::fabs(xm - xLibre) > std::fabs(x2 - xLibre) ? x2 : xm;
+}
 } // namespace
 
 struct Tlien::Extremite {
@@ -116,63 +128,44 @@ void Tlien::ChercheNoeuds()
     }
 }
 
-void Tlien::RouteHorizontale(const Extremite &a, const Extremite &b)
-{
-    const bool droiteA = a.P.x > Debut->FPointF.x;
-    const bool droiteB = b.P.x > Fin->FPointF.x;
-    if (a.P.y == b.P.y) {
-        const float xm = ArrondiGrille((a.P.x + b.P.x) / 2, 20);
-        Nbornes = 1;
-        FIndexNoeud[1] = NoeudApresDebut(TPointF(xm, b.P.y));
-        PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
-        PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
-        return;
-    }
-    float x;
-    if (droiteA && droiteB)
-        x = std::max(a.P.x, b.P.x) + 40;
-    else if (!droiteA && !droiteB)
-        x = std::min(a.P.x, b.P.x) - 40;
-    else
-        x = (a.P.x + b.P.x) / 2;
-    Nbornes = 2;
-    FIndexNoeud[1] = NoeudApresDebut(TPointF(x, a.P.y));
-    PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
-    FIndexNoeud[2] = NoeudApresFin(TPointF(x, b.P.y));
-    PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
-}
+void Tlien::RouteHorizontale(const Extremite &a, const Extremite &b) { RouteParallele(a, b, true); }
 
-void Tlien::RouteVerticale(const Extremite &a, const Extremite &b)
+void Tlien::RouteVerticale(const Extremite &a, const Extremite &b) { RouteParallele(a, b, false); }
+
+void Tlien::RouteParallele(const Extremite &a, const Extremite &b, bool horizontal)
 {
-    const bool basA = a.P.y > Debut->FPointF.y;
-    const bool basB = b.P.y > Fin->FPointF.y;
-    if (a.P.x == b.P.x) {
-        const float ym = ArrondiGrille((a.P.y + b.P.y) / 2, 20);
+    // u runs along the way both ends leave, v across it.
+    const auto u = [horizontal](const TPointF &p) { return horizontal ? p.x : p.y; };
+    const auto v = [horizontal](const TPointF &p) { return horizontal ? p.y : p.x; };
+    const auto point = [horizontal](float pu, float pv) { return horizontal ? TPointF(pu, pv) : TPointF(pv, pu); };
+    const bool versPlusA = u(a.P) > u(Debut->FPointF);
+    const bool versPlusB = u(b.P) > u(Fin->FPointF);
+    if (v(a.P) == v(b.P)) {
+        const float um = ArrondiGrille((u(a.P) + u(b.P)) / 2, 20);
         Nbornes = 1;
-        FIndexNoeud[1] = NoeudApresDebut(TPointF(a.P.x, ym));
+        FIndexNoeud[1] = NoeudApresDebut(point(um, v(b.P)));
         PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
         PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
         return;
     }
-    float y;
-    if (basA && basB)
-        y = std::max(a.P.y, b.P.y) + 40;
-    else if (!basA && !basB)
-        y = std::min(a.P.y, b.P.y) - 40;
+    float c;
+    if (versPlusA && versPlusB)
+        c = std::max(u(a.P), u(b.P)) + 40;
+    else if (!versPlusA && !versPlusB)
+        c = std::min(u(a.P), u(b.P)) - 40;
     else
-        y = (a.P.y + b.P.y) / 2;
+        c = (u(a.P) + u(b.P)) / 2;
     Nbornes = 2;
-    FIndexNoeud[1] = NoeudApresDebut(TPointF(a.P.x, y));
+    FIndexNoeud[1] = NoeudApresDebut(point(c, v(a.P)));
     PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
-    FIndexNoeud[2] = NoeudApresFin(TPointF(b.P.x, y));
+    FIndexNoeud[2] = NoeudApresFin(point(c, v(b.P)));
     PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
 }
 
 void Tlien::RouteCoin(const Extremite &a, const Extremite &b)
 {
     Nbornes = 1;
-    const TPointF coin = a.orientation != oVert ? TPointF(b.P.x, a.P.y) : TPointF(a.P.x, b.P.y);
-    FIndexNoeud[1] = NoeudApresFin(coin);
+    FIndexNoeud[1] = NoeudApresFin(Coin(a.P, a.orientation, b.P));
     PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
     PrendNoeud(Fin, BorneFin, FIndexNoeud[1]);
 }
@@ -182,16 +175,11 @@ void Tlien::RouteDepuisDebut(const Extremite &a, const Extremite &b)
     FIndexNoeud[1] = a.noeud;
     if (b.orientation == oVert || b.orientation == oHoriz) {
         Nbornes = 2;
-        const TPointF P = b.orientation == oVert ? TPointF(b.P.x, a.P.y) : TPointF(a.P.x, b.P.y);
-        FIndexNoeud[2] = NoeudApresFin(P);
+        FIndexNoeud[2] = NoeudApresFin(Coin(b.P, b.orientation, a.P));
         PrendNoeud(Fin, BorneFin, FIndexNoeud[2]);
         return;
     }
-    // The vertical leg lies at most 20 pixels from the end, on the start's side.
-    float xm = (a.P.x + b.P.x) / 2;
-    const float x2 = b.P.x > a.P.x ? b.P.x - 20 : b.P.x + 20;
-    if (std::fabs(xm - b.P.x) > std::fabs(x2 - b.P.x))
-        xm = x2;
+    const float xm = XJambe(b.P.x, a.P.x);
     Nbornes = 3;
     FIndexNoeud[2] = NoeudApresDebut(TPointF(xm, a.P.y));
     FIndexNoeud[3] = NoeudApresFin(TPointF(xm, b.P.y));
@@ -202,17 +190,12 @@ void Tlien::RouteDepuisFin(const Extremite &a, const Extremite &b)
 {
     if (a.orientation == oVert || a.orientation == oHoriz) {
         Nbornes = 2;
-        const TPointF P = a.orientation == oVert ? TPointF(a.P.x, b.P.y) : TPointF(b.P.x, a.P.y);
-        FIndexNoeud[1] = NoeudApresDebut(P);
+        FIndexNoeud[1] = NoeudApresDebut(Coin(a.P, a.orientation, b.P));
         PrendNoeud(Debut, BorneDebut, FIndexNoeud[1]);
         FIndexNoeud[2] = b.noeud;
         return;
     }
-    // The vertical leg lies at most 20 pixels from the start, on the end's side.
-    float xm = (a.P.x + b.P.x) / 2;
-    const float x2 = b.P.x > a.P.x ? a.P.x + 20 : a.P.x - 20;
-    if (std::fabs(xm - a.P.x) > std::fabs(x2 - a.P.x))
-        xm = x2;
+    const float xm = XJambe(a.P.x, b.P.x);
     Nbornes = 3;
     FIndexNoeud[1] = NoeudApresDebut(TPointF(xm, a.P.y));
     FIndexNoeud[2] = NoeudApresFin(TPointF(xm, b.P.y));

@@ -41,6 +41,8 @@ private:
     struct Extremite;
     void RouteHorizontale(const Extremite &a, const Extremite &b);
     void RouteVerticale(const Extremite &a, const Extremite &b);
+    // Both ends leave along the same axis: x for horizontal, y otherwise.
+    void RouteParallele(const Extremite &a, const Extremite &b, bool horizontal);
     void RouteCoin(const Extremite &a, const Extremite &b);
     void RouteDepuisDebut(const Extremite &a, const Extremite &b);
     void RouteDepuisFin(const Extremite &a, const Extremite &b);

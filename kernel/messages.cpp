@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "dipole.h"
+#include "fabrique.h"
 #include "tripole.h"
 
 // One caption per model, in each language.
@@ -13,14 +14,14 @@ const QString &Texte(const TPaireTextes &paire) { return paire[Anglais() ? 1 : 0
 
 QString NomDipole(int Modele)
 {
-    if (Modele < 0 || Modele >= NbNomsDipole)
+    if (!ModeleValide(Un_dipole, Modele))
         return QString();
     return Anglais() ? NomDipoleEn[Modele] : NomDipoleFr[Modele];
 }
 
 QString NomTripole(int Modele)
 {
-    if (Modele < 0 || Modele >= NbNomsTripole)
+    if (!ModeleValide(Un_tripole, Modele))
         return QString();
     return Anglais() ? NomTripoleEn[Modele] : NomTripoleFr[Modele];
 }

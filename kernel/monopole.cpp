@@ -139,8 +139,7 @@ void TMonopole::ChercheNoeuds()
     // Already taken for a wire listed before it.
     if (FIndexNoeud[1] != 0)
         return;
-    FIndexNoeud[1] = AjouteNoeud(FPointF, QStringLiteral("M") + QString::number(Compteurs[Un_monopole]));
-    ++Compteurs[Un_monopole];
+    FIndexNoeud[1] = AjouteNoeudCompte(FPointF, QStringLiteral("M"), Un_monopole);
 }
 
 void TMonopole::EcritFichier(TMemIniFile &F, int index)

@@ -123,6 +123,13 @@ IndexNoeuds &Index()
 
 } // namespace
 
+int AjouteNoeudCompte(TPointF P, const QString &lettre, TgenreObjet genre)
+{
+    const int i = AjouteNoeud(P, lettre + QString::number(Compteurs[genre]));
+    ++Compteurs[genre];
+    return i;
+}
+
 int AjouteNoeud(TPointF P, const QString &Nom)
 {
     IndexNoeuds &index = Index();

@@ -1,6 +1,7 @@
 #pragma once
 // Nodes (named points joining terminals in the LaTeX output) and the two element lists.
 #include "types.h"
+#include "voltaker.h"
 
 #include <QString>
 #include <cstdint>
@@ -157,6 +158,9 @@ bool SurJonction(const TNoeud *n);
 void NoteBorne(TObjet *E, int j);
 
 int AjouteNoeud(TPointF P, const QString &Nom);
+// AjouteNoeud with the name of a one-node element: its letter and how many nodes its kind
+// has named so far (Compteurs), which then advances.
+int AjouteNoeudCompte(TPointF P, const QString &lettre, TgenreObjet genre);
 void AjouteTexteNoeudTikz(TNoeud *Noeud, QString &S);
 void AjouteTexteNoeudIEC(TNoeud *Noeud, QString &S);
 // The IEC picture leaves tripoles and quadripoles out, but draws the wires up to them: the way

@@ -311,6 +311,17 @@ void TObjet::VerifMinMaxY(float &mini, float &maxi) const
         maxi = FPointF.y;
 }
 
+bool TObjet::DonneNoeudBorne(indexBornes i)
+{
+    if (FIndexNoeud[i] != 0)
+        return false;
+    const QString nom = getCodeBorne(i);
+    FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
+    NoteBorne(this, i);
+    ++Compteurs[Un_dipole];
+    return true;
+}
+
 QString TObjet::getNomBorne()
 {
     if (FnomBorne.isEmpty())

@@ -90,6 +90,9 @@ public:
 protected:
     // Node index slot of a terminal; an out-of-range terminal number throws.
     int32_t &slotNoeud(indexBornes i);
+    // Gives a component's terminal that holds no node a new one, at the terminal and named
+    // by its code (counted as a dipole's); true when one was made.
+    bool DonneNoeudBorne(indexBornes i);
 };
 
 // Coordinates read from files beyond this many pixels are unreadable.

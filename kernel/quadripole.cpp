@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "cles.h"
+#include "fabrique.h"
 #include "inifile.h"
 
 #include <QFileInfo>
@@ -21,8 +22,6 @@ const std::array<std::array<const char *, NbModelesQuadripole>, 2> NomQuadripole
     LabelsEcran(std::make_index_sequence<NbModelesQuadripole>());
 
 const char NumeroBorneQuadripole[5] = {' ', '4', '1', '3', '2'};
-
-bool ModeleQuadripoleValide(int m) { return m >= 0 && m < NbModelesQuadripole; }
 
 TQuadripole::TQuadripole(Simple)
 {
@@ -43,7 +42,7 @@ TQuadripole::TQuadripole(gQuadripole ModeleQ) : TQuadripole(Simple{})
 
 TQuadripole *TQuadripole::CreateSimple() { return new TQuadripole(Simple{}); }
 
-int TQuadripole::IndexModele() const { return ModeleQuadripoleValide(Modele) ? Modele : qTransfo; }
+int TQuadripole::IndexModele() const { return ModeleValide(Un_quadripole, Modele) ? Modele : qTransfo; }
 
 QString TQuadripole::LabelEcran() const
 {
@@ -123,9 +122,7 @@ void TQuadripole::LitFichier(TMemIniFile &F, const QString &s)
 {
     TObjet::LitFichier(F, s);
     // Every table is indexed by the model: a number outside them keeps the current model.
-    const int m = F.ReadInteger(s, stM, Modele);
-    if (ModeleQuadripoleValide(m))
-        Modele = static_cast<gQuadripole>(m);
+    Modele = static_cast<gQuadripole>(LitModele(F, s, Un_quadripole, Modele));
     ideal = F.ReadBool(s, stIdeal, ideal);
     noyau = F.ReadBool(s, stNoyau, noyau);
 }

@@ -14,9 +14,6 @@ extern const std::array<std::array<const char *, NbModelesQuadripole>, 2> NomQua
 // CircuiTikZ anchors of the four-port shapes, by terminal 1 to 4 (entry 0 unused).
 extern const char NumeroBorneQuadripole[5];
 
-// True for a value that names one of the six models.
-bool ModeleQuadripoleValide(int m);
-
 class TQuadripole : public TObjet {
 public:
     // The tool's and the undo snapshot's constructor: reads the defaults from the

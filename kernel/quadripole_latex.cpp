@@ -13,16 +13,9 @@ int Partenaire(int j) { return j <= 2 ? 3 - j : 7 - j; }
 
 void TQuadripole::FaitNoeuds(bool ecritPnode)
 {
-    for (int i = 1; i <= 4; ++i) {
-        if (FIndexNoeud[i] != 0)
-            continue;
-        const QString nom = getCodeBorne(i);
-        FIndexNoeud[i] = AjouteNoeud(getBorne(i), nom);
-        NoteBorne(this, i);
-        ++Compteurs[Un_dipole];
-        if (ecritPnode)
+    for (int i = 1; i <= 4; ++i)
+        if (DonneNoeudBorne(i) && ecritPnode)
             getNoeud(i)->EcritLatex();
-    }
 }
 
 QString TQuadripole::AncreTikz(indexBornes i) const

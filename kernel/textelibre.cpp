@@ -39,8 +39,7 @@ QString TTexte::DessineCircuitikz()
 void TTexte::ChercheNoeuds()
 {
     // No terminal, but the pst-circ line places the text by a node of its own.
-    FIndexNoeud[1] = AjouteNoeud(FPointF, QStringLiteral("T") + QString::number(Compteurs[Un_texte]));
-    ++Compteurs[Un_texte];
+    FIndexNoeud[1] = AjouteNoeudCompte(FPointF, QStringLiteral("T"), Un_texte);
 }
 
 void TTexte::EcritFichier(TMemIniFile &F, int index) { EcritEnTete(F, NomSection(Un_texte, index)); }

@@ -1,6 +1,7 @@
 #include "tripole.h"
 
 #include "cles.h"
+#include "fabrique.h"
 #include "inifile.h"
 #include "noeuds.h"
 #include "tikztourne.h"
@@ -192,10 +193,7 @@ void TTripole::EcritFichier(TMemIniFile &F, int index)
 void TTripole::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
-    // A model outside the enumeration leaves the model as it is.
-    const int m = F.ReadInteger(S, stM, Modele);
-    if (m >= 0 && m < NbModelesTripole)
-        Modele = gTripole(m);
+    Modele = gTripole(LitModele(F, S, Un_tripole, Modele));
     inversion = F.ReadBool(S, stInvers, inversion);
     ideal = F.ReadBool(S, stIdeal, ideal);
     zigzag = F.ReadBool(S, stzigzag, zigzag);
@@ -224,12 +222,6 @@ TPointF TTripole::DansRepere(TPointF p) const { return DansRepereDe(*this, p); }
 
 void TTripole::DonneNoeud(indexBornes i, bool ecritPnode)
 {
-    if (FIndexNoeud[i] != 0)
-        return;
-    const TPointF p = getBorne(i);
-    FIndexNoeud[i] = AjouteNoeud(p, getCodeBorne(i));
-    NoteBorne(this, i);
-    ++Compteurs[Un_dipole];
-    if (ecritPnode)
+    if (DonneNoeudBorne(i) && ecritPnode)
         getNoeud(i)->EcritLatex();
 }

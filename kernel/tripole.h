@@ -1,6 +1,7 @@
 #pragma once
 // Three-terminal elements: op-amps, transistors, potentiometers, changeover switches,
 // mixers, circulators and the two-input logic gates.
+#include "fabrique.h"
 #include "objet.h"
 
 enum gTripole : TOrdinalModele {
@@ -72,7 +73,7 @@ private:
     struct Simple {};
     explicit TTripole(Simple);
 
-    bool modeleValide() const { return Modele >= AO && Modele <= tXOR; }
+    bool modeleValide() const { return ModeleValide(Un_tripole, Modele); }
     bool estTransistor() const { return Modele == tnpn || Modele == tpnp; }
     // The transistor kind, a kind outside the enumeration counting as bipolar.
     gTransistor transistor() const;

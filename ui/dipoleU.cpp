@@ -3,6 +3,7 @@
 #include "dialogues_form.h"
 #include "dipole.h"
 #include "dipole_modeles.h"
+#include "fabrique.h"
 #include "inifile.h"
 #include "messages.h"
 #include "voltau.h"
@@ -179,7 +180,7 @@ void TDipoleDlg::OKBtnClick()
     d.tension = TensionEdit->text();
     d.courant = CourantEdit->text();
     d.Fangle = angle;
-    if (ModeleConnu(LigneChoisie(GenreLB)))
+    if (ModeleValide(Un_dipole, LigneChoisie(GenreLB)))
         d.Modele = static_cast<gDipole>(LigneChoisie(GenreLB));
     if (LigneChoisie(FiltreRG) >= 0 && LigneChoisie(FiltreRG) < NbFiltres)
         d.filtre = static_cast<gFiltre>(LigneChoisie(FiltreRG));

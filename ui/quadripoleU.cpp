@@ -1,6 +1,7 @@
 #include "quadripoleU.h"
 
 #include "dialogues_form.h"
+#include "fabrique.h"
 #include "quadripole.h"
 #include "messages.h"
 #include "voltau.h"
@@ -80,7 +81,7 @@ void TQuadripoleDlg::BitBtn1Click()
         return;
     objetCourant->Fnom = NomEdit->text();
     const int m = LigneChoisie(GenreLB);
-    if (ModeleQuadripoleValide(m))
+    if (ModeleValide(Un_quadripole, m))
         objetCourant->Modele = static_cast<gQuadripole>(m);
     LitMoteur(PSTricksBtn, tIKZBtn, IECBtn);
     if (defautCB->isChecked())

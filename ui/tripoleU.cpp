@@ -1,6 +1,7 @@
 #include "tripoleU.h"
 
 #include "dialogues_form.h"
+#include "fabrique.h"
 #include "messages.h"
 #include "tripole.h"
 #include "voltau.h"
@@ -171,7 +172,7 @@ void TTripoleDlg::OKBtnClick()
     if (k >= 0 && k < NbTransistors)
         t.ModeleTransistor = static_cast<gTransistor>(k);
     const int m = LigneChoisie(modeleLB);
-    if (m >= 0 && m < NbModelesTripole)
+    if (ModeleValide(Un_tripole, m))
         t.Modele = static_cast<gTripole>(m);
     t.withDiode = DiodeCB->isChecked();
     if (CentreR->isChecked())

@@ -4,6 +4,7 @@
 #include "voltau_edition.h"
 
 #include "carrefour.h"
+#include "fabrique.h"
 #include "frame.h"
 #include "lien.h"
 #include "noeuds.h"
@@ -148,7 +149,7 @@ void TvoltaMainForm::SauveAjout(TObjet *o)
 
 void TvoltaMainForm::CreeNoeud(float X, float Y)
 {
-    auto noeud = std::make_unique<TCarrefour>();
+    auto noeud = FabriqueElement<TCarrefour>(Un_Carrefour);
     noeud->SetPosition(X, Y);
     ListeObjets->Add(noeud.get());
     TObjet *n = noeud.release();
@@ -182,7 +183,7 @@ void TvoltaMainForm::DebutLien(float, float)
 {
     TObjet *o = objetCourant();
     if (o && borneCourante() != 0) {
-        auto lien = std::make_unique<Tlien>();
+        auto lien = FabriqueElement<Tlien>(Un_lien);
         lien->Debut = o;
         lien->BorneDebut = borneCourante();
         Geste.Commence(eLienFin, std::move(lien));
@@ -217,7 +218,7 @@ void TvoltaMainForm::DebutTension(float X, float Y)
         CreeNoeud(X, Y);
     TObjet *o = objetCourant();
     if (o && borneCourante() != 0) {
-        auto tension = std::make_unique<TTension>();
+        auto tension = FabriqueElement<TTension>(Une_tension);
         tension->Debut = o;
         tension->BorneDebut = borneCourante();
         Geste.Commence(eTensionFin, std::move(tension));
@@ -247,7 +248,7 @@ void TvoltaMainForm::FinTension(float X, float Y)
 
 void TvoltaMainForm::DebutCadre(float X, float Y)
 {
-    auto cadre = std::make_unique<TFrame>();
+    auto cadre = FabriqueElement<TFrame>(Un_frame);
     cadre->Debut = TPointF(X, Y);
     Geste.Commence(eFrameFin, std::move(cadre));
     Geste.MontreCadre(QRectF(X, Y, 20, 20));

@@ -13,8 +13,7 @@ using Carrefour = NoyauTest;
 static void ChercheTout()
 {
     InitNoeuds();
-    for (TObjet *o : *ListeObjets)
-        o->ChercheNoeuds();
+    ChercheTousNoeuds();
 }
 
 TEST_F(Carrefour, NewJunctionIsConnectedUnnamedAndSilent)

@@ -1,10 +1,14 @@
 #include "noyau_fixture.h"
 
+#include "carrefour.h"
 #include "cles.h"
 #include "dipole.h"
 #include "fabrique.h"
+#include "frame.h"
 #include "inifile.h"
+#include "lien.h"
 #include "quadripole.h"
+#include "tension.h"
 #include "tripole.h"
 
 #include <iterator>
@@ -43,6 +47,15 @@ TEST_F(Fabrique, EveryKindComesBackFromItsSectionLetter)
     }
 }
 
+TEST_F(Fabrique, TheTypedFormChecksTheClass)
+{
+    EXPECT_EQ(FabriqueElement<TCarrefour>(Un_Carrefour)->genreObjet(), Un_Carrefour);
+    EXPECT_EQ(FabriqueElement<Tlien>(Un_lien)->genreObjet(), Un_lien);
+    EXPECT_EQ(FabriqueElement<TTension>(Une_tension)->genreObjet(), Une_tension);
+    EXPECT_EQ(FabriqueElement<TFrame>(Un_frame)->genreObjet(), Un_frame);
+    EXPECT_THROW(FabriqueElement<Tlien>(Une_tension), std::logic_error);
+}
+
 TEST_F(Fabrique, SectionsNamingNoKindMakeNothing)
 {
     // A lower-case letter, a letter outside the table, a character whose low byte is 'D',
@@ -71,6 +84,7 @@ TEST_F(Fabrique, ToolsAskOnlyForModelsTheKindHas)
     };
     for (const auto &c : cas) {
         const std::string nom = std::string(1, LettreGenre[c.genre]) + std::to_string(c.modele);
+        EXPECT_EQ(ModeleValide(c.genre, c.modele), c.valide) << nom;
         if (!c.valide) {
             EXPECT_THROW(FabriqueElement(c.genre, Remplissage::Defauts, c.modele), std::invalid_argument) << nom;
             // What a file says next sets the model of a bare element.

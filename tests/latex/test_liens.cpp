@@ -33,12 +33,10 @@ TCarrefour *Jonction(TPointF p, bool connecte = true)
     return j;
 }
 
-Tlien *Fil(TObjet *debut, int bd, TObjet *fin, int bf) { return Relie<Tlien>(debut, bd, fin, bf); }
-
-TTension *Fleche(TObjet *debut, int bd, TObjet *fin, int bf, const QString &nom = QStringLiteral("V"))
+// A voltage arrow whose label stands 4 points off it.
+TTension *FlecheEcartee(TObjet *debut, int bd, TObjet *fin, int bf, const QString &nom)
 {
-    auto *t = Relie<TTension>(debut, bd, fin, bf);
-    t->Fnom = nom;
+    TTension *t = Fleche(debut, bd, fin, bf, nom);
     t->LabelOffset = 4;
     return t;
 }
@@ -101,16 +99,16 @@ std::vector<Schema> Schemas()
              auto *c = Dipole({300, 200}, 2, dC, QStringLiteral("C"));
              auto *j2 = Jonction({300, 300}, false);
              // Listed before the wires that give its component ends their nodes.
-             Fleche(c, 1, c, 2, QStringLiteral("U_1"));
+             FlecheEcartee(c, 1, c, 2, QStringLiteral("U_1"));
              Fil(e, 2, r, 1);
              Fil(r, 2, j1, 1);
              Fil(j1, 1, c, 2);
              Fil(c, 1, j2, 1);
              Fil(j2, 1, e, 1);
-             Fleche(r, 1, r, 2, QStringLiteral("U_R"));   // across a dipole
-             Fleche(j2, 1, j1, 1, QStringLiteral("U_C")); // between junctions, one open
-             Fleche(e, 1, e, 2, QStringLiteral("E=5V"));
-             Fleche(Jonction({400, 100}), 1, Jonction({400, 300}), 1, QString()); // empty label
+             FlecheEcartee(r, 1, r, 2, QStringLiteral("U_R"));   // across a dipole
+             FlecheEcartee(j2, 1, j1, 1, QStringLiteral("U_C")); // between junctions, one open
+             FlecheEcartee(e, 1, e, 2, QStringLiteral("E=5V"));
+             FlecheEcartee(Jonction({400, 100}), 1, Jonction({400, 300}), 1, QString()); // empty label
          },
          {"\\wire(N1)(Ea)", "\\tension[labeloffset=-0.8](N1)(N0){$U_1$}",
           "\\tension[labeloffset=-0.8](R1a)(N0){$U_R$}",
