@@ -179,18 +179,45 @@ void TvoltaMainForm::PoseObjet(float X, float Y)
     Geste.Repos();
 }
 
+// A wire or a voltage arrow of kind `genre` starts at the terminal found and becomes the
+// gesture's, in state `etat`; without a terminal the gesture returns to rest. True when it
+// started.
+template <class T>
+static bool CommenceRelie(TvoltaMainForm &f, TgenreObjet genre, Tetat etat)
+{
+    TObjet *o = f.objetCourant();
+    if (!o || f.borneCourante() == 0) {
+        f.Geste.Repos();
+        return false;
+    }
+    auto relie = FabriqueElement<T>(genre);
+    relie->Debut = o;
+    relie->BorneDebut = f.borneCourante();
+    f.Geste.Commence(etat, std::move(relie));
+    return true;
+}
+
+// The wire or voltage arrow under way ends at the terminal found and joins the diagram,
+// recorded for undo; without a terminal it goes. What joined, or nil.
+template <class T>
+static T *FinitRelie(TvoltaMainForm &f)
+{
+    std::unique_ptr<TObjet> o = f.Geste.Retire();
+    auto *relie = static_cast<T *>(o.get());
+    if (!relie || !f.objetCourant() || f.borneCourante() <= 0)
+        return nullptr;
+    relie->Fin = f.objetCourant();
+    relie->BorneFin = f.borneCourante();
+    Ajoute(std::move(o), f.fichierModifie, f);
+    return relie;
+}
+
 void TvoltaMainForm::DebutLien(float, float)
 {
     TObjet *o = objetCourant();
-    if (o && borneCourante() != 0) {
-        auto lien = FabriqueElement<Tlien>(Un_lien);
-        lien->Debut = o;
-        lien->BorneDebut = borneCourante();
-        Geste.Commence(eLienFin, std::move(lien));
+    if (CommenceRelie<Tlien>(*this, Un_lien, eLienFin)) {
         const TPointF p = PointDeNoeud(o, borneCourante());
         Geste.Marque(o, TPointF(p.x - 6, p.y - 6));
-    } else {
-        Geste.Repos();
     }
 }
 
@@ -198,14 +225,7 @@ void TvoltaMainForm::FinLien(float X, float Y)
 {
     if (!objetCourant())
         CreeNoeud(X, Y);
-    std::unique_ptr<TObjet> lien = Geste.Retire();
-    if (auto *l = static_cast<Tlien *>(lien.get())) {
-        if (objetCourant() && borneCourante() > 0) {
-            l->Fin = objetCourant();
-            l->BorneFin = borneCourante();
-            Ajoute(std::move(lien), fichierModifie, *this);
-        }
-    }
+    FinitRelie<Tlien>(*this);
     // The link tool stays for the next wire.
     Geste.Entre(eLienDebut);
     TBarresOutils::FixeEnfonce(Outils.LienBtn, true);
@@ -217,15 +237,9 @@ void TvoltaMainForm::DebutTension(float X, float Y)
     if (!objetCourant())
         CreeNoeud(X, Y);
     TObjet *o = objetCourant();
-    if (o && borneCourante() != 0) {
-        auto tension = FabriqueElement<TTension>(Une_tension);
-        tension->Debut = o;
-        tension->BorneDebut = borneCourante();
-        Geste.Commence(eTensionFin, std::move(tension));
+    if (CommenceRelie<TTension>(*this, Une_tension, eTensionFin)) {
         const TPointF p = PointDeNoeud(o, borneCourante());
         Geste.MontreTrait(QRectF(p.x, p.y, 20, 20));
-    } else {
-        Geste.Repos();
     }
 }
 
@@ -233,15 +247,8 @@ void TvoltaMainForm::FinTension(float X, float Y)
 {
     if (!objetCourant())
         CreeNoeud(X, Y);
-    std::unique_ptr<TObjet> tension = Geste.Retire();
-    if (auto *t = static_cast<TTension *>(tension.get())) {
-        if (objetCourant() && borneCourante() > 0) {
-            t->Fin = objetCourant();
-            t->BorneFin = borneCourante();
-            Ajoute(std::move(tension), fichierModifie, *this);
-            t->ChercheNoeuds();
-        }
-    }
+    if (TTension *t = FinitRelie<TTension>(*this))
+        t->ChercheNoeuds();
     // A one-shot tool.
     Geste.Repos();
 }
