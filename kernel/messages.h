@@ -76,7 +76,6 @@ inline const QString NomDipoleEn[] = {
     QStringLiteral("NOT"),
     QStringLiteral("Vac"),
 };
-constexpr int NbNomsDipole = int(std::size(NomDipoleFr));
 inline const QString NomTripoleFr[] = {
     QStringLiteral("AO"),          QStringLiteral("NPN"), QStringLiteral("PNP"),  QStringLiteral("Potentiomètre"),
     QStringLiteral("Interrupteur"), QStringLiteral("Mélangeur"), QStringLiteral("Circulateur"), QStringLiteral("AND"),
@@ -87,7 +86,6 @@ inline const QString NomTripoleEn[] = {
     QStringLiteral("Switch"), QStringLiteral("Mixer"), QStringLiteral("Circulator"), QStringLiteral("AND"),
     QStringLiteral("OR"),     QStringLiteral("NAND"),  QStringLiteral("NOR"),        QStringLiteral("XOR"),
 };
-constexpr int NbNomsTripole = int(std::size(NomTripoleFr));
 
 // Resource strings of the status bar and of the element hint.
 inline const QString clicStr = QStringLiteral("Cliquer sur un point rouge ou un espace vide ");

@@ -19,8 +19,7 @@ protected:
     static void cherche(bool relie = false)
     {
         InitNoeuds();
-        for (TObjet *o : *ListeObjets)
-            o->ChercheNoeuds();
+        ChercheTousNoeuds();
         if (relie)
             for (TObjet *o : *ListeObjets)
                 for (int i = 1; i <= o->Nbornes; ++i)

@@ -1,4 +1,5 @@
 // Wire routing: the decision table, the five route cases, node naming order.
+#include "ecrivains.h"
 #include "formatlatex.h"
 #include "lien.h"
 #include "lien_bouts.h"
@@ -207,8 +208,7 @@ TEST_F(Routage, DeuxRoutagesDeSuiteDonnentLaMemeRoute)
     L2->Debut = A, L2->BorneDebut = 2, L2->Fin = L1, L2->BorneFin = 1;
     auto route = [&] {
         InitNoeuds();
-        for (TObjet *o : *ListeObjets)
-            o->ChercheNoeuds();
+        ChercheTousNoeuds();
         QStringList r;
         for (int i = 0; i < ListeNoeuds->count(); ++i)
             r << NoeudIndex(i)->Fnom + PointLatex(NoeudIndex(i)->FPointF);

@@ -2,6 +2,7 @@
 // terminal has no node (no wire on it, or its wire deleted), whatever the list order.
 #include "carrefour.h"
 #include "dipole.h"
+#include "ecrivains.h"
 #include "latex_fixture.h"
 #include "monopole.h"
 #include "relie.h"
@@ -59,9 +60,7 @@ protected:
     // leaves OrigineLatex set), drawn after the node searches as painting does.
     std::vector<std::pair<QPointF, QPointF>> ecran(const std::vector<TTension *> &fleches)
     {
-        InitNoeuds();
-        for (TObjet *o : *ListeObjets)
-            o->ChercheNoeuds();
+        CalculeNoeudsDessin();
         std::vector<std::pair<QPointF, QPointF>> r;
         for (TTension *t : fleches) {
             canvas.appels.clear();
