@@ -39,10 +39,13 @@ bool Decentre(const TDipole &d)
     return HorsAxe(a, t1, t2) > 0.5 || HorsAxe(b, t1, t2) > 0.5;
 }
 
+// Terminal i lies on its node: no wire is drawn between them.
+bool SurSonNoeud(const TDipole &d, indexBornes i) { return Proches(d.getBorne(i), d.getNoeud(i)->FPointF); }
+
 // The TikZ path from a node to terminal i ("-- (x,y) "), empty when the node is on it.
 QString VersBorne(const TDipole &d, indexBornes i)
 {
-    if (Proches(d.getBorne(i), d.getNoeud(i)->FPointF))
+    if (SurSonNoeud(d, i))
         return QString();
     return QStringLiteral("-- ") + PointLatex(d.getBorne(i)) + QLatin1Char(' ');
 }
@@ -50,7 +53,7 @@ QString VersBorne(const TDipole &d, indexBornes i)
 // The way on from terminal i to its node, the node's text to follow.
 QString DepuisBorne(const TDipole &d, indexBornes i)
 {
-    if (Proches(d.getBorne(i), d.getNoeud(i)->FPointF))
+    if (SurSonNoeud(d, i))
         return QString();
     return PointLatex(d.getBorne(i)) + QStringLiteral(" --");
 }
@@ -144,7 +147,7 @@ void TDipole::EcritLatex()
         // it: when the body reaches past its nodes, that way turns back and the arrow changes
         // sides. The offset turned round brings it back.
         auto point = [&](int i) {
-            return decentre && !Proches(getBorne(i), getNoeud(i)->FPointF) ? getBorne(i) : getNoeud(i)->FPointF;
+            return decentre && !SurSonNoeud(*this, i) ? getBorne(i) : getNoeud(i)->FPointF;
         };
         if (!tension.isEmpty() && DistanceEcrite(point(1), point(2)) / 2 < DemiCorpsPst(*this) - 0.001)
             AjouteOption(options, QStringLiteral("tensionoffset=-1"));
@@ -157,7 +160,7 @@ void TDipole::EcritLatex()
     } else {
         QStringList fils;
         for (int i = 1; i <= 2; ++i) {
-            if (!decentre || Proches(getBorne(i), getNoeud(i)->FPointF)) {
+            if (!decentre || SurSonNoeud(*this, i)) {
                 ligne += QLatin1Char('(') + getNoeud(i)->Fnom + QLatin1Char(')');
                 continue;
             }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 TNoeud::TNoeud(TPointF aP, const QString &Anom) : FPointF(aP), Fnom(Anom) {}
 
@@ -358,6 +359,16 @@ QString JambeIEC(const TObjet &E, int j)
     if (n == (*ListeNoeuds)[0] || (n->FPointF.x == t.x && n->FPointF.y == t.y))
         return QString();
     return n->TexteIEC() + QStringLiteral("-- ") + PointLatex(t) + QLatin1Char(' ');
+}
+
+QString JambeIECUneFois(const TObjet &E, bool (&aTracer)[5], int nb, int j)
+{
+    if (j > nb)
+        std::fill(std::begin(aTracer), std::end(aTracer), false);
+    if (j < 1 || j > nb || !aTracer[j])
+        return QString();
+    aTracer[j] = false;
+    return JambeIEC(E, j);
 }
 
 int IndexObjet(const TObjet *Objet)

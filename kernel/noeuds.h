@@ -167,6 +167,10 @@ void AjouteTexteNoeudIEC(TNoeud *Noeud, QString &S);
 // from terminal j's node to the terminal (" (x,y) -- (x',y') "), where a wire's route handed
 // the terminal a node short of it; empty when the node is on it or there is none.
 QString JambeIEC(const TObjet &E, int j);
+// JambeIEC once per terminal of an element with nb terminals: the flag of terminal j (entries
+// 1 to nb of `aTracer`) is cleared as its way is given; a j past the terminals clears them all,
+// which ends the writer's piece loop whatever they held.
+QString JambeIECUneFois(const TObjet &E, bool (&aTracer)[5], int nb, int j);
 int IndexObjet(const TObjet *Objet);
 QString NomValide(const QString &S);
 // The tolerance rule of node positions.

@@ -113,12 +113,5 @@ QString TQuadripole::TexteIEC(int j)
     primaireAtracer = false;
     secondaireAtracer = false;
     FaTracer = false;
-    if (j < 1 || j > 4 || !JambeATracer[j]) {
-        if (j > 4)
-            for (bool &f : JambeATracer)
-                f = false;
-        return QString();
-    }
-    JambeATracer[j] = false;
-    return JambeIEC(*this, j);
+    return JambeIECUneFois(*this, JambeATracer, 4, j);
 }

@@ -400,15 +400,4 @@ QString TTripole::DessineIEC()
     return QString();
 }
 
-QString TTripole::TexteIEC(int j)
-{
-    if (j < 1 || j > 3 || !BorneATracer[j]) {
-        // Past the terminals the writer's piece loop ends, whatever the flags held.
-        if (j > 3)
-            for (int i = 1; i <= 4; ++i)
-                BorneATracer[i] = false;
-        return QString();
-    }
-    BorneATracer[j] = false;
-    return JambeIEC(*this, j);
-}
+QString TTripole::TexteIEC(int j) { return JambeIECUneFois(*this, BorneATracer, 3, j); }

@@ -214,3 +214,10 @@ void LitMoteur(const QRadioButton *pst, const QRadioButton *tikz, const QRadioBu
     else if (iec->isChecked())
         moteur = mIEC;
 }
+
+void LignesBasses(QListWidget *l)
+{
+    l->setUniformItemSizes(true);
+    for (int i = 0; i < l->count(); ++i)
+        l->item(i)->setSizeHint(QSize(0, 15));
+}

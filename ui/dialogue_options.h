@@ -124,3 +124,5 @@ void ChoisitLigne(QListWidget *l, int i);
 int LigneChoisie(const QListWidget *l);
 // Sets the items of a list, shown through the active translation table; the selection stays.
 void FixeItems(QListWidget *l, const QStringList &textes);
+// Rows of 15 pixels, the height of the lists as designed.
+void LignesBasses(QListWidget *l);

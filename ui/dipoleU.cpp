@@ -62,10 +62,8 @@ TDipoleDlg::TDipoleDlg(QWidget *parent)
     GenreLB = new QListWidget(this);
     nomme(GenreLB, "GenreLB");
     GenreLB->setGeometry(0, 0, 153, 369);
-    GenreLB->setUniformItemSizes(true);
     FixeItems(GenreLB, NomsModeles());
-    for (int i = 0; i < GenreLB->count(); ++i)
-        GenreLB->item(i)->setSizeHint(QSize(0, 15));
+    LignesBasses(GenreLB);
 
     NomEdit_LBL = Etiquette(this, "NomEdit_LBL", QStringLiteral("Nom"), {176, 11});
     NomEdit = ChampTexte(this, "NomEdit", {176, 25});

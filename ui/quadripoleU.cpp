@@ -23,7 +23,6 @@ TQuadripoleDlg::TQuadripoleDlg(QWidget *parent)
     GenreLB = new QListWidget(this);
     GenreLB->setObjectName(QStringLiteral("GenreLB"));
     GenreLB->setGeometry(0, 8, 113, 100);
-    GenreLB->setUniformItemSizes(true);
     // In the order of the quadripole models, one caption each.
     static const char *const legendes[] = {"Transformateur", "Gyrateur",  "OptoCoupleur",
                                            "Opto coupleur bis", "Générique", "Double dipôle"};
@@ -32,8 +31,7 @@ TQuadripoleDlg::TQuadripoleDlg(QWidget *parent)
     for (const char *l : legendes)
         items_ << QString::fromUtf8(l);
     FixeItems(GenreLB, items_);
-    for (int i = 0; i < GenreLB->count(); ++i)
-        GenreLB->item(i)->setSizeHint(QSize(0, 15));
+    LignesBasses(GenreLB);
 
     NomEdit_LBL = Etiquette(this, "NomEdit_LBL", QStringLiteral("Nom"), {128, 11});
     NomEdit = ChampTexte(this, "NomEdit", {128, 25});

@@ -32,9 +32,7 @@ void SansDefilement(QListWidget *l)
 {
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setUniformItemSizes(true);
-    for (int i = 0; i < l->count(); ++i)
-        l->item(i)->setSizeHint(QSize(0, 15));
+    LignesBasses(l);
 }
 
 } // namespace
