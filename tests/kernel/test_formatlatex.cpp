@@ -41,6 +41,63 @@ TEST(TexteLatex, OptionsAndMath)
     EXPECT_EQ(TexteMath(""), "");
 }
 
+// A label is LaTeX source: LaTeX stays as typed, what is not LaTeX syntax is made to print as typed.
+TEST(TexteLatex, LabelsPrintAsTyped)
+{
+    const std::pair<const char *, const char *> cas[] = {
+        // LaTeX, unchanged
+        {"R_1", "$R_1$"},
+        {"$V_{CC}$", "$V_{CC}$"},
+        {"\\SI{3}{\\micro\\farad}", "$\\SI{3}{\\micro\\farad}$"},
+        {"5\\% \\& \\#", "$5\\% \\& \\#$"},
+        {"a\\\\b", "$a\\\\b$"},
+        {"Filtre passe-bas", "$Filtre passe-bas$"},
+        {"5\\$", "5\\$"},
+        // a bare %, & or #, also after a line break "\\"
+        {"50%", "$50\\%$"},
+        {"A&B", "$A\\&B$"},
+        {"#1", "$\\#1$"},
+        {"a\\\\%", "$a\\\\\\%$"},
+        // words holding letters that math cannot set, as text
+        {"Entr\u00e9e", "$\\textnormal{Entr\u00e9e}$"},
+        {"Tension d'entr\u00e9e", "$\\textnormal{Tension d'entr\u00e9e}$"},
+        {"U_{entr\u00e9e}", "$U_{\\textnormal{entr\u00e9e}}$"},
+        {"U_\u00e9t\u00e9", "$U_{\\textnormal{\u00e9}}\\textnormal{t\u00e9}$"},
+        {"25 \u00b0C", "$25 \\textnormal{\u00b0C}$"},
+        {"e\u0301", "$\\textnormal{\u00e9}$"},
+        // signs that math names
+        {"10 k\u03a9", "$10 k\\Omega$"},
+        {"10 k\u2126", "$10 k\\Omega$"},
+        {"3 \u00b5F", "$3 \\mu F$"},
+        {"\u00b15 V", "$\\pm5 V$"},
+        {"3\u00d74", "$3\\times4$"},
+        {"R=10 k\u03a9", "$R{=}10 k\\Omega$"},
+        {"\\SI{10}{k\u03a9}", "$\\SI{10}{k\\Omega}$"},
+        // the argument of a text command is text
+        {"\\mbox{10 k\u03a9}", "$\\mbox{10 k$\\Omega$}$"},
+        {"\\mbox{Entr\u00e9e} \u00e9", "$\\mbox{Entr\u00e9e} \\textnormal{\u00e9}$"},
+        // a label holding its own math anywhere is text outside it
+        {"R$_1$", "R$_1$"},
+        {"$R_1$ = 10 k", "$R_1$ = 10 k"},
+        {"R$_1$ \u00e9 50%", "R$_1$ \u00e9 50\\%"},
+        {"$R_1$ = 10 k\u03a9", "$R_1$ = 10 k$\\Omega$"},
+        {"R$_\u00e9$ \u00b0", "R$_{\\textnormal{\u00e9}}$ \u00b0"},
+    };
+    for (auto [e, s] : cas)
+        EXPECT_EQ(TexteMath(QString::fromUtf8(e)), QString::fromUtf8(s)) << e;
+}
+
+TEST(TexteLatex, KeyValues)
+{
+    const std::pair<const char *, const char *> cas[] = {
+        {"R=10k", "$R{=}10k$"},         {"R=4,7k", "{$R{=}4,7k$}"}, {"a:b", "$a{:}b$"},
+        {"[R]", "{$[R]$}"},             {"$R_1$ = 10 k", "{$R_1$ = 10 k}"},
+        {"$R_{a=b}$", "$R_{a=b}$"},     {"$\\{a\\}$ = 1", "{$\\{a\\}$ = 1}"}, {"+15\\,V", "{$+15\\,V$}"},
+    };
+    for (auto [e, s] : cas)
+        EXPECT_EQ(ValeurCle(QString::fromUtf8(e)), QString::fromUtf8(s)) << e;
+}
+
 using Primitives = NoyauTest;
 
 TEST_F(Primitives, StateEffects)
