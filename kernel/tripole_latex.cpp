@@ -178,13 +178,14 @@ void TTripole::EcritLatex()
 
     if (EstPorteLogique()) {
         const QString prefixe = PrefixePorte();
-        // \logic prints its pins' prefix as the label: a prefix other than the label's text is
+        // \logic prints its pins' prefix as the label: a prefix other than the label as typed is
         // hidden, and the label written where \logic puts it (half its 1.5 width, 0.1 up).
-        const QString base = stemNoeud(true);
-        const bool etiquetteAPart = prefixe != base && !Fnom.isEmpty();
+        const bool etiquetteAPart = prefixe != Fnom && !Fnom.isEmpty();
         if (etiquetteAPart)
             texte.insert(texte.size() - 1, QStringLiteral(",logicLabelstyle="));
-        const QString etiquette = QStringLiteral("{\\small ") + base + QLatin1Char('}');
+        // A label that a node name could hold is text, as \logic prints it.
+        const QString etiquette = QStringLiteral("{\\small ") +
+                                  (NomNoeudLatex(Fnom, true) == Fnom ? Fnom : TexteMath(Fnom)) + QLatin1Char('}');
         // A turned gate is drawn at its corner inside the turned frame, not at a turned coordinate.
         if (Fangle == 0) {
             texte += PointLatex(FPointF) + QLatin1Char('{') + prefixe + QLatin1Char('}');

@@ -369,10 +369,15 @@ TEST_F(TripoleLatex, ModelOutsideTheEnumerationWritesNothing)
 TEST_F(TripoleLatex, GateLabelIsAPinNameAndText)
 {
     TTripole *g = tripole(tAND);
-    g->Fnom = "G_1"; // typeset as text: no subscript
+    g->Fnom = "G_1";
+    InitNoeuds();
+    // The pins take the name; the label, which \\logic would print as the pin prefix G1, is
+    // printed apart as typed.
+    EXPECT_EQ(lignePst(g), "\\logic[logicType=and,logicLabelstyle=](3,-3){G1}\\rput[b](3.75,-2.9){\\small $G_1$}");
+    EXPECT_EQ(g->getCodeBorne(1), "G_11");
+    g->Fnom = "G1";
     InitNoeuds();
     EXPECT_EQ(lignePst(g), "\\logic[logicType=and](3,-3){G1}");
-    EXPECT_EQ(g->getCodeBorne(1), "G_11");
 }
 
 TEST_F(TripoleLatex, GateTypes)
