@@ -286,6 +286,9 @@ QString TTripole::DessineCircuitikz()
     case tpotar:
         options = zigzag ? QStringLiteral("american potentiometer") : QStringLiteral("pR");
         setNomObjet(QStringLiteral("Pot"));
+        // The path runs from terminal 2: its right side is the one away from the wiper, as in pst-circ.
+        if (!Fnom.isEmpty())
+            options += QStringLiteral(",l_=") + ValeurCle(Fnom);
         if (EnBiais(*this)) {
             // Askew the wires' nodes lie off its axis: the resistor runs between its own terminals.
             LignesLatex << QStringLiteral("\\draw ") + getNoeud(2)->TexteCircuitikz() + QStringLiteral("-- ") +

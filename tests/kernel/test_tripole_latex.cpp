@@ -310,8 +310,12 @@ TEST_F(TripoleLatex, CircuitikzPotentiometerHasOneLineAndAWiperPiece)
     jonction(TPointF(40, 40));
     TTripole *p = tripole(tpotar);
     p->Fnom = "P";
-    EXPECT_EQ(tikz(), QStringList({"\\draw  (2.5,1)  to [pR,n=Pot]  (1.5,1)  ;", "\\draw  (2,0.25) -| (Pot.wiper) ;"}));
+    // The label stands away from the wiper, on the right of the path from terminal 2.
+    EXPECT_EQ(tikz(),
+              QStringList({"\\draw  (2.5,1)  to [pR,l_=$P$,n=Pot]  (1.5,1)  ;", "\\draw  (2,0.25) -| (Pot.wiper) ;"}));
     p->zigzag = true;
+    EXPECT_EQ(tikz()[0], "\\draw  (2.5,1)  to [american potentiometer,l_=$P$,n=Pot]  (1.5,1)  ;");
+    p->Fnom.clear();
     EXPECT_EQ(tikz()[0], "\\draw  (2.5,1)  to [american potentiometer,n=Pot]  (1.5,1)  ;");
 }
 
