@@ -89,7 +89,7 @@ QString Document(const QString &preambule, const QStringList &images)
     return t;
 }
 
-ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
+ResultatLatex CompileDocument(DialecteLatex d, const QString &texte, bool pages)
 {
     ResultatLatex r;
     QTemporaryDir dossier;
@@ -129,11 +129,13 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
             r.journal = QStringLiteral("dvips failed:\n") + Dernieres(dvips.sortie, 25);
         } else {
             // pst-circ does its drawing in PostScript: run it to see its errors.
-            const Execution gs = Lance(QStringLiteral(VOLTA_GS),
-                                       {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                                        QStringLiteral("-dNOPAUSE"), QStringLiteral("-dALLOWPSTRANSPARENCY"),
-                                        QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("doc.ps")},
-                                       rep);
+            QStringList options = {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                   QStringLiteral("-dNOPAUSE"), QStringLiteral("-dALLOWPSTRANSPARENCY")};
+            if (pages)
+                options << QStringLiteral("-sDEVICE=pdfwrite") << QStringLiteral("-sOutputFile=doc.pdf");
+            else
+                options << QStringLiteral("-sDEVICE=nullpage");
+            const Execution gs = Lance(QStringLiteral(VOLTA_GS), options << QStringLiteral("doc.ps"), rep);
             r.ok = gs.ok;
             r.log += gs.sortie; // what the PostScript prints
             if (!gs.ok)
@@ -144,6 +146,18 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
         if (!r.ok)
             r.journal = QStringLiteral("no PDF written:\n") + Dernieres(tex.sortie, 25);
     }
+    if (r.ok && pages) {
+        const Execution t = Lance(QStringLiteral(VOLTA_PDFTOTEXT),
+                                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("doc.pdf"),
+                                   QStringLiteral("doc.txt")},
+                                  rep);
+        QFile lu(dossier.filePath(QStringLiteral("doc.txt")));
+        r.ok = t.ok && lu.open(QIODevice::ReadOnly);
+        if (r.ok)
+            r.texte = QString::fromUtf8(lu.readAll());
+        else
+            r.journal = QStringLiteral("pdftotext failed:\n") + Dernieres(t.sortie, 25);
+    }
     if (garde)
         r.journal += QStringLiteral("\n(kept in ") + rep + QLatin1Char(')');
     return r;
@@ -151,13 +165,13 @@ ResultatLatex CompileDocument(DialecteLatex d, const QString &texte)
 
 // A TeX or PostScript error is the document's fault; anything else (a run that timed out
 // on a loaded machine, a tool that could not start) is tried once more before it counts.
-ResultatLatex CompileDocumentSur(DialecteLatex d, const QString &texte)
+ResultatLatex CompileDocumentSur(DialecteLatex d, const QString &texte, bool pages = false)
 {
-    ResultatLatex r = CompileDocument(d, texte);
+    ResultatLatex r = CompileDocument(d, texte, pages);
     const bool erreurDocument = r.journal.startsWith(QLatin1Char('!')) || r.journal.contains(QLatin1String("\n!")) ||
                                 r.journal.contains(QLatin1String("PostScript error"));
     if (!r.ok && !erreurDocument)
-        r = CompileDocument(d, texte);
+        r = CompileDocument(d, texte, pages);
     return r;
 }
 
@@ -171,9 +185,9 @@ QString Numerote(const QString &texte)
 
 } // namespace
 
-ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images)
+ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images, bool texte)
 {
-    ResultatLatex r = CompileDocumentSur(d, Document(preambule, images));
+    ResultatLatex r = CompileDocumentSur(d, Document(preambule, images), texte);
     if (r.ok || images.size() < 2)
         return r;
     QString fautes;
@@ -217,7 +231,9 @@ ResultatLatex CompileDiagramme(DialecteLatex d)
         preambule = PreambuleDiagramme(d);
         image = ImageDiagramme(d);
     } catch (const std::exception &e) {
-        return {false, QStringLiteral("the writer failed: ") + QString::fromUtf8(e.what()), QString()};
+        ResultatLatex r;
+        r.journal = QStringLiteral("the writer failed: ") + QString::fromUtf8(e.what());
+        return r;
     }
     ResultatLatex r = CompileLatex(d, preambule, {image});
     if (!r.ok)

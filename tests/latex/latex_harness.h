@@ -9,13 +9,15 @@ struct ResultatLatex {
     bool ok = false;
     QString journal; // on failure: the LaTeX error lines and their context (or the tool's output)
     QString log;     // the TeX log of the last run (\typeout), then for pst-circ what Ghostscript printed
+    QString texte;   // when asked for: the text of the pages (pdftotext), pages parted by form feeds
 };
 
 // Wraps a preamble and some pictures (one page each) in a minimal article and
 // compiles it: pdflatex for Tikz and IEC; latex, dvips and Ghostscript for Pst.
 // When a document of several pictures fails, each picture is compiled alone so that
-// the journal names the one at fault and shows its text.
-ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images);
+// the journal names the one at fault and shows its text. With texte, the pages are made into a
+// PDF (pst-circ: Ghostscript's pdfwrite, as ps2pdf does) and their text read back.
+ResultatLatex CompileLatex(DialecteLatex d, const QString &preambule, const QStringList &images, bool texte = false);
 
 // The preamble and the picture of the current ListeObjets, as the text that the kernel's
 // writers of that dialect put on the clipboard.
