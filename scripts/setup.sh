@@ -4,7 +4,15 @@
 #                             TeX Live set that compiles what the editor exports)
 #   scripts/setup.sh --tests  also GoogleTest, the tools that check the help document and the
 #                             system locales under which the file and LaTeX tests run again
+#   scripts/setup.sh --manquants
+#                             installs nothing: prints the packages of the first set that are
+#                             missing, on one line, and fails when there are any
 set -euo pipefail
+mode="${1:-}"
+case "$mode" in
+  ""|--tests|--manquants) ;;
+  *) echo "usage: $0 [--tests|--manquants]" >&2; exit 2 ;;
+esac
 
 # Locales whose decimal separator is a comma (fr, de) or neither a point nor a comma (fa).
 locales_essai=(fr_FR de_DE fa_IR)
@@ -13,7 +21,7 @@ locales_essai=(fr_FR de_DE fa_IR)
 paquets=(build-essential cmake qt6-base-dev libgl-dev xdg-utils qt6-translations-l10n
          texlive-latex-base texlive-latex-recommended texlive-latex-extra
          texlive-pictures texlive-pstricks texlive-science ghostscript)
-if [[ "${1:-}" == "--tests" ]]; then
+if [[ "$mode" == "--tests" ]]; then
   paquets+=(libgtest-dev googletest poppler-utils locales)
 fi
 
@@ -21,9 +29,14 @@ manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
 done
+if [[ "$mode" == "--manquants" ]]; then
+  [[ ${#manquants[@]} -eq 0 ]] && exit 0
+  echo "${manquants[*]}"
+  exit 1
+fi
 
 locales_manquantes=()
-if [[ "${1:-}" == "--tests" ]]; then
+if [[ "$mode" == "--tests" ]]; then
   for l in "${locales_essai[@]}"; do
     locale -a 2>/dev/null | grep -qx "$l.utf8" || locales_manquantes+=("$l")
   done

@@ -7,6 +7,7 @@
 //                           editor leaves out, added as the guide tells its readers to do
 //   exemples.tex        one line \Exemple{<name>}{<menu caption>} per example, in menu order
 //   fenetre.eps         the main window with the first example, drawn offscreen
+//   fenetre-en.eps      the same in English
 #include "ecrivains.h"
 #include "cles.h"
 #include "inifile.h"
@@ -103,6 +104,15 @@ bool EcritEps(const QImage &source, const QString &chemin)
     return f.write(t) == t.size() && f.flush();
 }
 
+// The window as it stands, painted offscreen.
+bool EcritFenetre(TvoltaMainForm &f, const QDir &sortie, const QString &nom)
+{
+    if (EcritEps(f.grab().toImage(), sortie.filePath(nom)))
+        return true;
+    std::fprintf(stderr, "volta_figures: cannot write %s\n", qPrintable(nom));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -147,10 +157,13 @@ int main(int argc, char **argv)
             }
             moteur = mTikz;
             // Each picture right after a paint, as the user copies it from the screen.
-            const QImage fenetre = f.grab().toImage();
-            if (vus == 0 && !EcritEps(fenetre, sortie.filePath(QStringLiteral("fenetre.eps")))) {
-                std::fprintf(stderr, "volta_figures: cannot write fenetre.eps\n");
-                ok = false;
+            if (vus == 0) {
+                ok = EcritFenetre(f, sortie, QStringLiteral("fenetre.eps"));
+                f.EnglishMenuClick();
+                ok = ok && EcritFenetre(f, sortie, QStringLiteral("fenetre-en.eps"));
+                f.FrenchMenuClick();
+            } else {
+                f.grab();
             }
             const QString nom = QFileInfo(fichier).completeBaseName();
             const QString tikz = Fichier(ImageCircuitikz());

@@ -44,7 +44,7 @@ TCarrefourDlg::TCarrefourDlg(QWidget *parent)
         positions_[i] = b;
     }
 
-    ConnectCB = Controle<QCheckBox>(this, "ConnectCB", QStringLiteral("Borne connectée"), {8, 211, 120, 29});
+    ConnectCB = Controle<QCheckBox>(this, "ConnectCB", QStringLiteral("Borne connectée"), {8, 211, 136, 29});
     BoutonsOKAbandon(this, OKBtn, "OKBtn", {8, 248, 40, 22}, Button3, "Button3", {64, 248, 70, 22});
 }
 

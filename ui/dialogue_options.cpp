@@ -4,6 +4,7 @@
 #include "voltau.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,13 +15,22 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <algorithm>
+
+int LargeurPourTitre(const QString &titre)
+{
+    // Title bars mostly use the desktop's font in bold, whatever Qt's themes say of them.
+    QFont police = QApplication::font();
+    police.setBold(true);
+    return QFontMetrics(police).horizontalAdvance(titre) + PlaceBoutonsBarreTitre;
+}
 
 int ExecuteModalParDefaut(QDialog &d) { return d.exec(); }
 
 std::function<int(QDialog &)> ExecuteModal = ExecuteModalParDefaut;
 
 TDialogueOptions::TDialogueOptions(QWidget *parent, const QString &nom, int largeur, int hauteur, TLang lang)
-    : QDialog(parent), Lang(std::move(lang))
+    : QDialog(parent), Lang(std::move(lang)), largeurDessinee_(largeur)
 {
     setObjectName(nom);
     setModal(true);
@@ -42,9 +52,34 @@ bool TDialogueOptions::event(QEvent *e)
 
 void TDialogueOptions::showEvent(QShowEvent *e)
 {
+    AjusteAuTitre();
     QDialog::showEvent(e);
     if (!e->spontaneous())
         Protege([this] { FormShow(); });
+}
+
+void TDialogueOptions::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::WindowTitleChange)
+        AjusteAuTitre();
+}
+
+void TDialogueOptions::AjusteAuTitre()
+{
+    const int largeur = std::max(largeurDessinee_, LargeurPourTitre(windowTitle()));
+    const int decalage = (largeur - largeurDessinee_) / 2;
+    static const char *const xDessine = "xDessine";
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        // Controls made since the last change still stand where they were designed.
+        if (!w->property(xDessine).isValid())
+            w->setProperty(xDessine, w->x());
+        w->move(w->property(xDessine).toInt() + decalage, w->y());
+    }
+    if (largeur != width())
+        setFixedSize(largeur, height());
 }
 
 void TDialogueOptions::OKClique()
@@ -176,9 +211,12 @@ QLabel *Etiquette(QWidget *parent, const char *nom, const QString &texte, const 
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nom));
-    FixeTexte(l, texte);
     l->move(coin);
-    l->adjustSize();
+    // As wide as the text of the language shown, whichever was active when it was made.
+    FixeTextes(l, {texte}, [l](const QStringList &t) {
+        l->setText(t.value(0));
+        l->adjustSize();
+    });
     return l;
 }
 

@@ -20,6 +20,12 @@ class QPushButton;
 class QRadioButton;
 class TObjet;
 
+// What a window manager's title bar takes beside the title: the window menu's icon, three
+// buttons and the gaps between them.
+constexpr int PlaceBoutonsBarreTitre = 136;
+// The width a window needs for its title bar to show `titre` whole.
+int LargeurPourTitre(const QString &titre);
+
 // Shows a dialog modally and returns its result; tests replace it to answer without blocking.
 extern std::function<int(QDialog &)> ExecuteModal;
 // The hook's own behaviour: QDialog::exec.
@@ -65,6 +71,8 @@ public:
 protected:
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    // A title too long for the designed width widens the window, its controls centred.
+    void changeEvent(QEvent *e) override;
 
     // The handlers each dialog gives.
     virtual void FormShow() {}
@@ -90,6 +98,8 @@ protected:
 private:
     bool enMessage_ = false;
     bool ignoreActivation_ = false;
+    int largeurDessinee_;
+    void AjusteAuTitre();
 };
 
 // A control of an option dialog (check box, radio button, group box), named, its caption

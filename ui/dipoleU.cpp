@@ -53,8 +53,14 @@ int32_t LitAngle(const QString &texte)
 
 } // namespace
 
+// The example label (the longest, C_1=\SI{3}{\micro\farad}, shows whole) between the fields and
+// the button panel, which stands at the right side.
+constexpr int LargeurExemple = 180;
+constexpr int LargeurPanneau = 109;
+constexpr int LargeurDipoleDlg = 176 + LargeurExemple + LargeurPanneau;
+
 TDipoleDlg::TDipoleDlg(QWidget *parent)
-    : TDialogueOptions(parent, QStringLiteral("DipoleDlg"), 429, 437, LangDipole())
+    : TDialogueOptions(parent, QStringLiteral("DipoleDlg"), LargeurDipoleDlg, 437, LangDipole())
 {
     setWindowTitle(QStringLiteral("Options dipole"));
 
@@ -68,7 +74,7 @@ TDipoleDlg::TDipoleDlg(QWidget *parent)
     NomEdit_LBL = Etiquette(this, "NomEdit_LBL", QStringLiteral("Nom"), {176, 11});
     NomEdit = ChampTexte(this, "NomEdit", {176, 25});
     Label1 = Etiquette(this, "Label1", QString(), {176, 54});
-    Label1->setFixedWidth(429 - 109 - 176);
+    Label1->setFixedWidth(LargeurExemple);
     Button1 = Controle<QPushButton>(this, "Button1", QStringLiteral("Insérer dans nom"), {176, 75, 113, 25});
     Button1->setAutoDefault(false);
     TensionEdit_LBL = Etiquette(this, "TensionEdit_LBL", QStringLiteral("Tension"), {176, 106});
@@ -91,7 +97,7 @@ TDipoleDlg::TDipoleDlg(QWidget *parent)
 
     defautCB = Controle<QCheckBox>(this, "defautCB", DefautCaption, {8, 381, 281, 17});
 
-    Bevel = PanneauBoutons({429 - 109, 0, 109, 437});
+    Bevel = PanneauBoutons({LargeurDipoleDlg - LargeurPanneau, 0, LargeurPanneau, 437});
     BoutonsOKAbandon(Bevel, OKbtn, "OKbtn", {16, 48, 80, 22}, escBtn, "escBtn", {16, 104, 80, 22});
 
     // A click on the selected model counts as a choice too.

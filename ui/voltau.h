@@ -7,6 +7,7 @@
 #include "voltaker.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
@@ -17,7 +18,6 @@
 
 class QAction;
 class QImage;
-class QLabel;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
@@ -110,6 +110,19 @@ protected:
 
 private:
     TvoltaMainForm *fenetre_;
+};
+
+// The status bar's text: whole when it fits, otherwise cut after its last whole word that
+// leaves room for "…", so that a long hint neither widens the window nor stops mid-word.
+class TEtiquetteEtat : public QLabel {
+public:
+    using QLabel::QLabel;
+    // What is drawn at the present width; text() keeps the whole text.
+    QString TexteAffiche() const;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
 };
 
 class TvoltaMainForm : public QMainWindow {

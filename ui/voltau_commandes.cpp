@@ -13,12 +13,14 @@
 #include "undo.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <memory>
-#include <stdexcept>
 
 void TvoltaMainForm::BrancheCommandes()
 {
@@ -100,6 +102,27 @@ void TvoltaMainForm::SchemaTikzMenuClick() { EcritCircuitikz(); }
 void TvoltaMainForm::PreambuleIECMenuClick() { CopiePreambuleIEC(); }
 void TvoltaMainForm::schemaIECMenuClick() { EcritIEC(); }
 
+// Why a printout could not start, as far as the printer tells.
+static QString RaisonImpressionImpossible(const QPagedPaintDevice *imprimante)
+{
+    const bool a = langue == en;
+    const auto *p = dynamic_cast<const QPrinter *>(imprimante);
+    const QString nom = p ? p->printerName() : QString();
+    const QString fichier = p ? p->outputFileName() : QString();
+    // Without any printer, Qt falls back to a PDF file that nobody named.
+    if (!imprimante || (p && fichier.isEmpty() && (p->outputFormat() == QPrinter::PdfFormat || nom.isEmpty())))
+        return a ? QStringLiteral("Nothing was printed: no printer is set up on this computer.")
+                 : QStringLiteral("Rien n'a été imprimé : aucune imprimante n'est installée sur cet ordinateur.");
+    if (!fichier.isEmpty())
+        return (a ? QStringLiteral("Nothing was printed: the file %1 could not be written.")
+                  : QStringLiteral("Rien n'a été imprimé : le fichier %1 n'a pas pu être écrit."))
+            .arg(fichier);
+    const QString imprimanteNommee = nom.isEmpty() ? QString() : QLatin1Char(' ') + nom;
+    return (a ? QStringLiteral("Nothing was printed: the printer%1 did not accept the document.")
+              : QStringLiteral("Rien n'a été imprimé : l'imprimante%1 n'a pas accepté le document."))
+        .arg(imprimanteNommee);
+}
+
 void TvoltaMainForm::PrintMenuClick()
 {
     const int largeur = qMax(1, PaintBox->width());
@@ -107,8 +130,10 @@ void TvoltaMainForm::PrintMenuClick()
     QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
 
     std::unique_ptr<QPagedPaintDevice> imprimante = Plateforme.Imprimante();
-    if (!imprimante)
-        throw std::runtime_error(langue == en ? "No printer available" : "Aucune imprimante disponible");
+    if (!imprimante) {
+        Plateforme.Message(this, RaisonImpressionImpossible(nullptr));
+        return;
+    }
     // 840 pixels, the width of the page drawn on screen, across the printer's page.
     const float facteur = static_cast<float>(static_cast<float>(imprimante->width()) / 21.f) / 40.f;
     Plateforme.Message(this, QStringLiteral("coeff=") + FormatFlottant(facteur));
@@ -121,9 +146,10 @@ void TvoltaMainForm::PrintMenuClick()
     }
 
     QPainter p;
-    if (!p.begin(imprimante.get()))
-        throw std::runtime_error(langue == en ? "The printer could not start the document"
-                                              : "L'imprimante n'a pas pu commencer le document");
+    if (!p.begin(imprimante.get())) {
+        Plateforme.Message(this, RaisonImpressionImpossible(imprimante.get()));
+        return;
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(0, 0, largeur * facteur, hauteur * facteur), image, QRectF(0, 0, largeur, hauteur));
     p.end();
@@ -146,6 +172,14 @@ void TvoltaMainForm::Apropos1Click()
 
 void TvoltaMainForm::AidepdfItemClick()
 {
-    // A missing document or viewer is not reported.
-    OuvreDocument(FichierAidePdf);
+    // The message names the file, so that the user can open it by hand.
+    const bool a = langue == en;
+    if (!QFileInfo(FichierAidePdf).isFile())
+        Plateforme.Message(this, (a ? QStringLiteral("The guide %1 cannot be found.")
+                                    : QStringLiteral("Le guide %1 est introuvable."))
+                                     .arg(FichierAidePdf));
+    else if (!OuvreDocument(FichierAidePdf))
+        Plateforme.Message(this, (a ? QStringLiteral("The desktop could not open the guide %1; open it with a PDF viewer.")
+                                    : QStringLiteral("Le bureau n'a pas pu ouvrir le guide %1 ; ouvrez-le avec un lecteur PDF."))
+                                     .arg(FichierAidePdf));
 }

@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,6 +31,34 @@ static QString EchecLectureReglages()
     return (langue == en ? QStringLiteral("The settings file %1 could not be read; it is left as it is.")
                          : QStringLiteral("Le fichier de réglages %1 n'a pas pu être lu ; il reste tel quel."))
         .arg(FichierIni);
+}
+
+QString TEtiquetteEtat::TexteAffiche() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int largeur = contentsRect().width();
+    const QString t = text();
+    if (fm.horizontalAdvance(t) <= largeur)
+        return t;
+    const QString points = QStringLiteral("…");
+    QString debut;
+    for (qsizetype i = t.indexOf(QLatin1Char(' ')); i > 0; i = t.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString mots = t.left(i).trimmed();
+        if (fm.horizontalAdvance(mots + points) > largeur)
+            break;
+        debut = mots;
+    }
+    // A first word too long for the bar is cut where it must be.
+    return debut.isEmpty() ? fm.elidedText(t, Qt::ElideRight, largeur) : debut + points;
+}
+
+QSize TEtiquetteEtat::minimumSizeHint() const { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+void TEtiquetteEtat::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), TexteAffiche(),
+                          foregroundRole());
 }
 
 TvoltaMainForm::TvoltaMainForm(QWidget *parent) : QMainWindow(parent)
@@ -92,7 +122,7 @@ void TvoltaMainForm::CreeComposants()
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(FormeVoltau::HauteurBarreEtat);
     StatusBar->setSizeGripEnabled(false);
-    AideLabel = new QLabel(StatusBar);
+    AideLabel = new TEtiquetteEtat(StatusBar);
     AideLabel->setObjectName(QStringLiteral("AideLabel"));
     FixeTexte(AideLabel, FormeVoltau::Texte("AideLabel"));
     StatusBar->addWidget(AideLabel, 1);

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -28,19 +27,16 @@ TPlateforme::TPlateforme()
         QMessageBox::information(parent, TitreMessage(), texte, QMessageBox::Ok);
     };
     Question = [](QWidget *parent, const QString &texte) {
-        QMessageBox box(QMessageBox::Question, TitreMessage(), texte, QMessageBox::NoButton, parent);
-        // The same three labels in both interface languages.
-        QPushButton *oui = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-        QPushButton *non = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-        QPushButton *annuler = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-        box.setDefaultButton(oui);
-        box.setEscapeButton(annuler);
-        box.exec();
-        if (box.clickedButton() == oui)
-            return TReponse::Oui;
-        if (box.clickedButton() == non)
-            return TReponse::Non;
-        return TReponse::Annuler;
+        // Qt's own buttons: their labels follow the interface language with Qt's texts.
+        QMessageBox box(QMessageBox::Question, TitreMessage(), texte,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Yes: return TReponse::Oui;
+        case QMessageBox::No: return TReponse::Non;
+        default: return TReponse::Annuler;
+        }
     };
     FichierAOuvrir = [](QWidget *parent, const TDialogueFichier &d) {
         return QFileDialog::getOpenFileName(parent, QString(), d.DossierInitial, d.Filtre);

@@ -13,9 +13,11 @@
 #include "tripole.h"
 
 #include <QAction>
+#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -393,16 +395,57 @@ private slots:
         QVERIFY2(Voisine(page.pixelColor(300, 800), Qt::white), qPrintable(page.pixelColor(300, 800).name()));
     }
 
-    void imprimanteEnPanne()
+    // Printing that cannot start says why, after the scale, in the interface language.
+    void impressionImpossible_data()
     {
-        Plateforme.Imprimante = [this]() -> std::unique_ptr<QPagedPaintDevice> {
-            return std::make_unique<QPdfWriter>(dossier->filePath(QStringLiteral("absent/page.pdf")));
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<bool>("anglais");
+        QTest::addColumn<QString>("attendu");
+        const QString aucune = QStringLiteral("Rien n'a été imprimé : aucune imprimante n'est installée sur cet ordinateur.");
+        QTest::newRow("no printer, French") << 0 << false << aucune;
+        QTest::newRow("no printer, English")
+            << 0 << true << QStringLiteral("Nothing was printed: no printer is set up on this computer.");
+        QTest::newRow("file not writable")
+            << 1 << false << QStringLiteral("Rien n'a été imprimé : le fichier %1 n'a pas pu être écrit.");
+        QTest::newRow("other device") << 2 << true
+                                      << QStringLiteral("Nothing was printed: the printer did not accept the document.");
+        QTest::newRow("none given") << 3 << false << aucune;
+    }
+
+    void impressionImpossible()
+    {
+        QFETCH(int, cas);
+        QFETCH(bool, anglais);
+        QFETCH(QString, attendu);
+        const QString absent = dossier->filePath(QStringLiteral("absent/page.pdf"));
+        Plateforme.Imprimante = [cas, absent]() -> std::unique_ptr<QPagedPaintDevice> {
+            switch (cas) {
+            case 0: {
+                // What Qt gives where no printer is installed: a PDF printer without a file.
+                auto p = std::make_unique<QPrinter>();
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(QString());
+                return p;
+            }
+            case 1: {
+                auto p = std::make_unique<QPrinter>();
+                p->setOutputFileName(absent);
+                return p;
+            }
+            case 2: return std::make_unique<QPdfWriter>(absent);
+            default: return nullptr;
+            }
         };
         TvoltaMainForm f;
+        if (anglais)
+            f.EnglishMenuClick();
         f.PrintMenu->trigger();
-        QCOMPARE(rep.messages.size(), 1);
-        QVERIFY(rep.messages[0].startsWith(QStringLiteral("coeff=")));
-        QTRY_COMPARE(rep.messages.size(), 2);
+        attendu.replace(QStringLiteral("%1"), absent);
+        const QStringList attendus = cas == 3 ? QStringList{attendu} : QStringList{rep.messages.value(0), attendu};
+        QCOMPARE(rep.messages, attendus);
+        if (cas != 3)
+            QVERIFY(rep.messages[0].startsWith(QStringLiteral("coeff=")));
+        QVERIFY(!QFileInfo::exists(absent));
     }
 
     void documentDAide()
@@ -417,17 +460,64 @@ private slots:
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         OuvreurDocuments = script;
         FichierAidePdf = dossier->filePath(QStringLiteral("aide \"de\" l'été; ls.pdf"));
+        {
+            QFile pdf(FichierAidePdf);
+            QVERIFY(pdf.open(QIODevice::WriteOnly));
+        }
         TvoltaMainForm f;
         f.AidepdfItem->trigger();
         QFile vu(dossier->filePath(QStringLiteral("vu")));
         QVERIFY(vu.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(vu.readAll()), QStringLiteral("1|") + FichierAidePdf);
         QVERIFY(rep.messages.isEmpty());
-        // A missing opener is not reported.
-        OuvreurDocuments = dossier->filePath(QStringLiteral("absent"));
+    }
+
+    // When the guide cannot be shown, the message names the file so that it can be opened
+    // by hand.
+    void documentDAideNonOuvert_data()
+    {
+        QTest::addColumn<QString>("ouvreur");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("anglais");
+        QTest::addColumn<QString>("attendu");
+        const QString nonOuvert = QStringLiteral("Le bureau n'a pas pu ouvrir le guide %1 ; ouvrez-le avec un lecteur PDF.");
+        QTest::newRow("no opener") << "absent" << true << false << nonOuvert;
+        QTest::newRow("opener fails") << "echoue.sh" << true << false << nonOuvert;
+        QTest::newRow("opener fails, English")
+            << "echoue.sh" << true << true
+            << QStringLiteral("The desktop could not open the guide %1; open it with a PDF viewer.");
+        QTest::newRow("no guide") << "ouvre.sh" << false << false << QStringLiteral("Le guide %1 est introuvable.");
+        QTest::newRow("no guide, English") << "ouvre.sh" << false << true << QStringLiteral("The guide %1 cannot be found.");
+    }
+
+    void documentDAideNonOuvert()
+    {
+        QFETCH(QString, ouvreur);
+        QFETCH(bool, present);
+        QFETCH(bool, anglais);
+        QFETCH(QString, attendu);
+        // An opener that fails as xdg-open does on a desktop without a PDF viewer, and one
+        // that would open anything.
+        for (const auto &[nom, statut] : {std::pair{"echoue.sh", 3}, std::pair{"ouvre.sh", 0}}) {
+            QFile s(dossier->filePath(QString::fromLatin1(nom)));
+            QVERIFY(s.open(QIODevice::WriteOnly));
+            s.write(QStringLiteral("#!/bin/sh\ntouch \"$(dirname \"$0\")/lance\"\nexit %1\n").arg(statut).toUtf8());
+            s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        OuvreurDocuments = dossier->filePath(ouvreur);
+        FichierAidePdf = dossier->filePath(QStringLiteral("Resources/voltadraw.pdf"));
+        if (present) {
+            QVERIFY(QDir().mkpath(dossier->filePath(QStringLiteral("Resources"))));
+            QFile pdf(FichierAidePdf);
+            QVERIFY(pdf.open(QIODevice::WriteOnly));
+        }
+        TvoltaMainForm f;
+        if (anglais)
+            f.EnglishMenuClick();
         f.AidepdfItem->trigger();
-        QTest::qWait(20);
-        QVERIFY(rep.messages.isEmpty());
+        QCOMPARE(rep.messages, QStringList{attendu.arg(FichierAidePdf)});
+        // A missing guide is not handed to the opener.
+        QCOMPARE(QFile::exists(dossier->filePath(QStringLiteral("lance"))), present && ouvreur != QLatin1String("absent"));
     }
 };
 

@@ -451,12 +451,15 @@ private slots:
         dipole(dR, QStringLiteral("R1"));
         action = [](QDialog &q) {
             TDipoleDlg &g = dlg(q);
-            QCOMPARE(g.size(), QSize(429, 437));
+            // Wider than designed (429) by what the example label needs to show whole.
+            QCOMPARE(g.size(), QSize(465, 437));
             QCOMPARE(g.GenreLB->geometry(), QRect(0, 0, 153, 369));
             QCOMPARE(g.NomEdit->geometry(), QRect(176, 25, 121, 23));
+            QCOMPARE(g.Label1->geometry().topLeft(), QPoint(176, 54));
+            QCOMPARE(g.Label1->width(), 180);
             QCOMPARE(g.defautCB->geometry(), QRect(8, 381, 281, 17));
-            QCOMPARE(g.OKbtn->mapTo(&g, QPoint(0, 0)), QPoint(429 - 109 + 16, 48));
-            QCOMPARE(g.escBtn->mapTo(&g, QPoint(0, 0)), QPoint(429 - 109 + 16, 104));
+            QCOMPARE(g.OKbtn->mapTo(&g, QPoint(0, 0)), QPoint(465 - 109 + 16, 48));
+            QCOMPARE(g.escBtn->mapTo(&g, QPoint(0, 0)), QPoint(465 - 109 + 16, 104));
         };
         fenetre->ModifieObjet();
     }

@@ -303,11 +303,16 @@ private slots:
         edite<TCarrefourDlg>(
             c,
             [](TCarrefourDlg &g) {
-                QCOMPARE(g.size(), QSize(150, 296));
+                // Designed 150 wide, wider for its title to show whole in a title bar; the
+                // designed column stands in the middle.
+                QCOMPARE(g.size(), QSize(LargeurPourTitre(QStringLiteral("Options noeud")), 296));
+                QVERIFY(g.width() > 150);
+                const int x = (g.width() - 150) / 2;
+                QCOMPARE(g.NomGB->geometry(), QRect(x, 0, 150, 81));
                 QCOMPARE(g.RadioButton1->geometry(), QRect(8, 24, 20, 19));
                 QCOMPARE(g.RadioButton9->geometry(), QRect(109, 72, 20, 19));
-                QCOMPARE(g.PositionGB->geometry(), QRect(0, 81, 150, 100));
-                QCOMPARE(g.OKBtn->geometry(), QRect(8, 248, 40, 22));
+                QCOMPARE(g.PositionGB->geometry(), QRect(x, 81, 150, 100));
+                QCOMPARE(g.OKBtn->geometry(), QRect(x + 8, 248, 40, 22));
                 QStringList ordre;
                 for (int i = 0; i < 8; ++i)
                     ordre << g.Positions()[i]->objectName();

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -248,6 +250,61 @@ private slots:
         QCOMPARE(annuler(), QStringLiteral("Annuler"));
         QCOMPARE(f.SaveDialog.Filtre, QStringLiteral("Fichier voltadraw (*.pst)"));
         QVERIFY(ChargeTraductionsQt(QStringLiteral("en")));
+    }
+
+    // The save question shows Qt's own buttons, in the interface language like Qt's other
+    // texts, whichever way the language was chosen.
+    void boutonsDeLaQuestion_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("menuAnglais");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("boutons");
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QStringList anglais{"Yes", "No", "Cancel"};
+        QTest::newRow("French system") << fr << false << "Sauver le fichier ?" << QStringList{"Oui", "Non", "Annuler"};
+        QTest::newRow("English system") << QLocale(QLocale::English) << false << "Save the file ?" << anglais;
+        QTest::newRow("English from the menu") << fr << true << "Save the file ?" << anglais;
+    }
+
+    void boutonsDeLaQuestion()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, menuAnglais);
+        QFETCH(QString, question);
+        QFETCH(QStringList, boutons);
+        QLocale::setDefault(locale);
+        Plateforme.Question = TPlateforme().Question;
+        TvoltaMainForm f;
+        if (menuAnglais)
+            f.EnglishMenu->trigger();
+        f.fichierModifie = true;
+        QString texte, parDefaut;
+        QStringList vus;
+        QTimer attente;
+        attente.setInterval(5);
+        connect(&attente, &QTimer::timeout, [&] {
+            auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!b)
+                return;
+            attente.stop();
+            texte = b->text();
+            const auto montre = [](const QAbstractButton *x) { return x ? x->text().remove(QLatin1Char('&')) : QString(); };
+            for (QMessageBox::ButtonRole r : {QMessageBox::YesRole, QMessageBox::NoRole, QMessageBox::RejectRole})
+                for (QAbstractButton *x : b->buttons())
+                    if (b->buttonRole(x) == r)
+                        vus << montre(x);
+            parDefaut = montre(b->defaultButton());
+            b->reject(); // Escape: the cancel button
+        });
+        attente.start();
+        // Cancel keeps the window and the diagram.
+        QVERIFY(!f.close());
+        QCOMPARE(texte, question);
+        QCOMPARE(vus, boutons);
+        QCOMPARE(parDefaut, boutons[0]);
+        QVERIFY(f.fichierModifie);
+        f.fichierModifie = false;
     }
 
     void codeEnMajuscules()

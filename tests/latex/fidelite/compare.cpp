@@ -1,6 +1,6 @@
 // Renders a diagram file for a person to compare: one row a dialect, the screen as the editor
 // draws it in that dialect on the left, the compiled picture on the right, both at 8 pixels
-// a millimetre in the same frame. Usage: latex_compare DIAGRAM.pst OUT.png
+// a millimetre, cut to the same box around what either draws. Usage: latex_compare DIAGRAM.pst OUT.png
 #include "fidelite.h"
 
 #include "voltaker.h"
@@ -11,8 +11,31 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+namespace {
+
+// The box around every pixel that is not paper in either image (same size), leaving out a
+// band along the edges where the frame is drawn, grown by `marge` within the image; the whole
+// image when nothing is drawn.
+QRect BoiteEncre(const QImage &a, const QImage &b, int bande, int marge)
+{
+    QRect boite;
+    for (const QImage *image : {&a, &b})
+        for (int y = bande; y < image->height() - bande; ++y) {
+            const auto *ligne = reinterpret_cast<const QRgb *>(image->constScanLine(y));
+            for (int x = bande; x < image->width() - bande; ++x)
+                if (qGray(ligne[x]) < 235)
+                    boite |= QRect(x, y, 1, 1);
+        }
+    if (boite.isEmpty())
+        return a.rect();
+    return boite.adjusted(-marge, -marge, marge, marge) & a.rect();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -60,13 +83,15 @@ int main(int argc, char **argv)
                     resultat = 1;
                 }
             }
-            lignes.emplace_back(ecran, page);
+            // The frame leaves four centimetres round the elements: both cut to what either draws.
+            const QRect boite = BoiteEncre(ecran, page, 8, 40);
+            lignes.emplace_back(ecran.copy(boite), page.copy(boite));
         }
-        const int marge = 30;
+        const int marge = 30, ecart = 10;
         int largeur = 0, hauteur = 0;
         for (const auto &l : lignes) {
-            largeur = std::max(largeur, l.first.width() + l.second.width() + 3 * 10);
-            hauteur += l.first.height() + marge;
+            largeur = std::max(largeur, l.first.width() + l.second.width() + 3 * ecart);
+            hauteur += l.first.height() + marge + ecart;
         }
         QImage sortie(largeur, hauteur, QImage::Format_RGB32);
         sortie.fill(Qt::white);
@@ -77,12 +102,17 @@ int main(int argc, char **argv)
         int y = 0;
         static const char *const titres[] = {"pst-circ", "CircuiTikZ", "TikZ IEC"};
         for (size_t k = 0; k < lignes.size(); ++k) {
+            const QImage &ecran = lignes[k].first, &page = lignes[k].second;
             p.setPen(Qt::black);
-            p.drawText(10, y + 22, QStringLiteral("screen (%1)").arg(QLatin1String(titres[k])));
-            p.drawText(20 + lignes[k].first.width(), y + 22, QLatin1String(titres[k]));
-            p.drawImage(10, y + marge, lignes[k].first);
-            p.drawImage(20 + lignes[k].first.width(), y + marge, lignes[k].second);
-            y += lignes[k].first.height() + marge;
+            p.drawText(ecart, y + 22, QStringLiteral("screen (%1)").arg(QLatin1String(titres[k])));
+            p.drawText(2 * ecart + ecran.width(), y + 22, QLatin1String(titres[k]));
+            p.drawImage(ecart, y + marge, ecran);
+            p.drawImage(2 * ecart + ecran.width(), y + marge, page);
+            // Each panel's edge, so that the two boxes read as the same frame.
+            p.setPen(Qt::lightGray);
+            p.drawRect(ecart - 1, y + marge - 1, ecran.width() + 1, ecran.height() + 1);
+            p.drawRect(2 * ecart + ecran.width() - 1, y + marge - 1, page.width() + 1, page.height() + 1);
+            y += ecran.height() + marge + ecart;
         }
         p.end();
         if (!sortie.save(args[2])) {
