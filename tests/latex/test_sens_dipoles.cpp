@@ -126,7 +126,7 @@ int BorneProcheDe(TDipole &d, P p)
 
 std::string Cas(const TDipole &d, int entree)
 {
-    return "model " + std::to_string(d.Modele) + " angle " + std::to_string(d.Fangle) + " entered at " +
+    return "model " + std::to_string(d.Modele) + (d.variable ? " variable" : "") + " angle " + std::to_string(d.Fangle) + " entered at " +
            std::to_string(entree) + " tension " + d.tension.toStdString() + " current " + d.courant.toStdString() +
            " inverse V/I " + std::to_string(d.inverseTension) + std::to_string(d.inverseCourant);
 }
@@ -191,11 +191,16 @@ TEST_F(SensDipoles, ArrowsPointLikeTheScreen)
     };
     std::map<TDipole *, std::pair<int, Attendu>> cas;
     int cellule = 0;
-    for (gDipole m : {dR, dC, dGT, dGC, dBat, dGTac})
+    // The variable voltage source keeps pst-circ's receptor default, as the battery and the AC
+    // source do; the fixed one does not.
+    const std::pair<gDipole, bool> modeles[] = {{dR, false},  {dC, false},  {dGT, false}, {dGT, true},
+                                                {dGC, false}, {dBat, false}, {dGTac, false}};
+    for (auto [m, variable] : modeles)
         for (int angle : {0, 6})
             for (int entree : {1, 2})
                 for (int k = 0; k < 8; ++k) {
                     TDipole *d = place(m, angle, entree, cellule++);
+                    d->variable = variable;
                     d->Fnom = QString();
                     d->tension = QStringLiteral("U");
                     d->courant = (k & 4) ? QStringLiteral("I") : QString();
