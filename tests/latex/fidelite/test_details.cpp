@@ -1,7 +1,8 @@
 // Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
 // ground turned with its element and drawn in its style, an IEC label kept where the library
 // has no symbol, the meters' letter upright in CircuiTikZ whatever way the path runs; an op-amp
-// in place whatever way its wires leave it; the switch's label clear of its blade.
+// in place whatever way its wires leave it; the switch's label clear of its blade; a gate's
+// output wire keeping its corner in pst-circ.
 #include "fidelite.h"
 
 #include "carrefour.h"
@@ -14,9 +15,12 @@
 #include "tikztourne.h"
 #include "tripole.h"
 
+#include <QLineF>
+#include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -299,4 +303,93 @@ TEST_F(Details, SwitchLabelClearOfItsBlade)
             EXPECT_GT(etiquette, 20) << NomDialecte(d).toStdString() << " angle " << angle << ": no label";
             EXPECT_LT(dessus, 3) << NomDialecte(d).toStdString() << " angle " << angle << ": label over the switch";
         }
+}
+
+namespace {
+
+// The names a pst-circ picture declares that stand for more than one place: \pnode lines, and
+// the pins \logic names after its prefix, at the gate's terminals. A \pnode line may repeat a
+// name where it already stands; a pin's name may be a node's only on that pin.
+QStringList NomsEnDouble(const QString &image, const TTripole &porte)
+{
+    std::map<QString, std::vector<QPointF>> lieux;
+    static const QRegularExpression pnode(QStringLiteral(R"(\\pnode \(([-\d.]+),([-\d.]+)\) \{([^}]*)\})"));
+    for (auto it = pnode.globalMatch(image); it.hasNext();) {
+        const auto m = it.next();
+        lieux[m.captured(3)].emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    QStringList r;
+    for (auto &[nom, points] : lieux)
+        for (const QPointF &p : points)
+            if (QLineF(p, points.front()).length() > 0.01) {
+                r << nom;
+                break;
+            }
+    static const QRegularExpression logic(QStringLiteral(R"(\\logic\[[^\]]*\]\([^)]*\)\{([^}]*)\})"));
+    const auto m = logic.match(image);
+    if (!m.hasMatch())
+        return r << QStringLiteral("no \\logic");
+    for (const char *suffixe : {"1", "2", "Q"}) {
+        const QString nom = m.captured(1) + QLatin1String(suffixe);
+        const auto it = lieux.find(nom);
+        if (it == lieux.end())
+            continue;
+        bool surLaPorte = false;
+        for (int k = 1; k <= 3; ++k) {
+            const TPointF b = porte.getBorne(k);
+            const QPointF patte((b.x - OrigineLatex.x) / 40.0, (OrigineLatex.y - b.y) / 40.0);
+            surLaPorte = surLaPorte || QLineF(it->second.front(), patte).length() < 0.01;
+        }
+        if (!surLaPorte)
+            r << nom + QStringLiteral(" (a node off the gate, and a pin)");
+    }
+    return r;
+}
+
+} // namespace
+
+// A gate whose inputs are wired straight and whose output wire turns a corner: the corner's
+// node is named after the output pin, so \logic's pins must not take that name, or the corner
+// would move onto the pin and the wire run straight across.
+TEST_F(Details, GateOutputCornerKeepsItsPlaceInPst)
+{
+    const TPointF centre(400, 400);
+    std::vector<Releve> releves;
+    QStringList images;
+    for (int modele = tAND; modele <= tXOR; ++modele)
+        for (int angle : {0, 2}) {
+            EffaceObjets();
+            moteur = mPst;
+            InitNoeuds(); // the gates' size in pst-circ
+            auto *t = TTripole::Create(gTripole(modele));
+            t->Fnom = QStringLiteral("G");
+            t->Fangle = angle;
+            t->FPointF = centre;
+            TCarrefour *j[3];
+            for (int k = 1; k <= 3; ++k) {
+                const TPointF b = DansRepereDe(*t, t->getBorne(k));
+                j[k - 1] = ajoute(new TCarrefour);
+                j[k - 1]->FPointF = k < 3 ? t->PointRel(b.x - 40, b.y) : t->PointRel(b.x + 40, b.y + 20);
+            }
+            ajoute(t);
+            for (int k = 1; k <= 3; ++k)
+                Relie<Tlien>(j[k - 1], 1, t, k);
+            Releve r;
+            r.id = QStringLiteral("gate %1 at %2").arg(modele).arg(angle);
+            r.centre = centre;
+            ReleveEcran(r, {t});
+            const auto pieces = std::count_if(r.fils.begin(), r.fils.end(),
+                                              [](const Segment &f) { return f.a.x != f.b.x || f.a.y != f.b.y; });
+            ASSERT_EQ(pieces, 4) << r.id.toStdString() << ": two straight wires and one with a corner";
+            EcritImage(r, DialecteLatex::Pst);
+            EXPECT_EQ(NomsEnDouble(r.image, *t), QStringList()) << r.id.toStdString() << "\n" << r.image.toStdString();
+            images << r.image;
+            releves.push_back(std::move(r));
+        }
+    Pages pages;
+    ASSERT_TRUE(RendPages(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), images, pages))
+        << pages.erreur.toStdString();
+    for (size_t k = 0; k < releves.size(); ++k)
+        EXPECT_EQ(Compare(releves[k], pages.page(static_cast<int>(k)), nullptr).join(QStringLiteral("\n  ")), QString())
+            << releves[k].id.toStdString() << "\n" << releves[k].image.toStdString();
 }
