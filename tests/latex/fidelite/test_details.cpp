@@ -393,3 +393,68 @@ TEST_F(Details, GateOutputCornerKeepsItsPlaceInPst)
         EXPECT_EQ(Compare(releves[k], pages.page(static_cast<int>(k)), nullptr).join(QStringLiteral("\n  ")), QString())
             << releves[k].id.toStdString() << "\n" << releves[k].image.toStdString();
 }
+
+// The IEC library has no NOT gate: the picture draws a box with a ring past its output end, the
+// end at terminal 2, whichever terminal the path enters the gate by. Read on the page in the
+// gate's own frame: the box's ends, then the ink just past each of them, off the axis, where
+// the ring's arcs are and a plain wire is not.
+TEST_F(Details, IecNotGateRingAtItsOutput)
+{
+    const TPointF centre(400, 400);
+    std::vector<std::pair<int, int>> cas; // angle, terminal the path enters by
+    QStringList images;
+    for (int angle : {0, 2, 4, 6})
+        for (int entree : {1, 2}) {
+            EffaceObjets();
+            moteur = mIEC;
+            InitNoeuds();
+            auto *d = new TDipole(dNot);
+            d->Fnom.clear();
+            d->Fangle = angle;
+            d->FPointF = centre;
+            // Listed first, the path enters at terminal 1; after a wire to terminal 2, there.
+            if (entree == 2) {
+                auto *j = ajoute(new TCarrefour);
+                j->FPointF = d->PointRel(d->Distance2() + 40, 0);
+                Relie<Tlien>(j, 1, d, 2);
+            }
+            ajoute(d);
+            Releve r;
+            r.centre = centre;
+            EcritImage(r, DialecteLatex::IEC);
+            images << r.image;
+            cas.emplace_back(angle, entree);
+        }
+    Pages pages;
+    ASSERT_TRUE(RendPages(DialecteLatex::IEC, PreambuleDiagramme(DialecteLatex::IEC), images, pages))
+        << pages.erreur.toStdString();
+    const float k = PixelsPageParMm / PixelsParMm;
+    for (size_t n = 0; n < cas.size(); ++n) {
+        const auto [angle, entree] = cas[n];
+        const QImage im = pages.page(static_cast<int>(n));
+        // Ink at (u, v) of the gate's frame, in screen pixels.
+        auto encre = [&](float u, float v) {
+            const TPointF p = TObjet::PointRel(centre, angle, u, v);
+            return Noir(im, static_cast<int>(std::lround((p.x - centre.x + DemiCadre) * k)),
+                        static_cast<int>(std::lround((p.y - centre.y + DemiCadre) * k)));
+        };
+        // The box: its top and bottom sides lie some 7 px off the axis; the wires and the ring
+        // lie nearer.
+        float umin = 1e9f, umax = -1e9f;
+        for (float u = -80; u <= 60; u += 0.25f)
+            for (float v = 5; v <= 9; v += 0.25f)
+                if (encre(u, v) || encre(u, -v))
+                    umin = std::min(umin, u), umax = std::max(umax, u);
+        const std::string id = "angle " + std::to_string(angle) + " entered at " + std::to_string(entree);
+        ASSERT_LT(umin, umax) << id << ": no box";
+        auto anneau = [&](float bout, float s) {
+            int n = 0;
+            for (float u = bout + s; s * (u - bout) <= 5; u += s * 0.25f)
+                for (float v = 1.25f; v <= 3; v += 0.25f)
+                    n += encre(u, v) + encre(u, -v);
+            return n;
+        };
+        EXPECT_GT(anneau(umax, 1), 4) << id << ": no ring at the output";
+        EXPECT_EQ(anneau(umin, -1), 0) << id << ": a ring at the input";
+    }
+}
