@@ -86,6 +86,26 @@ Encre EncreDans(const QImage &im, QRect zone)
     return e;
 }
 
+// A letter read on the page stands upright: nearer the upright reference than the reference
+// turned with the path, which runs `sens` degrees counter-clockwise (the page's y points down);
+// as the reference when the path runs the reference's way. Both images are squares of one size.
+::testing::AssertionResult Droite(const QImage &lettre, const QImage &reference, double sens)
+{
+    const QImage tournee = reference.transformed(QTransform().rotate(-sens));
+    auto ecarts = [&](const QImage &a) {
+        int n = 0;
+        for (int y = 0; y < lettre.height(); ++y)
+            for (int x = 0; x < lettre.width(); ++x)
+                n += Noir(lettre, x, y) != Noir(a, x, y);
+        return n;
+    };
+    const int droite = ecarts(reference), tourne = ecarts(tournee);
+    if (static_cast<int>(sens) % 360 == 0 ? droite < 10 : droite < tourne)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << droite << " pixels off the upright letter, " << tourne
+                                         << " off the letter turned with the path";
+}
+
 } // namespace
 
 TEST_F(Details, FramesAreDashedAsOnScreen)
@@ -212,22 +232,9 @@ TEST_F(Details, MeterLettersUpright)
                     reference = lettre;
                     continue;
                 }
-                // Nearer the upright letter than the letter turned with the path (from terminal
-                // `entree`, counter-clockwise; the page's y points down).
-                const double sens = 45.0 * angle + (entree == 2 ? 180 : 0);
-                const QImage tournee = reference.transformed(QTransform().rotate(-sens));
-                auto ecarts = [&](const QImage &a) {
-                    int n = 0;
-                    for (int y = 0; y < lettre.height(); ++y)
-                        for (int x = 0; x < lettre.width(); ++x)
-                            n += Noir(lettre, x, y) != Noir(a, x, y);
-                    return n;
-                };
-                if (static_cast<int>(sens) % 360 == 0) // left to right, as the reference
-                    EXPECT_LT(ecarts(reference), 10) << ecarts(reference) << " vs turned " << ecarts(tournee) << " model " << static_cast<int>(modele) << " angle " << angle;
-                else
-                    EXPECT_LT(ecarts(reference), ecarts(tournee))
-                        << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
+                // The path runs from terminal `entree`.
+                EXPECT_TRUE(Droite(lettre, reference, 45.0 * angle + (entree == 2 ? 180 : 0)))
+                    << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
             }
     }
 }
@@ -397,7 +404,8 @@ TEST_F(Details, GateOutputCornerKeepsItsPlaceInPst)
 // The IEC library has no NOT gate: the picture draws a box with a ring past its output end, the
 // end at terminal 2, whichever terminal the path enters the gate by. Read on the page in the
 // gate's own frame: the box's ends, then the ink just past each of them, off the axis, where
-// the ring's arcs are and a plain wire is not.
+// the ring's arcs are and a plain wire is not. The wire stops at the box, and the box's "1"
+// reads upright as the screen's text does.
 TEST_F(Details, IecNotGateRingAtItsOutput)
 {
     const TPointF centre(400, 400);
@@ -429,6 +437,7 @@ TEST_F(Details, IecNotGateRingAtItsOutput)
     ASSERT_TRUE(RendPages(DialecteLatex::IEC, PreambuleDiagramme(DialecteLatex::IEC), images, pages))
         << pages.erreur.toStdString();
     const float k = PixelsPageParMm / PixelsParMm;
+    QImage reference;
     for (size_t n = 0; n < cas.size(); ++n) {
         const auto [angle, entree] = cas[n];
         const QImage im = pages.page(static_cast<int>(n));
@@ -456,5 +465,27 @@ TEST_F(Details, IecNotGateRingAtItsOutput)
         };
         EXPECT_GT(anneau(umax, 1), 4) << id << ": no ring at the output";
         EXPECT_EQ(anneau(umin, -1), 0) << id << ": a ring at the input";
+        // No wire across the box: the axis is clear inside it by each end (its "1" stands in the
+        // middle, and along the axis when the gate stands upright).
+        auto axe = [&](float u0, float u1) {
+            int n = 0;
+            for (float u = u0; u <= u1; u += 0.25f)
+                n += encre(u, 0) + encre(u, 0.5f) + encre(u, -0.5f);
+            return n;
+        };
+        EXPECT_EQ(axe(umin + 1.25f, umin + 2.25f) + axe(umax - 2.25f, umax - 1.25f), 0) << id << ": a wire across the box";
+        // The "1": the ink inside the box, one page pixel per screen pixel, centred on itself.
+        const QImage page1 = ParPixelEcran(im);
+        const TPointF c = TObjet::PointRel(centre, angle, (umin + umax) / 2, 0);
+        const Encre e = EncreDans(page1, QRect(static_cast<int>(std::lround(c.x - centre.x + DemiCadre)) - 5,
+                                               static_cast<int>(std::lround(c.y - centre.y + DemiCadre)) - 5, 11, 11));
+        ASSERT_GT(e.n, 5) << id << ": no 1 in the box";
+        const QImage lettre =
+            page1.copy(QRect(static_cast<int>(std::lround(e.x)) - 6, static_cast<int>(std::lround(e.y)) - 6, 13, 13));
+        if (n == 0) {
+            reference = lettre; // left to right: upright
+            continue;
+        }
+        EXPECT_TRUE(Droite(lettre, reference, 45.0 * angle + (entree == 2 ? 180 : 0))) << id;
     }
 }
