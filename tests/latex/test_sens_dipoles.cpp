@@ -70,21 +70,13 @@ P EnLatex(TPointF p) { return {(p.x - OrigineLatex.x) / 40.0, (OrigineLatex.y - 
 
 class SensDipoles : public LatexTest {
 protected:
-    // The dipole alone, listed first: the path enters it at terminal 1. After a junction
-    // beyond terminal 2 and the wire from it, listed first: the path comes along the wire
-    // and enters at terminal 2.
+    // A dipole in its cell of the picture, the path entering it at terminal `entree`.
     TDipole *place(gDipole m, int angle, int entree, int cellule)
     {
         auto *d = new TDipole(m);
         d->Fangle = angle;
         d->FPointF = TPointF(100 + 200 * (cellule % 10), 100 + 200 * (cellule / 10));
-        if (entree == 2) {
-            auto *j = ajoute(new TCarrefour);
-            j->FPointF = d->PointRel(d->Distance2() + 40, 0);
-            Relie<Tlien>(j, 1, d, 2);
-        }
-        ajoute(d);
-        return d;
+        return AjouteEntreePar(d, entree);
     }
 
     // The CircuiTikZ picture compiled with the trace; each dipole paired with its bipole.

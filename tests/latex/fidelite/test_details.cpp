@@ -217,13 +217,7 @@ TEST_F(Details, MeterLettersUpright)
                 d->FPointF = TPointF(200, 200);
                 d->Fangle = angle;
                 d->Fnom.clear();
-                // Listed first, the path enters at terminal 1; after a wire to terminal 2, there.
-                if (entree == 2) {
-                    auto *j = ajoute(new TCarrefour);
-                    j->FPointF = d->PointRel(d->Distance2() + 40, 0);
-                    Relie<Tlien>(j, 1, d, 2);
-                }
-                ajoute(d);
+                AjouteEntreePar(d, entree);
                 const QImage im = page(DialecteLatex::Tikz, d->FPointF);
                 // The letter alone: a square inside the circle, which stands at the dipole's
                 // position, as on the screen.
@@ -420,13 +414,7 @@ TEST_F(Details, IecNotGateRingAtItsOutput)
             d->Fnom.clear();
             d->Fangle = angle;
             d->FPointF = centre;
-            // Listed first, the path enters at terminal 1; after a wire to terminal 2, there.
-            if (entree == 2) {
-                auto *j = ajoute(new TCarrefour);
-                j->FPointF = d->PointRel(d->Distance2() + 40, 0);
-                Relie<Tlien>(j, 1, d, 2);
-            }
-            ajoute(d);
+            AjouteEntreePar(d, entree);
             Releve r;
             r.centre = centre;
             EcritImage(r, DialecteLatex::IEC);
