@@ -29,14 +29,17 @@ void PorteNotPst(TObjet &e, const QString &ligne)
 QString PorteNotIEC(const QString &etiquette, bool depuisSortie)
 {
     // Box 1.5 units wide, ring 0.4 across, just past the box on the output's side (a unit is 7pt).
-    QString s = QStringLiteral(
+    // The path is cut at the first symbol's near side and the last one's far side: the ring comes
+    // first when the path starts at the output, or the wire would run on across the box.
+    const QString declarations = QStringLiteral(
         "circuit declare symbol=not gate,set not gate graphic={circuit symbol open,circuit symbol size=width 1.5 "
         "height 1.5,shape=rectangle ee,transform shape},circuit declare symbol=not ring,set not ring graphic="
-        "{circuit symbol open,circuit symbol size=width .4 height .4,shape=circle ee,transform shape},"
-        "not gate={info sloped=center:{1}");
+        "{circuit symbol open,circuit symbol size=width .4 height .4,shape=circle ee,transform shape},");
+    QString porte = QStringLiteral("not gate={info=center:{1}");
     if (!etiquette.isEmpty())
-        s += QStringLiteral(",info={") + etiquette + QLatin1Char('}');
-    s += QStringLiteral("},not ring={xshift=") + (depuisSortie ? QStringLiteral("-6.65pt") : QStringLiteral("6.65pt")) +
-         QLatin1Char('}');
-    return s;
+        porte += QStringLiteral(",info={") + etiquette + QLatin1Char('}');
+    porte += QLatin1Char('}');
+    if (depuisSortie)
+        return declarations + QStringLiteral("not ring={xshift=-6.65pt},") + porte;
+    return declarations + porte + QStringLiteral(",not ring={xshift=6.65pt}");
 }

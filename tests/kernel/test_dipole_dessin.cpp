@@ -88,8 +88,9 @@ TEST_F(DipoleDessin, CurrentArrowHead)
 TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)
 {
     // As pst-circ draws it: the generator convention (inverseTension, or a source that pst-circ
-    // draws with it: \Ucc, \Icc; not \battery nor \vac) turns the arrow, and so does the
-    // current's reversed convention, which pst-circ gets only with a current label.
+    // draws with it: \Ucc, \Icc; not \battery nor \vac, which the variable source is) turns
+    // the arrow, and so does the current's reversed convention, which pst-circ gets only with a
+    // current label.
     TDipole *d = resistance();
     d->tension = QStringLiteral("U");
     const char *versBorne1 = "RemplitPolygone 80 80 90 75 90 85 80 80";
@@ -98,6 +99,7 @@ TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)
         gDipole modele;
         bool it, ic, courant;
         const char *tete;
+        bool variable = false;
     } cas[] = {
         {dR, false, false, false, versBorne2}, {dR, true, false, false, versBorne1},
         {dR, false, true, false, versBorne2},  {dR, true, true, false, versBorne1},
@@ -105,19 +107,23 @@ TEST_F(DipoleDessin, VoltageArrowFollowsBothInverseFlags)
         {dR, false, true, true, versBorne2},   {dR, true, true, true, versBorne1},
         {dGT, false, false, false, versBorne1}, {dGT, true, false, false, versBorne1},
         {dGT, false, false, true, versBorne2},  {dGT, false, true, true, versBorne1},
+        {dGT, false, false, false, versBorne2, true}, {dGT, true, false, false, versBorne1, true},
+        {dGT, false, false, true, versBorne1, true},
         {dBat, false, false, false, versBorne2}, {dGTac, false, false, false, versBorne2},
         {dBat, true, false, false, versBorne1},  {dGC, false, false, true, versBorne2},
     };
     for (auto c : cas) {
         d->Modele = c.modele;
+        d->variable = c.variable;
         d->inverseTension = c.it;
         d->inverseCourant = c.ic;
         d->courant = c.courant ? QStringLiteral("I") : QString();
         dessine(*d);
         EXPECT_EQ(de("RemplitPolygone").last(), QString::fromLatin1(c.tete))
-            << c.modele << " " << c.it << c.ic << c.courant;
+            << c.modele << (c.variable ? " variable " : " ") << c.it << c.ic << c.courant;
     }
     d->Modele = dR;
+    d->variable = false;
     d->inverseTension = d->inverseCourant = false;
     d->courant.clear();
     dessine(*d);

@@ -70,21 +70,13 @@ P EnLatex(TPointF p) { return {(p.x - OrigineLatex.x) / 40.0, (OrigineLatex.y - 
 
 class SensDipoles : public LatexTest {
 protected:
-    // The dipole alone, listed first: the path enters it at terminal 1. After a junction
-    // beyond terminal 2 and the wire from it, listed first: the path comes along the wire
-    // and enters at terminal 2.
+    // A dipole in its cell of the picture, the path entering it at terminal `entree`.
     TDipole *place(gDipole m, int angle, int entree, int cellule)
     {
         auto *d = new TDipole(m);
         d->Fangle = angle;
         d->FPointF = TPointF(100 + 200 * (cellule % 10), 100 + 200 * (cellule / 10));
-        if (entree == 2) {
-            auto *j = ajoute(new TCarrefour);
-            j->FPointF = d->PointRel(d->Distance2() + 40, 0);
-            Relie<Tlien>(j, 1, d, 2);
-        }
-        ajoute(d);
-        return d;
+        return AjouteEntreePar(d, entree);
     }
 
     // The CircuiTikZ picture compiled with the trace; each dipole paired with its bipole.
@@ -126,7 +118,7 @@ int BorneProcheDe(TDipole &d, P p)
 
 std::string Cas(const TDipole &d, int entree)
 {
-    return "model " + std::to_string(d.Modele) + " angle " + std::to_string(d.Fangle) + " entered at " +
+    return "model " + std::to_string(d.Modele) + (d.variable ? " variable" : "") + " angle " + std::to_string(d.Fangle) + " entered at " +
            std::to_string(entree) + " tension " + d.tension.toStdString() + " current " + d.courant.toStdString() +
            " inverse V/I " + std::to_string(d.inverseTension) + std::to_string(d.inverseCourant);
 }
@@ -191,11 +183,16 @@ TEST_F(SensDipoles, ArrowsPointLikeTheScreen)
     };
     std::map<TDipole *, std::pair<int, Attendu>> cas;
     int cellule = 0;
-    for (gDipole m : {dR, dC, dGT, dGC, dBat, dGTac})
+    // The variable voltage source keeps pst-circ's receptor default, as the battery and the AC
+    // source do; the fixed one does not.
+    const std::pair<gDipole, bool> modeles[] = {{dR, false},  {dC, false},  {dGT, false}, {dGT, true},
+                                                {dGC, false}, {dBat, false}, {dGTac, false}};
+    for (auto [m, variable] : modeles)
         for (int angle : {0, 6})
             for (int entree : {1, 2})
                 for (int k = 0; k < 8; ++k) {
                     TDipole *d = place(m, angle, entree, cellule++);
+                    d->variable = variable;
                     d->Fnom = QString();
                     d->tension = QStringLiteral("U");
                     d->courant = (k & 4) ? QStringLiteral("I") : QString();

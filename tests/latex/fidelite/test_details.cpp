@@ -1,7 +1,8 @@
 // Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
 // ground turned with its element and drawn in its style, an IEC label kept where the library
 // has no symbol, the meters' letter upright in CircuiTikZ whatever way the path runs; an op-amp
-// in place whatever way its wires leave it; the switch's label clear of its blade.
+// in place whatever way its wires leave it; the switch's label clear of its blade; a gate's
+// output wire keeping its corner in pst-circ.
 #include "fidelite.h"
 
 #include "carrefour.h"
@@ -14,9 +15,12 @@
 #include "tikztourne.h"
 #include "tripole.h"
 
+#include <QLineF>
+#include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -80,6 +84,26 @@ Encre EncreDans(const QImage &im, QRect zone)
         e.y /= e.n;
     }
     return e;
+}
+
+// A letter read on the page stands upright: nearer the upright reference than the reference
+// turned with the path, which runs `sens` degrees counter-clockwise (the page's y points down);
+// as the reference when the path runs the reference's way. Both images are squares of one size.
+::testing::AssertionResult Droite(const QImage &lettre, const QImage &reference, double sens)
+{
+    const QImage tournee = reference.transformed(QTransform().rotate(-sens));
+    auto ecarts = [&](const QImage &a) {
+        int n = 0;
+        for (int y = 0; y < lettre.height(); ++y)
+            for (int x = 0; x < lettre.width(); ++x)
+                n += Noir(lettre, x, y) != Noir(a, x, y);
+        return n;
+    };
+    const int droite = ecarts(reference), tourne = ecarts(tournee);
+    if (static_cast<int>(sens) % 360 == 0 ? droite < 10 : droite < tourne)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << droite << " pixels off the upright letter, " << tourne
+                                         << " off the letter turned with the path";
 }
 
 } // namespace
@@ -193,13 +217,7 @@ TEST_F(Details, MeterLettersUpright)
                 d->FPointF = TPointF(200, 200);
                 d->Fangle = angle;
                 d->Fnom.clear();
-                // Listed first, the path enters at terminal 1; after a wire to terminal 2, there.
-                if (entree == 2) {
-                    auto *j = ajoute(new TCarrefour);
-                    j->FPointF = d->PointRel(d->Distance2() + 40, 0);
-                    Relie<Tlien>(j, 1, d, 2);
-                }
-                ajoute(d);
+                AjouteEntreePar(d, entree);
                 const QImage im = page(DialecteLatex::Tikz, d->FPointF);
                 // The letter alone: a square inside the circle, which stands at the dipole's
                 // position, as on the screen.
@@ -208,22 +226,9 @@ TEST_F(Details, MeterLettersUpright)
                     reference = lettre;
                     continue;
                 }
-                // Nearer the upright letter than the letter turned with the path (from terminal
-                // `entree`, counter-clockwise; the page's y points down).
-                const double sens = 45.0 * angle + (entree == 2 ? 180 : 0);
-                const QImage tournee = reference.transformed(QTransform().rotate(-sens));
-                auto ecarts = [&](const QImage &a) {
-                    int n = 0;
-                    for (int y = 0; y < lettre.height(); ++y)
-                        for (int x = 0; x < lettre.width(); ++x)
-                            n += Noir(lettre, x, y) != Noir(a, x, y);
-                    return n;
-                };
-                if (static_cast<int>(sens) % 360 == 0) // left to right, as the reference
-                    EXPECT_LT(ecarts(reference), 10) << ecarts(reference) << " vs turned " << ecarts(tournee) << " model " << static_cast<int>(modele) << " angle " << angle;
-                else
-                    EXPECT_LT(ecarts(reference), ecarts(tournee))
-                        << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
+                // The path runs from terminal `entree`.
+                EXPECT_TRUE(Droite(lettre, reference, 45.0 * angle + (entree == 2 ? 180 : 0)))
+                    << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
             }
     }
 }
@@ -299,4 +304,176 @@ TEST_F(Details, SwitchLabelClearOfItsBlade)
             EXPECT_GT(etiquette, 20) << NomDialecte(d).toStdString() << " angle " << angle << ": no label";
             EXPECT_LT(dessus, 3) << NomDialecte(d).toStdString() << " angle " << angle << ": label over the switch";
         }
+}
+
+namespace {
+
+// The names a pst-circ picture declares that stand for more than one place: \pnode lines, and
+// the pins \logic names after its prefix, at the gate's terminals. A \pnode line may repeat a
+// name where it already stands; a pin's name may be a node's only on that pin.
+QStringList NomsEnDouble(const QString &image, const TTripole &porte)
+{
+    std::map<QString, std::vector<QPointF>> lieux;
+    static const QRegularExpression pnode(QStringLiteral(R"(\\pnode \(([-\d.]+),([-\d.]+)\) \{([^}]*)\})"));
+    for (auto it = pnode.globalMatch(image); it.hasNext();) {
+        const auto m = it.next();
+        lieux[m.captured(3)].emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    QStringList r;
+    for (auto &[nom, points] : lieux)
+        for (const QPointF &p : points)
+            if (QLineF(p, points.front()).length() > 0.01) {
+                r << nom;
+                break;
+            }
+    static const QRegularExpression logic(QStringLiteral(R"(\\logic\[[^\]]*\]\([^)]*\)\{([^}]*)\})"));
+    const auto m = logic.match(image);
+    if (!m.hasMatch())
+        return r << QStringLiteral("no \\logic");
+    for (const char *suffixe : {"1", "2", "Q"}) {
+        const QString nom = m.captured(1) + QLatin1String(suffixe);
+        const auto it = lieux.find(nom);
+        if (it == lieux.end())
+            continue;
+        bool surLaPorte = false;
+        for (int k = 1; k <= 3; ++k) {
+            const TPointF b = porte.getBorne(k);
+            const QPointF patte((b.x - OrigineLatex.x) / 40.0, (OrigineLatex.y - b.y) / 40.0);
+            surLaPorte = surLaPorte || QLineF(it->second.front(), patte).length() < 0.01;
+        }
+        if (!surLaPorte)
+            r << nom + QStringLiteral(" (a node off the gate, and a pin)");
+    }
+    return r;
+}
+
+} // namespace
+
+// A gate whose inputs are wired straight and whose output wire turns a corner: the corner's
+// node is named after the output pin, so \logic's pins must not take that name, or the corner
+// would move onto the pin and the wire run straight across.
+TEST_F(Details, GateOutputCornerKeepsItsPlaceInPst)
+{
+    const TPointF centre(400, 400);
+    std::vector<Releve> releves;
+    QStringList images;
+    for (int modele = tAND; modele <= tXOR; ++modele)
+        for (int angle : {0, 2}) {
+            EffaceObjets();
+            moteur = mPst;
+            InitNoeuds(); // the gates' size in pst-circ
+            auto *t = TTripole::Create(gTripole(modele));
+            t->Fnom = QStringLiteral("G");
+            t->Fangle = angle;
+            t->FPointF = centre;
+            TCarrefour *j[3];
+            for (int k = 1; k <= 3; ++k) {
+                const TPointF b = DansRepereDe(*t, t->getBorne(k));
+                j[k - 1] = ajoute(new TCarrefour);
+                j[k - 1]->FPointF = k < 3 ? t->PointRel(b.x - 40, b.y) : t->PointRel(b.x + 40, b.y + 20);
+            }
+            ajoute(t);
+            for (int k = 1; k <= 3; ++k)
+                Relie<Tlien>(j[k - 1], 1, t, k);
+            Releve r;
+            r.id = QStringLiteral("gate %1 at %2").arg(modele).arg(angle);
+            r.centre = centre;
+            ReleveEcran(r, {t});
+            const auto pieces = std::count_if(r.fils.begin(), r.fils.end(),
+                                              [](const Segment &f) { return f.a.x != f.b.x || f.a.y != f.b.y; });
+            ASSERT_EQ(pieces, 4) << r.id.toStdString() << ": two straight wires and one with a corner";
+            EcritImage(r, DialecteLatex::Pst);
+            EXPECT_EQ(NomsEnDouble(r.image, *t), QStringList()) << r.id.toStdString() << "\n" << r.image.toStdString();
+            images << r.image;
+            releves.push_back(std::move(r));
+        }
+    Pages pages;
+    ASSERT_TRUE(RendPages(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), images, pages))
+        << pages.erreur.toStdString();
+    for (size_t k = 0; k < releves.size(); ++k)
+        EXPECT_EQ(Compare(releves[k], pages.page(static_cast<int>(k)), nullptr).join(QStringLiteral("\n  ")), QString())
+            << releves[k].id.toStdString() << "\n" << releves[k].image.toStdString();
+}
+
+// The IEC library has no NOT gate: the picture draws a box with a ring past its output end, the
+// end at terminal 2, whichever terminal the path enters the gate by. Read on the page in the
+// gate's own frame: the box's ends, then the ink just past each of them, off the axis, where
+// the ring's arcs are and a plain wire is not. The wire stops at the box, and the box's "1"
+// reads upright as the screen's text does.
+TEST_F(Details, IecNotGateRingAtItsOutput)
+{
+    const TPointF centre(400, 400);
+    std::vector<std::pair<int, int>> cas; // angle, terminal the path enters by
+    QStringList images;
+    for (int angle : {0, 2, 4, 6})
+        for (int entree : {1, 2}) {
+            EffaceObjets();
+            moteur = mIEC;
+            InitNoeuds();
+            auto *d = new TDipole(dNot);
+            d->Fnom.clear();
+            d->Fangle = angle;
+            d->FPointF = centre;
+            AjouteEntreePar(d, entree);
+            Releve r;
+            r.centre = centre;
+            EcritImage(r, DialecteLatex::IEC);
+            images << r.image;
+            cas.emplace_back(angle, entree);
+        }
+    Pages pages;
+    ASSERT_TRUE(RendPages(DialecteLatex::IEC, PreambuleDiagramme(DialecteLatex::IEC), images, pages))
+        << pages.erreur.toStdString();
+    const float k = PixelsPageParMm / PixelsParMm;
+    QImage reference;
+    for (size_t n = 0; n < cas.size(); ++n) {
+        const auto [angle, entree] = cas[n];
+        const QImage im = pages.page(static_cast<int>(n));
+        // Ink at (u, v) of the gate's frame, in screen pixels.
+        auto encre = [&](float u, float v) {
+            const TPointF p = TObjet::PointRel(centre, angle, u, v);
+            return Noir(im, static_cast<int>(std::lround((p.x - centre.x + DemiCadre) * k)),
+                        static_cast<int>(std::lround((p.y - centre.y + DemiCadre) * k)));
+        };
+        // The box: its top and bottom sides lie some 7 px off the axis; the wires and the ring
+        // lie nearer.
+        float umin = 1e9f, umax = -1e9f;
+        for (float u = -80; u <= 60; u += 0.25f)
+            for (float v = 5; v <= 9; v += 0.25f)
+                if (encre(u, v) || encre(u, -v))
+                    umin = std::min(umin, u), umax = std::max(umax, u);
+        const std::string id = "angle " + std::to_string(angle) + " entered at " + std::to_string(entree);
+        ASSERT_LT(umin, umax) << id << ": no box";
+        auto anneau = [&](float bout, float s) {
+            int n = 0;
+            for (float u = bout + s; s * (u - bout) <= 5; u += s * 0.25f)
+                for (float v = 1.25f; v <= 3; v += 0.25f)
+                    n += encre(u, v) + encre(u, -v);
+            return n;
+        };
+        EXPECT_GT(anneau(umax, 1), 4) << id << ": no ring at the output";
+        EXPECT_EQ(anneau(umin, -1), 0) << id << ": a ring at the input";
+        // No wire across the box: the axis is clear inside it by each end (its "1" stands in the
+        // middle, and along the axis when the gate stands upright).
+        auto axe = [&](float u0, float u1) {
+            int n = 0;
+            for (float u = u0; u <= u1; u += 0.25f)
+                n += encre(u, 0) + encre(u, 0.5f) + encre(u, -0.5f);
+            return n;
+        };
+        EXPECT_EQ(axe(umin + 1.25f, umin + 2.25f) + axe(umax - 2.25f, umax - 1.25f), 0) << id << ": a wire across the box";
+        // The "1": the ink inside the box, one page pixel per screen pixel, centred on itself.
+        const QImage page1 = ParPixelEcran(im);
+        const TPointF c = TObjet::PointRel(centre, angle, (umin + umax) / 2, 0);
+        const Encre e = EncreDans(page1, QRect(static_cast<int>(std::lround(c.x - centre.x + DemiCadre)) - 5,
+                                               static_cast<int>(std::lround(c.y - centre.y + DemiCadre)) - 5, 11, 11));
+        ASSERT_GT(e.n, 5) << id << ": no 1 in the box";
+        const QImage lettre =
+            page1.copy(QRect(static_cast<int>(std::lround(e.x)) - 6, static_cast<int>(std::lround(e.y)) - 6, 13, 13));
+        if (n == 0) {
+            reference = lettre; // left to right: upright
+            continue;
+        }
+        EXPECT_TRUE(Droite(lettre, reference, 45.0 * angle + (entree == 2 ? 180 : 0))) << id;
+    }
 }

@@ -36,14 +36,16 @@ const char *const NomsTripoles[NbModelesTripole] = {"AO",         "npn", "pnp", 
 const char *const NomsQuadripoles[NbModelesQuadripole] = {"Transfo", "Gyrator", "OptoC",
                                                            "OptoBis", "Generique", "DoubleDipole"};
 // Arrows are checked on a symmetric resistor and on the sources, whose arrows the dialects draw.
+// The variable voltage source is pst-circ's \vac, which keeps the receptor default, unlike \Ucc.
 struct ModeleFleche {
     const char *nom;
     gDipole modele;
     bool tension;
+    bool variable = false;
 };
 const ModeleFleche Fleches[] = {{"R-v", dR, true},   {"R-i", dR, false},  {"GT-v", dGT, true},
                                 {"GC-i", dGC, false}, {"Bat-v", dBat, true}, {"Motor-i", dMotor, false},
-                                {"GTac-v", dGTac, true}};
+                                {"GTac-v", dGTac, true}, {"GTvar-v", dGT, true, true}};
 
 // Voltage arrows drawn with the arrow tool across a capacitor: between two junctions wired to
 // it, between junctions put on its terminals (a click on a terminal dot makes one), and from a
@@ -164,6 +166,7 @@ TObjet *NouvelElement(const Cas &c, bool fleches)
     }
     case Famille::Fleche: {
         auto *d = new TDipole(Fleches[c.modele].modele);
+        d->variable = Fleches[c.modele].variable;
         // An empty-looking label: the arrow alone is compared.
         if (fleches)
             (Fleches[c.modele].tension ? d->tension : d->courant) = QStringLiteral("{}");
