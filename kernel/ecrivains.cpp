@@ -1,5 +1,6 @@
 #include "ecrivains.h"
 
+#include "carrefour.h"
 #include "noeuds.h"
 #include "objet.h"
 #include "voltaker.h"
@@ -108,6 +109,7 @@ void EcritChemins(LigneSeule ligneSeule, Piece piece)
         }
     }
     LigneSupplementaire.clear();
+    LignesLatex << MarquesJonctions();
 }
 
 void EcritCheminsCircuitikz()
@@ -255,8 +257,12 @@ QStringList ImagePst()
     EffaceDeclarations();
     for (int i = 1; i < ListeNoeuds->count(); ++i)
         (*ListeNoeuds)[i]->EcritLatex();
-    for (int k = 0; k < ListeObjets->count(); ++k)
-        (*ListeObjets)[k]->EcritLatex();
+    {
+        const TPorteeParNoeud parNoeud;
+        for (int k = 0; k < ListeObjets->count(); ++k)
+            (*ListeObjets)[k]->EcritLatex();
+        LignesLatex << MarquesJonctions();
+    }
     FermePst();
     return LignesLatex;
 }

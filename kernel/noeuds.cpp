@@ -286,6 +286,44 @@ void NoteBorne(TObjet *E, int j)
     v.insert(std::upper_bound(v.begin(), v.end(), b, avant), b);
 }
 
+namespace {
+int Branches(const TObjet *E, int j, const TNoeud *n)
+{
+    switch (E->genreObjet()) {
+    case Un_lien:
+        // A route drawn through n counts on both sides, one that only starts there once.
+        return int(j > 1 && E->getNoeud(j - 1) != n) + int(j < E->Nbornes && E->getNoeud(j + 1) != n);
+    case Un_dipole:
+    case Un_tripole:
+    case Un_quadripole:
+    case Un_monopole:
+        return 1;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+int BranchesSur(const TNoeud *n)
+{
+    int k = 0;
+    ParNoeud &p = Par();
+    if (p.profondeur > 0) {
+        p.faitBornes();
+        const auto it = p.bornes.find(n);
+        if (it != p.bornes.end())
+            for (const Borne &b : it->second)
+                if (b.E->getNoeud(b.j) == n)
+                    k += Branches(b.E, b.j, n);
+        return k;
+    }
+    for (TObjet *E : *ListeObjets)
+        for (int j = 1; j <= E->Nbornes; ++j)
+            if (E->getNoeud(j) == n)
+                k += Branches(E, j, n);
+    return k;
+}
+
 // ---- path continuation ----
 
 namespace {
