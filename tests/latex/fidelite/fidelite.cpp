@@ -108,6 +108,16 @@ QString NomDialecte(DialecteLatex d)
     return QString();
 }
 
+Tmoteur Moteur(DialecteLatex d)
+{
+    switch (d) {
+    case DialecteLatex::Pst: return mPst;
+    case DialecteLatex::Tikz: return mTikz;
+    case DialecteLatex::IEC: return mIEC;
+    }
+    return mTikz;
+}
+
 // ---- geometry ----
 
 namespace {

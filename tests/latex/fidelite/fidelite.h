@@ -5,6 +5,7 @@
 #include "canvas_enregistreur.h"
 #include "canvas.h"
 #include "latex_harness.h"
+#include "voltaker.h"
 
 #include <QImage>
 #include <QString>
@@ -110,6 +111,8 @@ private:
 };
 
 QString NomDialecte(DialecteLatex d);
+// The kernel's dialect that writes d.
+Tmoteur Moteur(DialecteLatex d);
 
 // The rendered pages of one document, read one at a time.
 class Pages {

@@ -17,16 +17,6 @@
 
 namespace {
 
-Tmoteur Moteur(DialecteLatex d)
-{
-    switch (d) {
-    case DialecteLatex::Pst: return mPst;
-    case DialecteLatex::Tikz: return mTikz;
-    case DialecteLatex::IEC: return mIEC;
-    }
-    return mTikz;
-}
-
 // ---- junctions ----
 
 // A junction at the centre with a resistor on each arm, 1 cm out, its far end wired to a
