@@ -123,16 +123,16 @@ QStringList MarquesJonctions()
         TNoeud *n = c->getNoeud(1);
         if (!faits.insert(n).second)
             continue;
-        const TEtatJonction etat = EtatJonction(n);
-        bool dejaTracee = false;
-        for (TObjet *j : JonctionsSur(n))
-            if (auto *autre = dynamic_cast<const TCarrefour *>(j))
-                dejaTracee = dejaTracee ||
-                             (moteur == mPst && etat == TEtatJonction::Connectee && !autre->Fnom.isEmpty()) ||
-                             (moteur == mTikz && autre->marqueSurChemin);
-        const bool anneau = etat == TEtatJonction::Ouverte;
-        if (dejaTracee || (!anneau && BranchesSur(n) < 3))
-            continue;
+        const bool anneau = EtatJonction(n) == TEtatJonction::Ouverte;
+        if (!anneau) {
+            bool dejaTracee = false;
+            for (TObjet *j : JonctionsSur(n))
+                if (auto *autre = dynamic_cast<const TCarrefour *>(j))
+                    dejaTracee = dejaTracee || (moteur == mPst && !autre->Fnom.isEmpty()) ||
+                                 (moteur == mTikz && autre->marqueSurChemin);
+            if (dejaTracee || BranchesSur(n) < 3)
+                continue;
+        }
         switch (moteur) {
         case mPst:
             // pst-circ's own open contact.

@@ -44,7 +44,8 @@ enum class TEtatJonction { Aucune, Connectee, Ouverte };
 TEtatJonction EtatJonction(const TNoeud *n);
 
 // The marks a picture's junctions still need, one line per node, written last so that a
-// ring lies over the wires that reach it: a ring on an open junction, a dot where three lines
-// or more meet at a connected one. What a labelled junction already drew (its pst-circ dot,
-// the pole of a CircuiTikZ path through it) is not drawn again. For the dialect `moteur`.
+// ring lies over the wires that reach it: a ring on an open junction (over the pole a
+// CircuiTikZ path may have put there for a labelled one), a dot where three lines or more meet
+// at a connected one, unless a labelled junction drew it already (its pst-circ dot, the pole of
+// a CircuiTikZ path through it). For the dialect `moteur`.
 QStringList MarquesJonctions();

@@ -28,6 +28,7 @@ struct CasJonction {
     bool connecte;
     bool fleche;    // a voltage arrow from the centre to the far junction of the first arm
     Marque attendue; // at the centre, unlabelled (labelled, a bend keeps its dot)
+    unsigned decales = 0; // the arms whose resistor stands aside in every order (bit i: arm i)
 };
 const CasJonction CasJonctions[] = {
     {"T", {{-1, 0}, {1, 0}, {0, 1}}, true, false, Marque::Point},
@@ -36,6 +37,9 @@ const CasJonction CasJonctions[] = {
     {"open", {{1, 0}}, false, false, Marque::Anneau},
     {"open-T", {{-1, 0}, {1, 0}, {0, 1}}, false, false, Marque::Anneau},
     {"open-arrow", {{1, 0}}, false, true, Marque::Anneau},
+    // A resistor on the junction's node and a wire that turns a corner on the way to another:
+    // the wire's path may come after the resistor's.
+    {"open-mixed", {{-1, 0}, {0, 1}}, false, false, Marque::Anneau, 2},
 };
 
 // Junctions listed before the resistors, after them, everything in reverse (wires last, as
@@ -66,8 +70,9 @@ Schema ConstruitJonction(DialecteLatex d, const CasJonction &c, bool etiquette, 
     }
     std::vector<TObjet *> jonctions{centre}, composants;
     std::vector<std::tuple<TObjet *, int, TObjet *, int>> fils;
-    const float cote = ordre == Ordre::Coude ? 20 : 0;
-    for (const TPointF &u : c.bras) {
+    for (size_t i = 0; i < c.bras.size(); ++i) {
+        const TPointF &u = c.bras[i];
+        const float cote = ordre == Ordre::Coude || (c.decales >> i & 1) ? 20 : 0;
         auto *r = new TDipole(dR);
         r->Fnom.clear();
         r->Fangle = u.x != 0 ? 0 : 2;
