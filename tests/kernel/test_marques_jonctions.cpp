@@ -10,8 +10,8 @@
 using Marques = NoyauTest;
 
 namespace {
-// A resistor `bras` whose nearer terminal lies 1 cm from (400, 400) along (ux, uy), moved
-// `cote` px across, wired to a junction at the centre; its other terminal left free.
+// An arm: a resistor whose nearer terminal lies 1 cm from the centre (400, 400) along (ux, uy),
+// `cote` px aside, wired to a junction there; its other terminal left free.
 struct Bras {
     float ux, uy;
 };
