@@ -7,6 +7,7 @@
 #include "noeuds.h"
 
 #include <cmath>
+#include <unordered_set>
 
 TCarrefour::TCarrefour()
 {
@@ -32,19 +33,29 @@ void TCarrefour::Affiche(TAlphaColor couleur)
         TraceTexte(PointRel(10, 0), Fnom);
 }
 
+namespace {
+QString PointPst(const TNoeud *n)
+{
+    return QStringLiteral("\\pscircle*(") + n->Fnom + QStringLiteral("){2\\pslinewidth}");
+}
+} // namespace
+
 void TCarrefour::EcritLatex()
 {
     if (Fnom.isEmpty())
         return;
-    const QString N = getNoeud(1)->Fnom;
-    LignesLatex.append(QStringLiteral("\\uput[") + PositionPst[AngleModulo8(Fangle)] + QStringLiteral("](") + N +
+    const TNoeud *n = getNoeud(1);
+    LignesLatex.append(QStringLiteral("\\uput[") + PositionPst[AngleModulo8(Fangle)] + QStringLiteral("](") + n->Fnom +
                        QStringLiteral("){") + TexteMath(Fnom) + QLatin1Char('}'));
-    LignesLatex.append(QStringLiteral("\\pscircle*(") + N + QStringLiteral("){2\\pslinewidth}"));
+    // An open one gets its ring with the others, over the wires.
+    if (Fconnected || EtatJonction(n) == TEtatJonction::Connectee)
+        LignesLatex.append(PointPst(n));
 }
 
 QString TCarrefour::DessineCircuitikz()
 {
     FaTracer = true;
+    marqueSurChemin = false;
     if (Fnom.isEmpty())
         return QString();
     return QStringLiteral("\\draw") + getNoeud(1)->TexteCircuitikz() + QStringLiteral("node[") +
@@ -87,6 +98,60 @@ void TCarrefour::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
     Fconnected = F.ReadBool(S, stC, true);
+}
+
+TEtatJonction EtatJonction(const TNoeud *n)
+{
+    TEtatJonction e = TEtatJonction::Aucune;
+    for (TObjet *o : JonctionsSur(n))
+        if (auto *c = dynamic_cast<const TCarrefour *>(o)) {
+            if (c->Fconnected)
+                return TEtatJonction::Connectee;
+            e = TEtatJonction::Ouverte;
+        }
+    return e;
+}
+
+QStringList MarquesJonctions()
+{
+    QStringList lignes;
+    std::unordered_set<const TNoeud *> faits;
+    for (TObjet *o : *ListeObjets) {
+        auto *c = dynamic_cast<TCarrefour *>(o);
+        if (!c || c->FIndexNoeud[1] == 0)
+            continue;
+        TNoeud *n = c->getNoeud(1);
+        if (!faits.insert(n).second)
+            continue;
+        const bool anneau = EtatJonction(n) == TEtatJonction::Ouverte;
+        if (!anneau) {
+            bool dejaTracee = false;
+            for (TObjet *j : JonctionsSur(n))
+                if (auto *autre = dynamic_cast<const TCarrefour *>(j))
+                    dejaTracee = dejaTracee || (moteur == mPst && !autre->Fnom.isEmpty()) ||
+                                 (moteur == mTikz && autre->marqueSurChemin);
+            if (dejaTracee || BranchesSur(n) < 3)
+                continue;
+        }
+        switch (moteur) {
+        case mPst:
+            // pst-circ's own open contact.
+            lignes << (anneau ? QStringLiteral("\\pscircle[fillstyle=solid,fillcolor=white](") + n->Fnom +
+                                    QStringLiteral("){0.07}")
+                              : PointPst(n));
+            break;
+        case mTikz:
+            lignes << QStringLiteral("\\draw") + n->TexteCircuitikz() +
+                          (anneau ? QStringLiteral("node[ocirc]{} ;") : QStringLiteral("node[circ]{} ;"));
+            break;
+        case mIEC:
+            lignes << QStringLiteral("\\draw") + n->TexteIEC() +
+                          (anneau ? QStringLiteral("node[contact,fill=white]{} ;")
+                                  : QStringLiteral("node[contact]{} ;"));
+            break;
+        }
+    }
+    return lignes;
 }
 
 int TCarrefour::NoeudProche(float Xs, float Ys, float &dMin) const { return BorneProche(Xs, Ys, dMin); }

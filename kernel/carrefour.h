@@ -32,4 +32,20 @@ public:
     void SetPosition(float x, float y) override;
 
     bool Fconnected = true; // a filled dot; an outlined ring when false
+    // Set by a dipole's CircuiTikZ path that carries this labelled junction's mark as its pole.
+    bool marqueSurChemin = false;
 };
+
+class TNoeud;
+
+// What the junctions on a node show on the screen: none there, a dot (one of them is
+// connected: its disc covers the others' rings), or a ring.
+enum class TEtatJonction { Aucune, Connectee, Ouverte };
+TEtatJonction EtatJonction(const TNoeud *n);
+
+// The marks a picture's junctions still need, one line per node, written last so that a
+// ring lies over the wires that reach it: a ring on an open junction (over the pole a
+// CircuiTikZ path may have put there for a labelled one), a dot where three lines or more meet
+// at a connected one, unless a labelled junction drew it already (its pst-circ dot, the pole of
+// a CircuiTikZ path through it). For the dialect `moteur`.
+QStringList MarquesJonctions();

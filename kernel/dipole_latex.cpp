@@ -204,12 +204,6 @@ QString NomTikz(const TDipole &d)
     const TModeleDipole *r = ModeleDipole(d.Modele);
     return r ? QString::fromLatin1(r->nomTikz) : QString();
 }
-
-// The end mark of a labelled junction: "*" when connected, "o" otherwise.
-QString MarqueJonction(const TCarrefour &jonction)
-{
-    return jonction.Fconnected ? QStringLiteral("*") : QStringLiteral("o");
-}
 } // namespace
 
 // A current arrow on a path of its own, where the screen has it (the symbol's path cannot
@@ -281,14 +275,18 @@ QString TDipole::TexteCircuitikz(int j)
     // on their own.
     const bool decentre = Decentre(*this);
     QString debut, fin;
-    for (QString *marque : {&debut, &fin})
-        for (TObjet *o : decentre ? std::vector<TObjet *>() : JonctionsSur(marque == &debut ? Nj : Nk)) {
+    // A labelled junction at an end is marked by the path's pole there.
+    for (QString *marque : {&debut, &fin}) {
+        TNoeud *n = marque == &debut ? Nj : Nk;
+        for (TObjet *o : decentre ? std::vector<TObjet *>() : JonctionsSur(n)) {
             auto *E = dynamic_cast<TCarrefour *>(o);
             if (!E || E->Fnom.isEmpty())
                 continue;
-            *marque = MarqueJonction(*E);
+            *marque = EtatJonction(n) == TEtatJonction::Connectee ? QStringLiteral("*") : QStringLiteral("o");
             E->FaTracer = false;
+            E->marqueSurChemin = true;
         }
+    }
     QString marques;
     if (!debut.isEmpty())
         marques = QLatin1Char(',') + debut + QLatin1Char('-');

@@ -200,8 +200,10 @@ ParNoeud &Par()
     return p;
 }
 
-// The first element (in list order) still to draw with a terminal on Noeud, and that terminal.
-std::pair<TObjet *, int> PremiereBorne(const TNoeud *Noeud)
+// Calls f(E, j) for each terminal j of an element E on Noeud, in list order, until f says
+// true: from the per-node lists while a TPorteeParNoeud lives, else by a pass over the list.
+template <class F>
+void ParcourtBornes(const TNoeud *Noeud, F f)
 {
     ParNoeud &p = Par();
     if (p.profondeur > 0) {
@@ -209,19 +211,27 @@ std::pair<TObjet *, int> PremiereBorne(const TNoeud *Noeud)
         const auto it = p.bornes.find(Noeud);
         if (it != p.bornes.end())
             for (const Borne &b : it->second)
-                if (b.E->Atracer() && b.E->getNoeud(b.j) == Noeud)
-                    return {b.E, b.j};
-        return {nullptr, 0};
+                if (b.E->getNoeud(b.j) == Noeud && f(b.E, b.j))
+                    return;
+        return;
     }
-    for (int k = 0; k < ListeObjets->count(); ++k) {
-        TObjet *E = (*ListeObjets)[k];
-        if (!E->Atracer())
-            continue;
+    for (TObjet *E : *ListeObjets)
         for (int j = 1; j <= E->Nbornes; ++j)
-            if (E->getNoeud(j) == Noeud)
-                return {E, j};
-    }
-    return {nullptr, 0};
+            if (E->getNoeud(j) == Noeud && f(E, j))
+                return;
+}
+
+// The first element (in list order) still to draw with a terminal on Noeud, and that terminal.
+std::pair<TObjet *, int> PremiereBorne(const TNoeud *Noeud)
+{
+    std::pair<TObjet *, int> r{nullptr, 0};
+    ParcourtBornes(Noeud, [&](TObjet *E, int j) {
+        if (!E->Atracer())
+            return false;
+        r = {E, j};
+        return true;
+    });
+    return r;
 }
 
 } // namespace
@@ -284,6 +294,34 @@ void NoteBorne(TObjet *E, int j)
     };
     const Borne b{position, j, E};
     v.insert(std::upper_bound(v.begin(), v.end(), b, avant), b);
+}
+
+namespace {
+int Branches(const TObjet *E, int j, const TNoeud *n)
+{
+    switch (E->genreObjet()) {
+    case Un_lien:
+        // A route drawn through n counts on both sides, one that only starts there once.
+        return int(j > 1 && E->getNoeud(j - 1) != n) + int(j < E->Nbornes && E->getNoeud(j + 1) != n);
+    case Un_dipole:
+    case Un_tripole:
+    case Un_quadripole:
+    case Un_monopole:
+        return 1;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+int BranchesSur(const TNoeud *n)
+{
+    int k = 0;
+    ParcourtBornes(n, [&](TObjet *E, int j) {
+        k += Branches(E, j, n);
+        return false;
+    });
+    return k;
 }
 
 // ---- path continuation ----

@@ -156,6 +156,9 @@ std::vector<TObjet *> JonctionsSur(const TNoeud *n);
 bool SurJonction(const TNoeud *n);
 // A terminal of E has just been given its node: the lists of terminals follow.
 void NoteBorne(TObjet *E, int j);
+// The lines the pictures draw from `n`: each piece of a wire's route that starts or ends
+// there, and each terminal of a component or a ground on it (a junction draws none).
+int BranchesSur(const TNoeud *n);
 
 int AjouteNoeud(TPointF P, const QString &Nom);
 // AjouteNoeud with the name of a one-node element: its letter and how many nodes its kind

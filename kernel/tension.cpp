@@ -141,11 +141,12 @@ void TTension::EcritLatex()
 
 QString MarqueExtremite(const TNoeud *noeud)
 {
-    bool connecte = false;
-    for (TObjet *E : JonctionsSur(noeud))
-        if (auto *c = dynamic_cast<const TCarrefour *>(E))
-            connecte = c->Fconnected; // the last one on the node decides
-    return connecte ? QStringLiteral("*") : QString();
+    switch (EtatJonction(noeud)) {
+    case TEtatJonction::Connectee: return QStringLiteral("*");
+    case TEtatJonction::Ouverte: return QStringLiteral("o");
+    case TEtatJonction::Aucune: break;
+    }
+    return QString();
 }
 
 QString TTension::DessineCircuitikz()

@@ -52,6 +52,6 @@ private:
     void NoeudsBouts(bool nouveau[3]);
 };
 
-// The CircuiTikZ end mark of a node: "*" when the last junction of the list on that node is
-// connected, none otherwise (the screen draws no ring at an arrow's end).
+// The CircuiTikZ end mark of a node, as the screen shows its junctions: "*" for a dot, "o" for
+// a ring, none where no junction stands.
 QString MarqueExtremite(const TNoeud *noeud);

@@ -3,8 +3,7 @@
 // CircuiTikZ and in pst-circ, exactly as the LaTeX menu would put it on the clipboard:
 //   preambule-circuitikz.tex, preambule-pst.tex   the two preambles
 //   <name>-circuitikz.tex   the CircuiTikZ picture of <name>.pst
-//   <name>-pst-cadre.tex    its pst-circ picture, with the corners of the pspicture, which the
-//                           editor leaves out, added as the guide tells its readers to do
+//   <name>-pst-cadre.tex    its pst-circ picture, which gives its pspicture's corners
 //   exemples.tex        one line \Exemple{<name>}{<menu caption>} per example, in menu order
 //   fenetre.eps         the main window with the first example, drawn offscreen
 //   fenetre-en.eps      the same in English
@@ -18,9 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -53,34 +50,6 @@ QString TexteLatex(const QString &t)
     return r;
 }
 
-
-// The picture with a size: the box around every point that it names, with room for the
-// labels, as the corners of its pspicture.
-QString AvecCadre(const QString &image)
-{
-    static const QRegularExpression point(QStringLiteral("\\(\\s*(-?[0-9.]+)\\s*,\\s*(-?[0-9.]+)\\s*\\)"));
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool premier = true;
-    for (auto it = point.globalMatch(image); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
-        if (premier)
-            x0 = x1 = x, y0 = y1 = y;
-        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        premier = false;
-    }
-    const double marge = 1;
-    const QString debut = QStringLiteral("\\begin{pspicture}");
-    QString r = image;
-    const int i = r.indexOf(debut);
-    if (i >= 0)
-        r.insert(i + debut.size(), QStringLiteral("(%1,%2)(%3,%4)")
-                                       .arg(x0 - marge)
-                                       .arg(y0 - marge)
-                                       .arg(x1 + marge)
-                                       .arg(y1 + marge));
-    return r;
-}
 
 // The image as Encapsulated PostScript, which latex and dvips can include.
 bool EcritEps(const QImage &source, const QString &chemin)
@@ -170,7 +139,7 @@ int main(int argc, char **argv)
             f.grab();
             const QString pst = Fichier(ImagePst());
             ok = ok && Ecrit(sortie, nom + QStringLiteral("-circuitikz.tex"), tikz) &&
-                 Ecrit(sortie, nom + QStringLiteral("-pst-cadre.tex"), AvecCadre(pst));
+                 Ecrit(sortie, nom + QStringLiteral("-pst-cadre.tex"), pst);
             table += QStringLiteral("\\Exemple{%1}{%2}\n").arg(nom, TexteLatex(texte));
             ++vus;
         }

@@ -60,8 +60,8 @@ TEST_F(Carrefour, LabelLines)
         const char *tikz;
     } cas[] = {
         {"A", 2, true, {"\\uput[u](N0){$A$}", "\\pscircle*(N0){2\\pslinewidth}"}, "\\draw (1,-1) node[above]{$A$} ;"},
-        // Unconnected still gets the filled dot in pst-circ.
-        {"B", 0, false, {"\\uput[r](N0){$B$}", "\\pscircle*(N0){2\\pslinewidth}"}, "\\draw (1,-1) node[right]{$B$} ;"},
+        // Unconnected: its ring comes with the picture's other marks.
+        {"B", 0, false, {"\\uput[r](N0){$B$}"}, "\\draw (1,-1) node[right]{$B$} ;"},
         {"U=5", 5, true, {"\\uput[dl](N0){$U{=}5$}", "\\pscircle*(N0){2\\pslinewidth}"},
          "\\draw (1,-1) node[below left]{$U{=}5$} ;"},
         {"x", 7, true, {"\\uput[dr](N0){$x$}", "\\pscircle*(N0){2\\pslinewidth}"},

@@ -196,7 +196,7 @@ TEST_F(Ecrivains, LogicGateLinesOnceWhateverTheNumberOfGates)
     EXPECT_EQ(l[3], QString::fromUtf8(DebutPst[3]));
     EXPECT_EQ(l[4], "\\psset{logicHeight=2}");
     EXPECT_EQ(l[5], "\\psset{logicWireLength=0}");
-    EXPECT_EQ(l[6], "\\begin{pspicture}");
+    EXPECT_TRUE(l[6].startsWith("\\begin{pspicture}(")) << l[6].toStdString();
     EXPECT_EQ(presse.count("logicHeight"), 1);
 }
 

@@ -2,6 +2,7 @@
 #include "canvas_enregistreur.h"
 #include "carrefour.h"
 #include "dependants.h"
+#include "ecrivains.h"
 #include "fabrique.h"
 #include "lien.h"
 #include "lien_bouts.h"
@@ -323,32 +324,56 @@ TEST_F(Tension, SectionDuFichier)
     EXPECT_EQ(lu.LabelOffset, 0); // not stored: the constructor's default stays
 }
 
-// The end marks come from the junctions on the arrow's nodes: "*" for a connected one, "o"
-// for an open one or none; the last junction of the list on a node decides.
+// The end marks are what the screen shows of the junctions on the arrow's nodes: "*" for a
+// dot, "o" for a ring, nothing where no junction stands. Of two junctions on one node, a
+// connected one makes the dot whatever their order: its disc covers the other's ring.
 TEST_F(Tension, MarquesDesJonctions)
 {
-    auto *base = ajoute(new TCarrefour);
-    base->FPointF = TPointF(40, -80);
-    base->Fconnected = false;
-    auto *tete = ajoute(new TCarrefour);
-    tete->FPointF = TPointF(160, -80);
-    auto *t = ajoute(new TTension);
-    t->Debut = base, t->BorneDebut = 1, t->Fin = tete, t->BorneFin = 1;
-    auto ligne = [&] {
-        InitNoeuds();
-        for (TObjet *o : *ListeObjets)
-            o->ChercheNoeuds();
-        return t->DessineCircuitikz();
+    struct {
+        std::vector<bool> base, tete; // the junctions on each node, in list order
+        const char *marques;
+    } cas[] = {
+        {{false}, {true}, ",*-o"},
+        {{true}, {false}, ",o-*"},
+        {{false}, {false}, ",o-o"},
+        {{true}, {true}, ",*-*"},
+        {{false, true}, {false}, ",o-*"},
+        {{true, false}, {false}, ",o-*"},
+        {{false, false}, {false}, ",o-o"},
     };
-    EXPECT_EQ(ligne(), QStringLiteral("\\coordinate (N0) at  (1,2) ;\\coordinate (N1) at  (4,2) ;"
-                                      "\\draw (N1) to[open,v=$V$,*-] (N0);"));
-    // A second, connected junction at the base's point: the last one decides.
-    auto *autre = ajoute(new TCarrefour);
-    autre->FPointF = base->FPointF;
-    EXPECT_TRUE(ligne().endsWith(QStringLiteral("to[open,v=$V$,*-*] (N0);")));
-    autre->Fconnected = false;
-    tete->Fconnected = false;
-    EXPECT_TRUE(ligne().endsWith(QStringLiteral("to[open,v=$V$] (N0);"))); // no ring at either end
+    for (const auto &c : cas) {
+        EffaceObjets();
+        std::vector<TCarrefour *> bouts[2];
+        for (int k = 0; k < 2; ++k)
+            for (bool connecte : k == 0 ? c.base : c.tete) {
+                auto *j = ajoute(new TCarrefour);
+                j->FPointF = k == 0 ? TPointF(40, -80) : TPointF(160, -80);
+                j->Fconnected = connecte;
+                bouts[k].push_back(j);
+            }
+        auto *t = ajoute(new TTension);
+        t->Debut = bouts[0].front(), t->BorneDebut = 1, t->Fin = bouts[1].front(), t->BorneFin = 1;
+        InitNoeuds();
+        ChercheTousNoeuds();
+        EXPECT_EQ(t->DessineCircuitikz(), QStringLiteral("\\coordinate (N0) at  (1,2) ;\\coordinate (N%1) at  (4,2) ;"
+                                                         "\\draw (N%1) to[open,v=$V$%2] (N0);")
+                                              .arg(c.base.size())
+                                              .arg(QLatin1String(c.marques)));
+    }
+    // An end on a component's terminal, where no junction stands, has no mark.
+    EffaceObjets();
+    InitNoeuds();
+    auto *r = ajoute(new TBout({}, {{{40, -80}, oNone}}));
+    r->FIndexNoeud[1] = AjouteNoeud({40, -80}, QStringLiteral("R"));
+    auto *j = ajoute(new TCarrefour);
+    j->FPointF = TPointF(160, -80);
+    j->Fconnected = false;
+    j->ChercheNoeuds();
+    auto *t = ajoute(new TTension);
+    t->Debut = r, t->BorneDebut = 1, t->Fin = j, t->BorneFin = 1;
+    t->ChercheNoeuds();
+    const QString ligne = t->DessineCircuitikz();
+    EXPECT_TRUE(ligne.endsWith(QStringLiteral("to[open,v=$V$,o-] (R);"))) << ligne.toStdString();
 }
 
 // Painting runs the arrows' node search before the wires': the arrow still draws between

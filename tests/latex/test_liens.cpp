@@ -165,8 +165,8 @@ TEST_F(Liens, CircuitikzStraightOnAndOff)
         SCOPED_TRACE(s ? "straight" : "not straight");
         straight = s;
         const QStringList images = Images(DialecteLatex::Tikz);
-        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_C$,*-]")));
-        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_1$,*-]")));
+        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_C$,*-o]")));
+        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_1$,*-o]")));
         EXPECT_TRUE(
             Compile(CompileLatex(DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz), images)));
     }

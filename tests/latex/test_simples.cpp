@@ -87,10 +87,12 @@ std::vector<Image> Images()
                           Chemin(TPointF(280, 120)); // an unnamed junction
                       },
                       {QStringLiteral("\\uput[u](N0){$A$}"), QStringLiteral("\\pscircle*(N0){2\\pslinewidth}"),
-                       QStringLiteral("\\uput[dr](N2){$V{=}1$}"), QStringLiteral("\\pscircle*(N2){2\\pslinewidth}"),
+                       QStringLiteral("\\uput[dr](N2){$V{=}1$}"),
+                       QStringLiteral("\\pscircle[fillstyle=solid,fillcolor=white](N2){0.07}"),
                        QStringLiteral("\\newground[groundstyle=ads](N3)")},
                       {QStringLiteral("\\draw (0,0) node[above]{$A$} ;"),
                        QStringLiteral("\\draw (2,0) node[below right]{$V{=}1$} ;"),
+                       QStringLiteral("\\draw (2,0) node[ocirc]{} ;"),
                        QStringLiteral("\\draw  (0,0) node [ground,rotate=0]{} ;"),
                        QStringLiteral("\\draw  (4,0) node [ground,rotate=0]{} ;")},
                       {}});

@@ -6,6 +6,7 @@
 #include "lien.h"
 #include "noeuds.h"
 #include "objet.h"
+#include "tension.h"
 #include "tikztourne.h"
 #include "voltaker.h"
 
@@ -105,6 +106,16 @@ QString NomDialecte(DialecteLatex d)
     case DialecteLatex::IEC: return QStringLiteral("iec");
     }
     return QString();
+}
+
+Tmoteur Moteur(DialecteLatex d)
+{
+    switch (d) {
+    case DialecteLatex::Pst: return mPst;
+    case DialecteLatex::Tikz: return mTikz;
+    case DialecteLatex::IEC: return mIEC;
+    }
+    return mTikz;
 }
 
 // ---- geometry ----
@@ -873,7 +884,8 @@ void EcritImage(Releve &r, DialecteLatex d)
     const QString coins = QStringLiteral("(%1,%2)(%3,%4)").arg(x0, y0, x1, y1);
     if (d == DialecteLatex::Pst) {
         // The box of the picture is the frame: the page places every case the same way.
-        r.image.replace(QStringLiteral("\\begin{pspicture}\n"), QStringLiteral("\\begin{pspicture}") + coins + QLatin1Char('\n'));
+        static const QRegularExpression debut(QStringLiteral("\\\\begin\\{pspicture\\}(\\([^)]*\\)\\([^)]*\\))?\\n"));
+        r.image.replace(debut, QStringLiteral("\\begin{pspicture}") + coins + QLatin1Char('\n'));
         const int fin = r.image.lastIndexOf(QStringLiteral("\\end{pspicture}"));
         r.image.insert(fin, QStringLiteral("\\psframe[linewidth=0.6pt,linecolor=gray,linestyle=solid,fillstyle=none]") + coins +
                                 QLatin1Char('\n'));
@@ -989,4 +1001,187 @@ QStringList LitListe(const QString &chemin)
             r << l;
     }
     return r;
+}
+
+// ---- junction marks ----
+
+namespace {
+bool EncreImage(const QImage &img, TPointF origine, TPointF p)
+{
+    const int x = static_cast<int>(std::lround(p.x - origine.x)), y = static_cast<int>(std::lround(p.y - origine.y));
+    return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.constScanLine(y)[x] < 128;
+}
+
+constexpr double DeuxPi = 6.283185307179586;
+} // namespace
+
+std::vector<JonctionEcran> JonctionsEcran()
+{
+    std::vector<JonctionEcran> jonctions;
+    TCanvas *ancien = CanvasDessin;
+    CalculeNoeudsDessin(); // the screen's nodes, which a writer may have replaced
+    // The lines that may meet at a junction: those the screen draws for every element but the
+    // junctions, the voltage arrows and the texts.
+    std::vector<Segment> traits;
+    {
+        TCanvasEnregistreur c;
+        CanvasDessin = &c;
+        for (TObjet *o : *ListeObjets)
+            if (o->genreObjet() != Un_Carrefour && o->genreObjet() != Une_tension && o->genreObjet() != Un_texte)
+                o->Affiche(CouleurNoire);
+        for (const auto &a : c.De(QStringLiteral("Ligne")))
+            traits.push_back({TPointF(a.valeurs[0], a.valeurs[1]), TPointF(a.valeurs[2], a.valeurs[3])});
+    }
+    for (TObjet *o : *ListeObjets) {
+        if (o->genreObjet() != Un_Carrefour)
+            continue;
+        const TPointF P = o->FPointF;
+        bool vu = false;
+        for (const JonctionEcran &j : jonctions)
+            vu = vu || MemePosition(j.P, P);
+        if (vu)
+            continue;
+        JonctionEcran j;
+        j.P = P;
+        // The junctions at that point drawn alone: a dot or a ring.
+        QImage marque(21, 21, QImage::Format_Grayscale8);
+        marque.fill(255);
+        const TPointF coin(P.x - 10, P.y - 10);
+        {
+            TCanvasEcran c(&marque, coin);
+            CanvasDessin = &c;
+            for (TObjet *autre : *ListeObjets)
+                if (autre->genreObjet() == Un_Carrefour && MemePosition(autre->FPointF, P)) {
+                    autre->Affiche(CouleurNoire);
+                    j.etiquette = j.etiquette || !autre->Fnom.isEmpty();
+                    j.nom = autre->Fnom.isEmpty() ? j.nom : autre->Fnom;
+                }
+        }
+        j.anneau = !EncreImage(marque, coin, P);
+        // The lines: each one that ends there, twice each one that runs through.
+        for (const Segment &t : traits) {
+            if (Distance(t.a, t.b) < 1)
+                continue;
+            const bool a = Distance(t.a, P) < 0.6f, b = Distance(t.b, P) < 0.6f;
+            j.branches += a != b ? 1 : !a && DistanceSegment(P, t) < 0.6f ? 2 : 0;
+        }
+        // An end of a voltage arrow is no bend: CircuiTikZ marks it as the arrow's pole.
+        bool fleche = false;
+        for (TObjet *t : *ListeObjets)
+            if (auto *f = dynamic_cast<TTension *>(t))
+                fleche = fleche || MemePosition(f->PointBout(1), P) || MemePosition(f->PointBout(2), P);
+        using M = JonctionEcran::Marque;
+        j.attendue = j.anneau                                ? M::Anneau
+                     : j.branches >= 3                       ? M::Point
+                     : j.branches == 2 && !j.etiquette && !fleche ? M::Rien
+                                                                  : M::PasAnneau;
+        jonctions.push_back(j);
+    }
+    CanvasDessin = ancien;
+    return jonctions;
+}
+
+QStringList CompareJonctions(const Releve &r, const std::vector<JonctionEcran> &jonctions, const QImage &image)
+{
+    const Page page(image, r.centre, r.demi);
+    if (!page.ok())
+        return {QStringLiteral("the frame is not found on the page")};
+    const float mm = PixelsPageParMm;
+    QStringList fautes;
+    for (const JonctionEcran &j : jonctions) {
+        const TPointF c = page.VersPage(j.P);
+        auto encre = [&](double rayon, double a) {
+            return page.encre(static_cast<int>(std::lround(c.x + rayon * std::cos(a))),
+                              static_cast<int>(std::lround(c.y + rayon * std::sin(a))));
+        };
+        // The middle: inked by a dot (and by the wires that end there), white inside a ring.
+        int centre = 0, total = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx, ++total)
+                centre += page.encre(static_cast<int>(std::lround(c.x)) + dx, static_cast<int>(std::lround(c.y)) + dy);
+        // A dot fills a circle 0.4 mm out, which wires meeting there cross only here and there;
+        // a ring crosses every ray between 0.3 and 1.2 mm.
+        const int n = 32;
+        int plein = 0, rayons = 0;
+        for (int k = 0; k < n; ++k) {
+            const double a = DeuxPi * k / n;
+            plein += encre(0.4 * mm, a);
+            bool touche = false;
+            for (double rho = 0.3 * mm; rho <= 1.2 * mm && !touche; rho += 0.5)
+                touche = encre(rho, a);
+            rayons += touche;
+        }
+        const bool point = centre >= total - 1 && plein >= n * 9 / 10;
+        const bool anneau = centre <= 1 && rayons >= n * 9 / 10;
+        if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE"))
+            fprintf(stderr, "%s junction %s: screen %d lines%s; page centre %d/%d, circle %d/%d, rays %d/%d\n",
+                    qPrintable(r.id), qPrintable(Pt(j.P)), j.branches, j.anneau ? ", ring" : "", centre, total, plein, n,
+                    rayons, n);
+        const QString qui = QStringLiteral("junction %1 at %2").arg(j.nom, Pt(j.P));
+        using M = JonctionEcran::Marque;
+        switch (j.attendue) {
+        case M::Point:
+            if (!point)
+                fautes << QStringLiteral("%1: %2 lines meet at a dot on the screen, %3 on the page")
+                              .arg(qui)
+                              .arg(j.branches)
+                              .arg(anneau ? QStringLiteral("a ring") : QStringLiteral("no dot"));
+            break;
+        case M::Anneau:
+            if (!anneau)
+                fautes << QStringLiteral("%1: a ring on the screen, %2 on the page")
+                              .arg(qui, point ? QStringLiteral("a dot") : QStringLiteral("none"));
+            break;
+        case M::Rien:
+            if (point || anneau)
+                fautes << QStringLiteral("%1: a bend of two wires, marked with a %2 on the page")
+                              .arg(qui, point ? QStringLiteral("dot") : QStringLiteral("ring"));
+            break;
+        case M::PasAnneau:
+            if (anneau)
+                fautes << QStringLiteral("%1: a dot on the screen, a ring on the page").arg(qui);
+            break;
+        }
+    }
+    return fautes;
+}
+
+// ---- the room a picture takes ----
+
+QString DansSaBoite(const QString &image)
+{
+    // Room all round, so that ink out of the box still falls on the page.
+    return QStringLiteral("\\par\\vspace*{8cm}\\noindent\\hspace*{8cm}{\\setlength{\\fboxsep}{0pt}\\fcolorbox{gray}{white}{%\n") +
+           image + QStringLiteral("%\n}}");
+}
+
+QStringList CompareBoite(const QImage &image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_Grayscale8);
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar *l = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            if (Page::Cadre(l[x]))
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    int dehors = 0;
+    QPoint premier;
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar *l = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            if (Page::Encre(l[x]) && (x < x0 - 1 || x > x1 + 1 || y < y0 - 1 || y > y1 + 1) && dehors++ == 0)
+                premier = QPoint(x, y);
+    }
+    if (dehors == 0)
+        return {};
+    if (x1 < 0)
+        return {QStringLiteral("%1 px of ink and no box on the page").arg(dehors)};
+    return {QStringLiteral("%1 px of ink out of the picture's box (%2 x %3 mm), the first %4 mm right of and %5 mm below "
+                           "its top left corner")
+                .arg(dehors)
+                .arg((x1 - x0) / PixelsPageParMm, 0, 'f', 1)
+                .arg((y1 - y0) / PixelsPageParMm, 0, 'f', 1)
+                .arg((premier.x() - x0) / PixelsPageParMm, 0, 'f', 1)
+                .arg((premier.y() - y0) / PixelsPageParMm, 0, 'f', 1)};
 }

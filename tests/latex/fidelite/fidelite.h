@@ -5,6 +5,7 @@
 #include "canvas_enregistreur.h"
 #include "canvas.h"
 #include "latex_harness.h"
+#include "voltaker.h"
 
 #include <QImage>
 #include <QString>
@@ -110,6 +111,8 @@ private:
 };
 
 QString NomDialecte(DialecteLatex d);
+// The kernel's dialect that writes d.
+Tmoteur Moteur(DialecteLatex d);
 
 // The rendered pages of one document, read one at a time.
 class Pages {
@@ -174,3 +177,31 @@ QImage ImageEcran(const Releve &r, float echelle);
 
 // Known faults: the case names listed in the file, comments and blank lines left out.
 QStringList LitListe(const QString &chemin);
+
+// ---- junction marks ----
+
+// A junction as the screen shows it, and the mark its page must have there: a dot where three
+// lines or more meet at a connected junction, a ring on an open one, nothing at a bend of two
+// wires (a labelled junction, or one a voltage arrow ends on, keeps its dot there), no ring
+// elsewhere.
+struct JonctionEcran {
+    TPointF P;
+    QString nom;
+    int branches = 0; // lines leaving it on the screen
+    bool anneau = false;
+    bool etiquette = false;
+    enum class Marque { Point, Anneau, Rien, PasAnneau } attendue = Marque::PasAnneau;
+};
+// Every junction point of the current diagram as the editor paints it: the junctions' own
+// drawing says dot or ring; the lines the other elements draw (voltage arrows and texts aside)
+// that end there, or run through, are its lines.
+std::vector<JonctionEcran> JonctionsEcran();
+// The marks read on the page against those the screen asks for.
+QStringList CompareJonctions(const Releve &r, const std::vector<JonctionEcran> &jonctions, const QImage &page);
+
+// ---- the room a picture takes ----
+
+// A picture pasted in a document inside a grey frame of its own box (no padding): the ink that
+// lies outside the frame.
+QString DansSaBoite(const QString &image);
+QStringList CompareBoite(const QImage &page);

@@ -136,16 +136,6 @@ std::vector<DialecteLatex> Dialectes(Famille f)
     return {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC};
 }
 
-Tmoteur Moteur(DialecteLatex d)
-{
-    switch (d) {
-    case DialecteLatex::Pst: return mPst;
-    case DialecteLatex::Tikz: return mTikz;
-    case DialecteLatex::IEC: return mIEC;
-    }
-    return mTikz;
-}
-
 const TPointF Centre(400, 400);
 
 TObjet *NouvelElement(const Cas &c, bool fleches)
