@@ -184,10 +184,10 @@ static bool LitCoordonnee(const TMemIniFile &F, const QString &S, const QString 
 
 void TObjet::LitFichier(TMemIniFile &F, const QString &S)
 {
+    // As stored, off the 20-pixel grid too: junctions sit on 10 pixels, a pan moves by 10
+    // and a dipole between two junctions keeps their midpoint.
     LitCoordonnee(F, S, stX, FPointF.x);
-    FPointF.x = Arrondi20(FPointF.x);
     LitCoordonnee(F, S, stY, FPointF.y);
-    FPointF.y = Arrondi20(FPointF.y);
     Fangle = F.ReadInteger(S, stA, Fangle);
     Fnom = F.ReadString(S, stNom, Fnom);
 }

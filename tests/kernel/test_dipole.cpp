@@ -259,7 +259,7 @@ TEST_F(Dipole, HeaderOnlySectionGivesAPlainResistor)
     d->LitFichier(f, QStringLiteral("D0"));
     EXPECT_EQ(d->Modele, dR);
     EXPECT_FALSE(d->inverseCourant || d->inverseTension || d->variable || d->zigzag);
-    EXPECT_EQ(d->Point(), TPointF(40, -40));
+    EXPECT_EQ(d->Point(), TPointF(30, -50));
     EXPECT_EQ(d->Fnom, QStringLiteral("Z"));
 }
 
