@@ -48,7 +48,7 @@ inline const QString stXD = QStringLiteral("XD"); // frame corners
 inline const QString stYD = QStringLiteral("YD");
 inline const QString stXF = QStringLiteral("XF");
 inline const QString stYF = QStringLiteral("YF");
-inline const QString stLabelOffset = QStringLiteral("labelOffset");
+inline const QString stLabelOffset = QStringLiteral("labelOffset"); // voltage arrow's label offset
 inline const QString stStraight = QStringLiteral("Straight");
 
 // The window's settings in section Fichier: the LaTeX dialect, recent files (followed by the
