@@ -5,8 +5,12 @@
 #include "edition_fixture.h"
 
 #include "carrefour.h"
+#include "dipoleU.h"
+#include "tensionU.h"
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <optional>
 #include <random>
 
@@ -103,13 +107,33 @@ class TestReouverture : public QObject, public BaseTestEdition {
         touche(Qt::Key_Escape);
     }
 
+    // The options a dialog opened on the diagram is given before OK: a voltage arrow's
+    // label offset, a dipole made a filter of some kind. Other dialogs are cancelled.
+    int regleOptions(QDialog &d)
+    {
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            qWarning("dialog not activated");
+        if (auto *t = dynamic_cast<TTensionDlg *>(&d)) {
+            t->labelOffsetSE->setValue(entre(-6, 6));
+            t->OKBtn->click();
+        } else if (auto *g = dynamic_cast<TDipoleDlg *>(&d)) {
+            g->GenreLB->setCurrentRow(dFilter);
+            g->FiltreRG->setCurrentRow(entre(0, NbFiltres - 1));
+            g->OKbtn->click();
+        } else {
+            d.reject();
+        }
+        return d.result();
+    }
+
     void action()
     {
         QPushButton *const outils[] = {f->Outils.ResistanceBtn, f->Outils.ToolButton2, f->Outils.ToolButton5,
                                        f->Outils.NotBtn,        f->Outils.AndBtn,      f->Outils.ToolButton9,
                                        f->Outils.MasseBtn,      f->Outils.QuadripoleBtn, f->Outils.NoeudBtn,
                                        f->Outils.NoeudBtn,      f->Outils.TexteBtn};
-        switch (entre(0, 13)) {
+        switch (entre(0, 14)) {
         case 0:
         case 1: // a component, a ground, a junction or a text
             outils[entre(0, int(std::size(outils)) - 1)]->click();
@@ -174,6 +198,10 @@ class TestReouverture : public QObject, public BaseTestEdition {
                 f->PasteItem->trigger();
             }
             break;
+        case 14: // options
+            if (TObjet *o = elementAuHasard())
+                clic(prise(o), Qt::RightButton);
+            break;
         }
         if (une(25)) { // now and then a frame
             f->Outils.CadreBtn->click();
@@ -233,6 +261,7 @@ private slots:
         ouvre();
         // New voltage arrows get the usual offset, 4.
         ecritIni("[Fichier]\nLangue=fr\n");
+        ExecuteModal = [this](QDialog &d) { return regleOptions(d); };
         rep.messages.clear();
         textes = 0;
         Plateforme.Saisie = [this](QWidget *, const QString &, const QString &, QString &valeur) {
