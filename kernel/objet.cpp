@@ -172,14 +172,10 @@ QString TObjet::TexteIEC(int)
 void TObjet::ChercheNoeuds() { FaTracer = true; }
 
 // A coordinate read from a file; beyond a plausible canvas (or not a float at all) it is
-// unreadable, so that no element is placed at infinity.
-static bool LitCoordonnee(const TMemIniFile &F, const QString &S, const QString &cle, float &x)
+// unreadable and keeps its value, so that no element is placed at infinity.
+static void LitCoordonnee(const TMemIniFile &F, const QString &S, const QString &cle, float &x)
 {
-    double v;
-    if (!LitFlottant(F.ReadString(S, cle, QString()), v) || std::fabs(v) > CoordonneeMax)
-        return false;
-    x = static_cast<float>(v);
-    return true;
+    x = static_cast<float>(F.ReadFloat(S, cle, x, CoordonneeMax));
 }
 
 void TObjet::LitFichier(TMemIniFile &F, const QString &S)

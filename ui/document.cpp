@@ -55,7 +55,7 @@ TDocument::TLecture TDocument::Lit(const QString &nom)
     return lu;
 }
 
-void TDocument::Charge(const TLecture &lu)
+QStringList TDocument::Charge(const TLecture &lu)
 {
     TMemIniFile &f = *lu.Fichier;
     // Grounds and voltage arrows take their defaults from the settings: read once.
@@ -78,6 +78,7 @@ void TDocument::Charge(const TLecture &lu)
     NomFichier = lu.Nom;
     fichierModifie = false;
     AjouteMRU(lu.Nom);
+    return f.ValeursIllisibles();
 }
 
 QString TDocument::AvecExtensionPst(const QString &nom)
