@@ -105,9 +105,9 @@ private:
 #include <memory>
 
 // The settings file (FichierIni) as the element constructors and the start-up read it; null
-// when it does not exist. While a TReglagesPartages lives (start-up, opening a diagram: one
-// element per ground or voltage arrow), the file is read once and its content shared;
-// otherwise every call reads it. A write through MetAJourIni drops the shared content.
+// when it does not exist. While a TReglagesPartages lives (start-up, opening or saving a
+// diagram: one element per ground or voltage arrow), the file is read once and its content
+// shared; otherwise every call reads it. A write through MetAJourIni drops the shared content.
 std::shared_ptr<const TMemIniFile> LitReglages();
 class TReglagesPartages {
 public:

@@ -28,9 +28,9 @@ public:
     // read without it would get 4 (DecalageParDefaut).
     void EcritFichier(TMemIniFile &F, int index) override;
     // Reads section S; without a label offset the arrow keeps its default. The ends come
-    // from ListeObjets as loaded so far. When an end index
-    // names no element yet, or a terminal number is not a terminal of its end,
-    // ExtremitesValides() is false afterwards and the loader must drop the arrow.
+    // from ListeObjets as loaded so far. When an end index names no element yet, or a
+    // terminal number is not a terminal of its end, ExtremitesValides() is false afterwards
+    // and the loader must drop the arrow.
     void LitFichier(TMemIniFile &F, const QString &S) override;
     // The distance to the nearest of its middle, the middles of its halves and its label.
     float Proche(float Xs, float Ys) const override;
