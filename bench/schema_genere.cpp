@@ -145,6 +145,9 @@ TReferences ProduitReferences(TvoltaMainForm &fenetre, const QString &dossier)
         TCanvasQPainter canvas(&p);
         fenetre.DessineSchema(canvas, 1600, 1000);
     }
+    r.imagesAvant = (TextePressePapiers(ImagePst()) + TextePressePapiers(ImageCircuitikz()) +
+                     TextePressePapiers(ImageIEC()))
+                        .toUtf8();
     const QString chemin = dossier + QStringLiteral("/reference.pst");
     if (!fenetre.EnregistreFichier(chemin) || !fenetre.OuvreFichier(chemin))
         return r;

@@ -23,6 +23,9 @@ struct TReferences {
     QByteArray pstricks;   // the pictures, as copied to the clipboard
     QByteArray circuitikz;
     QByteArray iec;
+    // The three pictures one after the other, written before saving: what was saved must
+    // reopen as it was, so they are those written after opening.
+    QByteArray imagesAvant;
 };
 // `dossier` receives the saved file. FichierIni must already hold ReglagesGeneres().
 TReferences ProduitReferences(TvoltaMainForm &fenetre, const QString &dossier);

@@ -59,5 +59,7 @@ void TraceTexte(const TPointF &P, const QString &S)
     const TRectF r(P.x - w / 2, P.y - h / 2, P.x + w / 2, P.y + h / 2);
     c->Remplissage = true;
     c->FonteGrasse = true;
-    c->Texte(r, S, TAlignement::Centre, TAlignement::Centre, true, 1);
+    // The base direction is the text's own, from its first letter of a strong direction, so
+    // that punctuation at the ends of a Latin label ("+15\,V") does not turn it round.
+    c->Texte(r, S, TAlignement::Centre, TAlignement::Centre, S.isRightToLeft(), 1);
 }

@@ -28,7 +28,8 @@ inline const QString stTensionI = QStringLiteral("TensionI");   // ...turned the
 inline const QString stCourant = QStringLiteral("Courant");     // dipole current label
 inline const QString stCourantI = stCourant + QLatin1Char('I'); // ...turned the other way
 inline const QString stzigzag = QStringLiteral("zigzag");
-inline const QString stAlim = QStringLiteral("Alim");
+inline const QString stAlim = QStringLiteral("Alim");   // op-amp's supply
+inline const QString stDiode = QStringLiteral("Diode"); // transistor's body diode
 inline const QString stIdeal = QStringLiteral("Ideal");
 inline const QString stInvers = QStringLiteral("Invers");
 inline const QString stFrench = QStringLiteral("french");
@@ -48,7 +49,7 @@ inline const QString stXD = QStringLiteral("XD"); // frame corners
 inline const QString stYD = QStringLiteral("YD");
 inline const QString stXF = QStringLiteral("XF");
 inline const QString stYF = QStringLiteral("YF");
-inline const QString stLabelOffset = QStringLiteral("labelOffset");
+inline const QString stLabelOffset = QStringLiteral("labelOffset"); // voltage arrow's label offset
 inline const QString stStraight = QStringLiteral("Straight");
 
 // The window's settings in section Fichier: the LaTeX dialect, recent files (followed by the

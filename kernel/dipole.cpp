@@ -139,6 +139,9 @@ void TDipole::EcritFichier(TMemIniFile &F, int index)
     F.WriteBool(s, stzigzag, zigzag);
     F.WriteBool(s, stCourantI, inverseCourant);
     F.WriteBool(s, stTensionI, inverseTension);
+    // Files made before the filter kind was stored hold none: they read as a low-pass.
+    if (Modele == dFilter && filtre != pBas)
+        F.WriteInteger(s, stF, filtre);
 }
 
 void TDipole::LitFichier(TMemIniFile &F, const QString &s)
@@ -151,6 +154,7 @@ void TDipole::LitFichier(TMemIniFile &F, const QString &s)
     zigzag = F.ReadBool(s, stzigzag, zigzag);
     inverseCourant = F.ReadBool(s, stCourantI, false);
     inverseTension = F.ReadBool(s, stTensionI, false);
+    filtre = FiltreLu(F.ReadInteger(s, stF, pBas));
 }
 
 void TDipole::EcritDefault()

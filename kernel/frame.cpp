@@ -61,15 +61,17 @@ void TFrame::EcritFichier(TMemIniFile &F, int index)
 // A corner value; one beyond a plausible canvas counts as unreadable.
 static float LitCoin(const TMemIniFile &F, const QString &S, const QString &cle, float defaut)
 {
-    const double v = F.ReadFloat(S, cle, defaut);
-    return std::fabs(v) <= CoordonneeMax ? static_cast<float>(v) : defaut;
+    return static_cast<float>(F.ReadFloat(S, cle, defaut, CoordonneeMax));
 }
 
 void TFrame::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
-    Debut = TPointF(LitCoin(F, S, stXD, 0), LitCoin(F, S, stYD, 0));
-    Fin = TPointF(LitCoin(F, S, stXF, 10), LitCoin(F, S, stYF, 10));
+    // One after the other, so that unreadable ones are told in the file's order.
+    Debut.x = LitCoin(F, S, stXD, 0);
+    Debut.y = LitCoin(F, S, stYD, 0);
+    Fin.x = LitCoin(F, S, stXF, 10);
+    Fin.y = LitCoin(F, S, stYF, 10);
 }
 
 float TFrame::Proche(float Xs, float Ys) const

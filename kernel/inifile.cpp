@@ -63,12 +63,13 @@ bool LitFlottant(const QString &s, double &v)
     QString t = s.trimmed();
     if (t.isEmpty())
         return false;
-    // Files saved under either kind of locale must open under the other; the reading
-    // locale's own separator (U+066B in Persian or Arabic) is taken as well.
+    // A file must open under any locale, whichever wrote it: a point, a comma, the Persian
+    // and Arabic separator U+066B, and the reading locale's own are all taken.
     const QString propre = QLocale().decimalPoint();
     if (!propre.isEmpty())
         t.replace(propre, QStringLiteral("."));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
+    t.replace(QChar(0x066B), QLatin1Char('.'));
     bool ok = false;
     const double r = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(r))
@@ -406,10 +407,15 @@ bool TMemIniFile::ReadBool(const QString &section, const QString &cle, bool defa
     return ReadInteger(section, cle, defaut ? 1 : 0) != 0;
 }
 
-double TMemIniFile::ReadFloat(const QString &section, const QString &cle, double defaut) const
+double TMemIniFile::ReadFloat(const QString &section, const QString &cle, double defaut, double limite) const
 {
+    const QString texte = ReadString(section, cle, QString());
     double v;
-    return LitFlottant(ReadString(section, cle, QString()), v) ? v : defaut;
+    if (LitFlottant(texte, v) && std::fabs(v) <= limite)
+        return v;
+    if (!texte.trimmed().isEmpty())
+        illisibles_ << section + QLatin1Char('/') + cle;
+    return defaut;
 }
 
 void TMemIniFile::WriteString(const QString &section, const QString &cle, const QString &valeur)

@@ -5,11 +5,12 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 // Value encodings shared by settings and diagram files.
 QString FormatFlottant(double v);                          // general format, locale separator
-bool LitFlottant(const QString &s, double &v);             // a point, a comma or the locale's own
+bool LitFlottant(const QString &s, double &v);             // ".", ",", U+066B or the locale's own
 bool LitEntier(const QString &s, int32_t &v);              // decimal, $hex, 0xhex
 
 class TMemIniFile {
@@ -29,8 +30,12 @@ public:
     QString ReadString(const QString &section, const QString &cle, const QString &defaut) const;
     int32_t ReadInteger(const QString &section, const QString &cle, int32_t defaut) const;
     bool ReadBool(const QString &section, const QString &cle, bool defaut) const;
-    // An empty, missing or unreadable value gives the default.
-    double ReadFloat(const QString &section, const QString &cle, double defaut) const;
+    // An empty, missing or unreadable value gives the default, and so does one beyond
+    // `limite` in magnitude; such a value present in the file is noted (ValeursIllisibles).
+    double ReadFloat(const QString &section, const QString &cle, double defaut,
+                     double limite = std::numeric_limits<double>::infinity()) const;
+    // "section/key" of each floating-point value read that could not be taken, in order.
+    const QStringList &ValeursIllisibles() const { return illisibles_; }
 
     void WriteString(const QString &section, const QString &cle, const QString &valeur);
     void WriteInteger(const QString &section, const QString &cle, int32_t valeur);
@@ -90,6 +95,7 @@ private:
     static constexpr size_t Aucune = static_cast<size_t>(-1);
     mutable QString dernierNom_;
     mutable size_t derniere_ = Aucune;
+    mutable QStringList illisibles_;
     Encodage encodage_ = Encodage::Utf8;
     bool lectureReussie_ = true;
     bool texteSansSection_ = false;
@@ -99,9 +105,9 @@ private:
 #include <memory>
 
 // The settings file (FichierIni) as the element constructors and the start-up read it; null
-// when it does not exist. While a TReglagesPartages lives (start-up, opening a diagram: one
-// element per ground or voltage arrow), the file is read once and its content shared;
-// otherwise every call reads it. A write through MetAJourIni drops the shared content.
+// when it does not exist. While a TReglagesPartages lives (start-up, opening or saving a
+// diagram: one element per ground or voltage arrow), the file is read once and its content
+// shared; otherwise every call reads it. A write through MetAJourIni drops the shared content.
 std::shared_ptr<const TMemIniFile> LitReglages();
 class TReglagesPartages {
 public:

@@ -172,22 +172,18 @@ QString TObjet::TexteIEC(int)
 void TObjet::ChercheNoeuds() { FaTracer = true; }
 
 // A coordinate read from a file; beyond a plausible canvas (or not a float at all) it is
-// unreadable, so that no element is placed at infinity.
-static bool LitCoordonnee(const TMemIniFile &F, const QString &S, const QString &cle, float &x)
+// unreadable and keeps its value, so that no element is placed at infinity.
+static void LitCoordonnee(const TMemIniFile &F, const QString &S, const QString &cle, float &x)
 {
-    double v;
-    if (!LitFlottant(F.ReadString(S, cle, QString()), v) || std::fabs(v) > CoordonneeMax)
-        return false;
-    x = static_cast<float>(v);
-    return true;
+    x = static_cast<float>(F.ReadFloat(S, cle, x, CoordonneeMax));
 }
 
 void TObjet::LitFichier(TMemIniFile &F, const QString &S)
 {
+    // As stored, off the 20-pixel grid too: junctions sit on 10 pixels, a pan moves by 10
+    // and a dipole between two junctions keeps their midpoint.
     LitCoordonnee(F, S, stX, FPointF.x);
-    FPointF.x = Arrondi20(FPointF.x);
     LitCoordonnee(F, S, stY, FPointF.y);
-    FPointF.y = Arrondi20(FPointF.y);
     Fangle = F.ReadInteger(S, stA, Fangle);
     Fnom = F.ReadString(S, stNom, Fnom);
 }

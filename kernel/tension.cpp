@@ -16,15 +16,24 @@
 
 constexpr double Pi = 3.14159265358979323846;
 
+// The usual label offset: a new arrow's when the settings file does not say.
+constexpr int32_t DecalageUsuel = 4;
+
 TTension::TTension()
 {
     Fnom = QStringLiteral("V");
     Fflottant = true;
     FgenreObjet = Une_tension;
     if (const auto f = LitReglages()) {
-        LabelOffset = f->ReadInteger(sectionTension, stLabelOffset, 4);
+        LabelOffset = f->ReadInteger(sectionTension, stLabelOffset, DecalageUsuel);
         straight = f->ReadBool(sectionTension, stStraight, true);
     }
+}
+
+int32_t TTension::DecalageParDefaut()
+{
+    const auto f = LitReglages();
+    return f ? f->ReadInteger(sectionTension, stLabelOffset, DecalageUsuel) : 0;
 }
 
 void TTension::Assign(const TObjet &Source)
@@ -190,12 +199,18 @@ void TTension::EcritFichier(TMemIniFile &F, int index)
     const QString S = NomSection(Une_tension, index);
     EcritEnTete(F, S);
     EcritExtremites(F, S, Debut, BorneDebut, Fin, BorneFin);
+    // Files made before the offset was stored hold none, and an arrow read from them takes
+    // the default. Left out only for the usual offset while that is what it would read
+    // back here: those files, the examples among them, are written as they were.
+    if (LabelOffset != DecalageUsuel || DecalageParDefaut() != DecalageUsuel)
+        F.WriteInteger(S, stLabelOffset, LabelOffset);
 }
 
 void TTension::LitFichier(TMemIniFile &F, const QString &S)
 {
     TObjet::LitFichier(F, S);
     LitExtremites(F, S, Debut, BorneDebut, Fin, BorneFin);
+    LabelOffset = F.ReadInteger(S, stLabelOffset, LabelOffset);
 }
 
 void TTension::EcritDefault()

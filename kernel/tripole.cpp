@@ -188,6 +188,11 @@ void TTripole::EcritFichier(TMemIniFile &F, int index)
     F.WriteBool(S, stHB, SortieEnHaut);
     F.WriteInteger(S, stTransistor, ModeleTransistor);
     F.WriteInteger(S, stDG, DroiteGauche);
+    // Only when set: files made before these were stored hold neither, and read as unset.
+    if (alimentation)
+        F.WriteBool(S, stAlim, true);
+    if (withDiode)
+        F.WriteBool(S, stDiode, true);
 }
 
 void TTripole::LitFichier(TMemIniFile &F, const QString &S)
@@ -201,6 +206,8 @@ void TTripole::LitFichier(TMemIniFile &F, const QString &S)
     ModeleTransistor = LitTransistor(F, S);
     SortieEnHaut = F.ReadBool(S, stHB, false);
     DroiteGauche = LitDroiteGauche(F, S);
+    alimentation = F.ReadBool(S, stAlim, false);
+    withDiode = F.ReadBool(S, stDiode, false);
 }
 
 void TTripole::EcritDefault()

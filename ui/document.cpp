@@ -55,7 +55,7 @@ TDocument::TLecture TDocument::Lit(const QString &nom)
     return lu;
 }
 
-void TDocument::Charge(const TLecture &lu)
+QStringList TDocument::Charge(const TLecture &lu)
 {
     TMemIniFile &f = *lu.Fichier;
     // Grounds and voltage arrows take their defaults from the settings: read once.
@@ -78,6 +78,7 @@ void TDocument::Charge(const TLecture &lu)
     NomFichier = lu.Nom;
     fichierModifie = false;
     AjouteMRU(lu.Nom);
+    return f.ValeursIllisibles();
 }
 
 QString TDocument::AvecExtensionPst(const QString &nom)
@@ -89,6 +90,8 @@ QString TDocument::AvecExtensionPst(const QString &nom)
 
 bool TDocument::Ecrit(const QString &chemin, QString &raison)
 {
+    // Voltage arrows compare their offset with the settings' default: read once.
+    const TReglagesPartages reglages;
     // Only the encoding is kept: a file read as UTF-16 is written back so.
     TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)

@@ -25,8 +25,9 @@ public:
     // another kind leaves it as it was.
     static TLecture Lit(const QString &nom);
     // Adds the elements of a file read to the diagram (cleared by the caller); the document
-    // takes its name, unmodified, first among the recent files.
-    void Charge(const TLecture &lu);
+    // takes its name, unmodified, first among the recent files. Gives "section/key" of each
+    // value that could not be read, and for which the element kept its default.
+    QStringList Charge(const TLecture &lu);
 
     // The name a diagram is saved under: the extension of the last component becomes ".pst".
     static QString AvecExtensionPst(const QString &nom);

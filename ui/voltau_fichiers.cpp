@@ -20,14 +20,28 @@ QString EchecLecture(const QString &chemin)
         .arg(chemin);
 }
 
-QString ValeursCoupees(const QString &chemin, const QStringList &cles)
+// The first ten "section/key" of a list.
+QString ListeCles(const QStringList &cles)
 {
     QStringList liste = cles.mid(0, 10);
     if (cles.size() > liste.size())
         liste << QStringLiteral("…");
+    return liste.join(QStringLiteral(", "));
+}
+
+QString ValeursCoupees(const QString &chemin, const QStringList &cles)
+{
     return (langue == en ? QStringLiteral("In %1, these values were longer than %2 characters and have been cut: %3")
                          : QStringLiteral("Dans %1, ces valeurs dépassaient %2 caractères et ont été coupées : %3"))
-        .arg(chemin, QString::number(TDocument::LongueurMaxValeur), liste.join(QStringLiteral(", ")));
+        .arg(chemin, QString::number(TDocument::LongueurMaxValeur), ListeCles(cles));
+}
+
+QString ValeursIllisibles(const QString &chemin, const QStringList &cles)
+{
+    return (langue == en ? QStringLiteral("In %1, these values could not be read; the default values were taken: %2")
+                         : QStringLiteral("Dans %1, ces valeurs n'ont pas pu être lues ; les valeurs par défaut ont "
+                                          "été prises : %2"))
+        .arg(chemin, ListeCles(cles));
 }
 
 QString PasUnSchema(const QString &chemin)
@@ -184,12 +198,14 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         break;
     }
     EffaceSchema();
-    Document.Charge(lu);
+    const QStringList illisibles = Document.Charge(lu);
     FixeTitre(nom);
     MajMRU();
     PaintBox->update();
     if (!lu.Coupees.isEmpty())
         Plateforme.Message(this, ValeursCoupees(nom, lu.Coupees));
+    if (!illisibles.isEmpty())
+        Plateforme.Message(this, ValeursIllisibles(nom, illisibles));
     return true;
 }
 

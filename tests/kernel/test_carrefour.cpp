@@ -222,7 +222,7 @@ TEST_F(Carrefour, FileSection)
     EXPECT_EQ(F.ReadString("N12", "C", ""), "0");
     TCarrefour r;
     r.LitFichier(F, "N12");
-    EXPECT_EQ(r.Point(), TPointF(120, 160)); // the reader snaps to 20, halves to even
+    EXPECT_EQ(r.Point(), TPointF(130, 150)); // where it was saved, 10 pixels off the 20 grid
     EXPECT_EQ(r.Fangle, 3);
     EXPECT_EQ(r.Fnom, "S");
     EXPECT_FALSE(r.Fconnected);

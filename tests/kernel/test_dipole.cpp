@@ -222,7 +222,7 @@ TEST_F(Dipole, SectionKeysInOrder)
                                         "CourantI=0\nTensionI=1\n\n"));
 }
 
-TEST_F(Dipole, FileRoundTripLosesOnlyTheFilterKind)
+TEST_F(Dipole, FileRoundTripKeepsEveryOption)
 {
     TMemIniFile f(dossier->filePath(QStringLiteral("a.pst")));
     TDipole d(dFilter);
@@ -247,7 +247,31 @@ TEST_F(Dipole, FileRoundTripLosesOnlyTheFilterKind)
     EXPECT_FALSE(l->inverseTension);
     EXPECT_EQ(l->tension, QStringLiteral("U"));
     EXPECT_EQ(l->courant, QStringLiteral("I"));
-    EXPECT_EQ(l->filtre, pBas); // the section has no filter kind
+    EXPECT_EQ(l->filtre, pBande);
+}
+
+// A filter's kind is stored when it is not a low-pass, which is what a section without it
+// (a file made before it was stored) or with a kind out of range reads as.
+TEST_F(Dipole, FilterKindInTheFile)
+{
+    for (gFiltre k : {pBas, pBande, pHaut, cBande}) {
+        TMemIniFile f{QString(), QByteArray()};
+        TDipole d(dFilter);
+        d.filtre = k;
+        d.EcritFichier(f, 0);
+        EXPECT_EQ(f.ValueExists(QStringLiteral("D0"), QStringLiteral("F")), k != pBas) << int(k);
+        std::unique_ptr<TDipole> l(TDipole::CreateSimple());
+        l->filtre = pHaut;
+        l->LitFichier(f, QStringLiteral("D0"));
+        EXPECT_EQ(l->filtre, k);
+    }
+    for (const char *section : {"[D0]\nM=18\n", "[D0]\nM=18\nF=4\n", "[D0]\nM=18\nF=-1\n", "[D0]\nM=18\nF=x\n"}) {
+        TMemIniFile f{QString(), QByteArray(section)};
+        std::unique_ptr<TDipole> l(TDipole::CreateSimple());
+        l->filtre = pHaut;
+        l->LitFichier(f, QStringLiteral("D0"));
+        EXPECT_EQ(l->filtre, pBas) << section;
+    }
 }
 
 TEST_F(Dipole, HeaderOnlySectionGivesAPlainResistor)
@@ -259,7 +283,7 @@ TEST_F(Dipole, HeaderOnlySectionGivesAPlainResistor)
     d->LitFichier(f, QStringLiteral("D0"));
     EXPECT_EQ(d->Modele, dR);
     EXPECT_FALSE(d->inverseCourant || d->inverseTension || d->variable || d->zigzag);
-    EXPECT_EQ(d->Point(), TPointF(40, -40));
+    EXPECT_EQ(d->Point(), TPointF(30, -50));
     EXPECT_EQ(d->Fnom, QStringLiteral("Z"));
 }
 

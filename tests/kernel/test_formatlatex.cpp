@@ -127,7 +127,23 @@ TEST_F(Primitives, StateEffects)
     EXPECT_EQ(t.op, "Texte");
     EXPECT_NEAR(t.valeurs[0], 100 - 7.2, 1e-4);
     EXPECT_NEAR(t.valeurs[1], 100 - 7.2, 1e-4);
-    EXPECT_TRUE(t.droiteAGauche);
+    EXPECT_FALSE(t.droiteAGauche);
     EXPECT_TRUE(canvas.FonteGrasse);
     EXPECT_TRUE(canvas.Remplissage);
+}
+
+// A label's base direction is that of its first letter of a strong direction: punctuation,
+// blanks and digits at its ends do not turn a Latin label round.
+TEST_F(Primitives, TextDirectionFromItsFirstStrongLetter)
+{
+    const std::pair<const char *, bool> cas[] = {
+        {"+15\\,V", false},         {"\\mbox{Filtre passe-bas}", false}, {"=1", false},
+        {">1", false},                {"(R_1)", false},                     {"-V_{CC} ", false},
+        {"12", false},                {"", false},                          {"V ولتاژ", false},
+        {"ولتاژ", true},              {"-ولتاژ ورودی.", true},              {"(מתח)", true},
+        {"12 ولت", true},             {"ولتاژ V", true}};
+    for (auto [texte, rtl] : cas) {
+        TraceTexte(TPointF(100, 100), QString::fromUtf8(texte));
+        EXPECT_EQ(canvas.appels.back().droiteAGauche, rtl) << texte;
+    }
 }

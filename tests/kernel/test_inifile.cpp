@@ -28,20 +28,39 @@ TEST_F(Ini, FloatFormatTable)
     EXPECT_EQ(FormatFlottant(1.5e-7), "1,5E-7");
 }
 
-TEST_F(Ini, FloatReadAcceptsPointOrCommaUnderEitherLocale)
+// A point, a comma or the Persian and Arabic separator U+066B, whatever the locale reading.
+TEST_F(Ini, FloatReadAcceptsEveryDecimalSeparatorUnderEveryLocale)
 {
-    for (auto l : {QLocale::English, QLocale::French}) {
-        locale(l, l == QLocale::French ? QLocale::France : QLocale::UnitedStates);
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale::system()};
+    for (const QLocale &l : locales) {
+        QLocale::setDefault(l);
         double v = 0;
-        EXPECT_TRUE(LitFlottant("12,5", v));
-        EXPECT_EQ(v, 12.5);
-        EXPECT_TRUE(LitFlottant("-12.5", v));
-        EXPECT_EQ(v, -12.5);
-        EXPECT_TRUE(LitFlottant("1E-6", v));
-        EXPECT_EQ(v, 1e-6);
-        for (const char *mauvais : {"", "abc", "1.2.3", "nan", "inf"})
-            EXPECT_FALSE(LitFlottant(mauvais, v)) << mauvais;
+        const std::pair<const char *, double> lus[] = {{"12,5", 12.5}, {"-12.5", -12.5}, {"12\u066B5", 12.5},
+                                                       {"-0\u066B25", -0.25}, {"1E-6", 1e-6}, {"1\u066B5E-7", 1.5e-7}};
+        for (auto [texte, attendu] : lus) {
+            EXPECT_TRUE(LitFlottant(QString::fromUtf8(texte), v)) << texte << " " << l.name().toStdString();
+            EXPECT_EQ(v, attendu) << texte << " " << l.name().toStdString();
+        }
+        for (const char *mauvais : {"", "abc", "1.2.3", "1,2.3", "1\u066B2,3", "nan", "inf"})
+            EXPECT_FALSE(LitFlottant(QString::fromUtf8(mauvais), v)) << mauvais << " " << l.name().toStdString();
     }
+}
+
+// A value present that is no number, or none a coordinate can take, is noted with its
+// section and key; a missing or empty one is not.
+TEST_F(Ini, UnreadableFloatsAreNoted)
+{
+    TMemIniFile f("x", "[D0]\nX=12\u066B5\nY=douze\nZ=\n[F1]\nXD=1e300\nYD=-20\n");
+    EXPECT_EQ(f.ReadFloat("D0", "X", 0), 12.5);
+    EXPECT_EQ(f.ReadFloat("D0", "Y", 7), 7);
+    EXPECT_EQ(f.ReadFloat("D0", "Z", 7), 7);
+    EXPECT_EQ(f.ReadFloat("D0", "absent", 7), 7);
+    EXPECT_EQ(f.ReadFloat("F1", "XD", 3, 1e6), 3);
+    EXPECT_EQ(f.ReadFloat("F1", "YD", 3, 1e6), -20);
+    EXPECT_EQ(f.ValeursIllisibles(), (QStringList{"D0/Y", "F1/XD"}));
 }
 
 TEST_F(Ini, FloatsReadBackUnderTheLocaleThatWroteThem)

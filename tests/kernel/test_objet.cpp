@@ -156,7 +156,7 @@ TEST_F(Objet, LabelOffsetLatex)
     }
 }
 
-TEST_F(Objet, HeaderRoundTripAndSnapping)
+TEST_F(Objet, HeaderRoundTripKeepsThePosition)
 {
     TMemIniFile f("unused");
     TObjetTest o;
@@ -166,17 +166,18 @@ TEST_F(Objet, HeaderRoundTripAndSnapping)
     o.EcritFichier(f, 7);
     EXPECT_EQ(f.Texte(), "[D7]\nX=120\nY=-40\nA=3\nnom=R=1k\n\n");
 
+    // As stored, off any grid: a junction sits on 10 pixels, a centred dipole on 5.
     f.SetTexte("[D0]\nX=30\nY=-50\nA=$2\n[D1]\nX=12,5\nY=abc\n");
     TObjetTest r;
     r.LitFichier(f, "D0");
-    EXPECT_EQ(r.Point(), TPointF(40, -40));
+    EXPECT_EQ(r.Point(), TPointF(30, -50));
     EXPECT_EQ(r.Fangle, 2);
     TObjetTest s;
     s.FPointF = TPointF(60, 60);
     s.Fangle = 5;
     s.Fnom = "x";
     s.LitFichier(f, "d1");
-    EXPECT_EQ(s.Point(), TPointF(20, 60)); // 12,5 reads as 12.5; unreadable y keeps its value
+    EXPECT_EQ(s.Point(), TPointF(12.5f, 60)); // unreadable y keeps its value
     EXPECT_EQ(s.Fangle, 5);
     EXPECT_EQ(s.Fnom, "x");
 

@@ -306,7 +306,8 @@ TEST_F(Tension, SectionDuFichier)
     TMemIniFile F{QString(), QByteArray()};
     t->EcritFichier(F, 2);
     EXPECT_EQ(F.ReadSections(), QStringList{"V2"});
-    EXPECT_EQ(F.ReadSection(QStringLiteral("V2")), QStringList({"X", "Y", "A", "nom", "OD", "OF", "D", "F"}));
+    EXPECT_EQ(F.ReadSection(QStringLiteral("V2")),
+              QStringList({"X", "Y", "A", "nom", "OD", "OF", "D", "F", "labelOffset"}));
     EXPECT_EQ(F.ReadInteger(QStringLiteral("V2"), QStringLiteral("OD"), -1), 1);
     EXPECT_EQ(F.ReadInteger(QStringLiteral("V2"), QStringLiteral("OF"), -1), 0);
     EXPECT_EQ(F.ReadInteger(QStringLiteral("V2"), QStringLiteral("D"), -1), 1);
@@ -321,7 +322,49 @@ TEST_F(Tension, SectionDuFichier)
     EXPECT_EQ(lu.Fnom, QStringLiteral("U1"));
     EXPECT_EQ(lu.Fangle, 6);
     EXPECT_EQ(lu.Point(), TPointF(20, 40));
-    EXPECT_EQ(lu.LabelOffset, 0); // not stored: the constructor's default stays
+    EXPECT_EQ(lu.LabelOffset, 7);
+}
+
+// The label offset is stored with the arrow, but for the usual 4 while an arrow read
+// without it gets 4 here: files made before the key stay as they were, and read as before.
+TEST_F(Tension, DecalageDeLEtiquetteDansLeFichier)
+{
+    const struct {
+        const char *reglages; // nullptr: no settings file
+        int decalage;
+        bool ecrit;
+    } cas[] = {{"[Fichier]\nMoteur=1\n", 4, false}, {"[Fichier]\nMoteur=1\n", -2, true},
+               {"[Fichier]\nMoteur=1\n", 0, true},  {"[Tension]\nlabelOffset=4\n", 4, false},
+               {"[Tension]\nlabelOffset=2\n", 4, true}, {"[Tension]\nlabelOffset=2\n", 2, true},
+               {nullptr, 4, true},                     {nullptr, 0, true}};
+    for (const auto &c : cas) {
+        QFile::remove(FichierIni);
+        if (c.reglages)
+            EcritIni(QString::fromLatin1(c.reglages));
+        auto *a = ajoute(new TBout({}, {{{0, 0}, oNone}}));
+        auto *t = ajoute(new TTension);
+        t->Debut = t->Fin = a, t->BorneDebut = t->BorneFin = 1;
+        t->LabelOffset = c.decalage;
+        TMemIniFile F{QString(), QByteArray()};
+        t->EcritFichier(F, 1);
+        EXPECT_EQ(F.ValueExists(QStringLiteral("V1"), QStringLiteral("labelOffset")), c.ecrit)
+            << (c.reglages ? c.reglages : "no settings") << " " << c.decalage;
+        TTension lu;
+        lu.LitFichier(F, QStringLiteral("V1"));
+        EXPECT_EQ(lu.LabelOffset, c.decalage) << (c.reglages ? c.reglages : "no settings");
+        EffaceObjets();
+    }
+    // A file from before the key: the default, as the settings give it.
+    EcritIni(QStringLiteral("[Tension]\nlabelOffset=-1\n"));
+    TMemIniFile ancien{QString(), QByteArray("[N0]\n[V1]\nOD=0\nOF=0\nD=1\nF=1\n")};
+    TTension lu;
+    lu.LitFichier(ancien, QStringLiteral("V1"));
+    EXPECT_EQ(lu.LabelOffset, -1);
+    // Unreadable: the default too.
+    TMemIniFile abime{QString(), QByteArray("[V1]\nlabelOffset=loin\n")};
+    TTension u;
+    u.LitFichier(abime, QStringLiteral("V1"));
+    EXPECT_EQ(u.LabelOffset, -1);
 }
 
 // The end marks are what the screen shows of the junctions on the arrow's nodes: "*" for a

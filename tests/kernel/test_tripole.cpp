@@ -246,7 +246,7 @@ TEST_F(Tripole, DiagramSectionRoundTrip)
     TMemIniFile f(dossier->filePath("d.pst"));
     t->EcritFichier(f, 7);
     EXPECT_EQ(f.ReadSection("T7"), QStringList({"X", "Y", "A", "nom", "M", "Invers", "Ideal", "zigzag", "french", "HB",
-                                                "transistor", "DG"}));
+                                                "transistor", "DG", "Alim", "Diode"}));
 
     std::unique_ptr<TTripole> r(TTripole::CreateSimple());
     r->LitFichier(f, "T7");
@@ -258,14 +258,21 @@ TEST_F(Tripole, DiagramSectionRoundTrip)
     EXPECT_TRUE(r->inversion && r->french && r->zigzag && r->SortieEnHaut);
     EXPECT_EQ(r->ModeleTransistor, tPhoto);
     EXPECT_EQ(r->DroiteGauche, aCentre);
-    EXPECT_FALSE(r->alimentation || r->withDiode || r->inputArrow); // not stored
+    EXPECT_TRUE(r->alimentation && r->withDiode);
+    EXPECT_FALSE(r->inputArrow); // nothing sets or reads it
 
+    // Unset, the supply and the body diode are left out, as in files made before them.
     t->ideal = true;
     t->Modele = tXOR;
-    t->EcritFichier(f, 7);
-    r->LitFichier(f, "T7");
+    t->alimentation = t->withDiode = false;
+    TMemIniFile g(dossier->filePath("e.pst"));
+    t->EcritFichier(g, 7);
+    EXPECT_EQ(g.ReadSection("T7"), QStringList({"X", "Y", "A", "nom", "M", "Invers", "Ideal", "zigzag", "french", "HB",
+                                                "transistor", "DG"}));
+    r->LitFichier(g, "T7");
     EXPECT_TRUE(r->ideal);
     EXPECT_EQ(r->Modele, tXOR);
+    EXPECT_FALSE(r->alimentation || r->withDiode);
 }
 
 TEST_F(Tripole, MissingAndOutOfRangeKeys)

@@ -77,6 +77,8 @@ QStringList TCanvasEnregistreur::Lignes() const
             s += QLatin1Char(' ') + Nombre(v);
         if (!a.texte.isEmpty() || a.op == QLatin1String("Texte"))
             s += QStringLiteral(" \"") + a.texte + QLatin1Char('"');
+        if (a.droiteAGauche)
+            s += QStringLiteral(" rtl");
         l << s;
     }
     return l;

@@ -38,7 +38,8 @@ public:
     void Texte(const TRectF &r, const QString &s, TAlignement h, TAlignement v, bool droiteAGauche,
                float opacite = 1) override;
 
-    // One line per call, e.g. "Ligne 100 100 140 100"; numbers rounded to 2 decimals.
+    // One line per call, e.g. "Ligne 100 100 140 100"; numbers rounded to 2 decimals; a text
+    // laid out right to left ends with " rtl".
     QStringList Lignes() const;
     // Calls of one kind only.
     std::vector<Appel> De(const QString &op) const;

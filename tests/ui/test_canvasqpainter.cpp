@@ -1,4 +1,5 @@
 #include "canvasqpainter.h"
+#include "voltaker.h"
 
 #include <QImage>
 #include <QPainter>
@@ -125,6 +126,46 @@ private slots:
                 }
         QVERIFY(encrees > 20);
         QVERIFY(qAbs((gauche + droite) / 2 - 50) <= 3);
+    }
+
+    // A label drawn by the kernel reads in the direction of its own script: a Latin label
+    // as it is written, punctuation at its ends included, as every picture prints it.
+    void texteDansLeSensDeSonEcriture_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("droiteAGauche");
+        QTest::newRow("+15\\,V") << QStringLiteral("+15\\,V") << false;
+        QTest::newRow("\\mbox{Filtre passe-bas}") << QStringLiteral("\\mbox{Filtre passe-bas}") << false;
+        QTest::newRow("=1") << QStringLiteral("=1") << false;
+        QTest::newRow("Persian, a dash before") << QStringLiteral("-ولتاژ 1") << true;
+        QTest::newRow("Hebrew, a full stop after") << QStringLiteral("מתח 2.") << true;
+    }
+
+    void texteDansLeSensDeSonEcriture()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, droiteAGauche);
+        // The label by the kernel's primitive, then straight on the canvas in each direction.
+        QImage parNoyau(320, 60, QImage::Format_ARGB32), sens[2] = {parNoyau, parNoyau};
+        for (int i = 0; i < 3; ++i) {
+            QImage &im = i < 2 ? sens[i] : parNoyau;
+            im.fill(Qt::white);
+            QPainter p(&im);
+            TCanvasQPainter c(&p);
+            c.TailleFonte = 14;
+            if (i == 2) {
+                CanvasDessin = &c;
+                TraceTexte(TPointF(160, 30), texte);
+                CanvasDessin = nullptr;
+                continue;
+            }
+            const float w = c.LargeurTexte(texte), h = c.HauteurTexte(texte);
+            c.FonteGrasse = true;
+            c.Texte(TRectF(160 - w / 2, 30 - h / 2, 160 + w / 2, 30 + h / 2), texte, TAlignement::Centre,
+                    TAlignement::Centre, i == 1);
+        }
+        QVERIFY2(sens[0] != sens[1], "the two directions must show this label differently");
+        QVERIFY(parNoyau == sens[droiteAGauche ? 1 : 0]);
     }
 };
 

@@ -1,7 +1,9 @@
 // The voltage-arrow, junction and ground options dialogs.
 #include "dialogues_fixture.h"
 
+#include "canvas_enregistreur.h"
 #include "carrefour.h"
+#include "ecrivains.h"
 #include "carrefourU.h"
 #include "inifile.h"
 #include "masseU.h"
@@ -175,6 +177,50 @@ private slots:
         QCOMPARE(neuve->LabelOffset, defaut ? 3 : 0);
         // The box is cleared at the next opening.
         edite<TTensionDlg>(t, [](TTensionDlg &g) { QVERIFY(!g.DefautCB->isChecked()); }, false);
+    }
+
+    // The offset set in the dialog is saved with the arrow and comes back with it: the label
+    // as far from the line on the screen, and the same labeloffset in pst-circ.
+    void tensionDecalageEnregistre()
+    {
+        ecritIni("[Fichier]\nLangue=fr\n"); // a new arrow gets 4
+        auto *a = ajoute(new TCarrefour());
+        a->FPointF = TPointF(100, 100);
+        auto *b = ajoute(new TCarrefour());
+        b->FPointF = TPointF(300, 100);
+        auto *t = ajoute(new TTension());
+        t->Debut = a, t->BorneDebut = 1, t->Fin = b, t->BorneFin = 1;
+        QCOMPARE(t->LabelOffset, 4);
+        edite<TTensionDlg>(t, [](TTensionDlg &g) { g.labelOffsetSE->setValue(-3); }, true);
+        const auto ecran = [this] {
+            fenetre->Geste.Selectionne(nullptr);
+            TCanvasEnregistreur c;
+            fenetre->DessineSchema(c, 890, 466);
+            return c;
+        };
+        const auto etiquette = [](const TCanvasEnregistreur &c) {
+            for (const auto &appel : c.De(QStringLiteral("Texte")))
+                if (appel.texte == QLatin1String("V"))
+                    return QPointF((appel.valeurs[0] + appel.valeurs[2]) / 2, (appel.valeurs[1] + appel.valeurs[3]) / 2);
+            return QPointF();
+        };
+        const TCanvasEnregistreur avant = ecran();
+        QCOMPARE(etiquette(avant), QPointF(200, 88)); // 3 × 4 pixels above the arrow
+        const QString fichier = dossier->filePath(QStringLiteral("fleche.pst"));
+        QVERIFY(fenetre->EnregistreFichier(fichier));
+        fenetre->NewClick();
+        QVERIFY(fenetre->OuvreFichier(fichier));
+        auto *lu = dynamic_cast<TTension *>(ListeObjets->Items(2));
+        QVERIFY(lu);
+        QCOMPARE(lu->LabelOffset, -3);
+        const TCanvasEnregistreur apres = ecran();
+        QCOMPARE(etiquette(apres), QPointF(200, 88));
+        QCOMPARE(apres.Lignes(), avant.Lignes());
+        QString image;
+        CopiePressePapiers = [&image](const QString &texte) { image = texte; };
+        EcritPst();
+        CopiePressePapiers = nullptr;
+        QVERIFY2(image.contains(QStringLiteral("\\tension[labeloffset=0.6](N0)(N1){$V$}")), qPrintable(image));
     }
 
     void tensionDefautNonEcrit()

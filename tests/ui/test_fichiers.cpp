@@ -310,48 +310,56 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contenu");
         QTest::addColumn<QString>("genres");
+        // The values reported as unreadable, none but in the rows that say so.
+        QTest::addColumn<QString>("illisibles");
 
         QTest::newRow("wire before its ends") << QByteArray("[L0]\nOD=1\nOF=2\nD=2\nF=1\n[D1]\nX=0\n[D2]\nX=100\n")
-                                              << "DD";
+                                              << "DD" << "";
         QTest::newRow("unknown letter, lower case, name alone")
-            << QByteArray("[X3]\nX=1\n[d0]\nX=5\n[D]\nX=40\n") << "D";
+            << QByteArray("[X3]\nX=1\n[d0]\nX=5\n[D]\nX=40\n") << "D" << "";
         QTest::newRow("terminal that its end does not have")
-            << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=3\nF=1\n") << "DD";
-        QTest::newRow("terminal 0") << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=0\nF=1\n") << "DD";
-        QTest::newRow("negative end index") << QByteArray("[D0]\n[L1]\nOD=-1\nOF=0\nD=1\nF=1\n") << "D";
+            << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=3\nF=1\n") << "DD" << "";
+        QTest::newRow("terminal 0") << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=0\nF=1\n") << "DD" << "";
+        QTest::newRow("negative end index") << QByteArray("[D0]\n[L1]\nOD=-1\nOF=0\nD=1\nF=1\n") << "D" << "";
         QTest::newRow("end index not a number") << QByteArray("[D0]\n[D1]\n[L2]\nOD=x\nOF=1\nD=2\nF=1\n")
-                                                << "DDL";
-        QTest::newRow("end on itself") << QByteArray("[D0]\n[L1]\nOD=1\nOF=0\nD=1\nF=1\n") << "D";
+                                                << "DDL" << "";
+        QTest::newRow("end on itself") << QByteArray("[D0]\n[L1]\nOD=1\nOF=0\nD=1\nF=1\n") << "D" << "";
         QTest::newRow("arrow with an end index too high") << QByteArray("[N0]\n[V1]\nOD=0\nOF=5\nD=1\nF=1\n")
-                                                          << "N";
-        QTest::newRow("arrow without keys") << QByteArray("[N0]\n[V1]\n") << "N";
+                                                          << "N" << "";
+        QTest::newRow("arrow without keys") << QByteArray("[N0]\n[V1]\n") << "N" << "";
         QTest::newRow("elements after a dropped wire move up")
-            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=1\nD=2\nF=1\n") << "DDL";
+            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=1\nD=2\nF=1\n") << "DDL" << "";
         QTest::newRow("wire on a wire") << QByteArray("[D0]\n[D1]\nX=200\n[L2]\nOD=0\nOF=1\nD=2\nF=1\n[N3]\nX=100\n"
                                                       "Y=100\n[L4]\nOD=2\nOF=3\nD=1\nF=1\n")
-                                        << "DDLNL";
-        QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D";
+                                        << "DDLNL" << "";
+        QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D" << "";
         QTest::newRow("values out of range")
             << QByteArray("[D0]\nX=1e300\nY=-1e300\nA=99999999999\nModele=300\nfiltre=-4\n[N1]\nX=nan\nA=-7\n"
                           "[M2]\nModele=77\nModeleM=-3\n[F3]\nXD=inf\nYF=1e40\n[V4]\nOD=0\nOF=1\nD=2\nF=1\n"
                           "[L5]\nOD=0\nOF=1\nD=2\nF=1\n")
-            << "DNMFVL";
+            << "DNMFVL" << "D0/X, D0/Y, N1/X, F3/XD, F3/YF";
         QTest::newRow("tripole and quadripole out of range")
             << QByteArray("[T0]\nModele=99\ntransistor=-2\nDG=7\nA=13\n[Q1]\nModele=-1\nA=-9\n"
                           "[L2]\nOD=0\nOF=1\nD=3\nF=4\n[L3]\nOD=0\nOF=1\nD=4\nF=4\n")
-            << "TQL";
-        QTest::newRow("same section twice") << QByteArray("[D0]\nX=40\n[N1]\n[D0]\nY=80\n") << "DN";
+            << "TQL" << "";
+        QTest::newRow("same section twice") << QByteArray("[D0]\nX=40\n[N1]\n[D0]\nY=80\n") << "DN" << "";
     }
 
     void fichierMalforme()
     {
         QFETCH(QByteArray, contenu);
         QFETCH(QString, genres);
+        QFETCH(QString, illisibles);
         Ecrit(chemin(QStringLiteral("mal.pst")), contenu);
         TvoltaMainForm f;
         QVERIFY(f.OuvreFichier(chemin(QStringLiteral("mal.pst"))));
         QCOMPARE(Genres().join(QString()), genres);
-        QVERIFY(rep.messages.isEmpty());
+        if (illisibles.isEmpty())
+            QVERIFY(rep.messages.isEmpty());
+        else
+            QCOMPARE(rep.messages, QStringList{QStringLiteral("Dans %1, ces valeurs n'ont pas pu être lues ; les "
+                                                              "valeurs par défaut ont été prises : %2")
+                                                   .arg(chemin(QStringLiteral("mal.pst")), illisibles)});
         QCOMPARE(f.NomFichier, chemin(QStringLiteral("mal.pst")));
         for (TObjet *o : *ListeObjets) {
             TObjet *debut = nullptr, *fin = nullptr;
@@ -366,6 +374,84 @@ private slots:
             }
         }
         Exploite(f);
+    }
+
+    // A value that cannot be read is named to the user with its section and key.
+    void valeursIllisiblesSignalees_data()
+    {
+        QTest::addColumn<int>("langueTest");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fr") << int(fr)
+                            << "Dans %1, ces valeurs n'ont pas pu être lues ; les valeurs par défaut ont été prises : "
+                               "D0/X, F1/XF, F1/YF";
+        QTest::newRow("en") << int(en) << "In %1, these values could not be read; the default values were taken: "
+                                          "D0/X, F1/XF, F1/YF";
+    }
+
+    void valeursIllisiblesSignalees()
+    {
+        QFETCH(int, langueTest);
+        QFETCH(QString, message);
+        const QString fichier = chemin(QStringLiteral("abime.pst"));
+        Ecrit(fichier, "[D0]\nX=12;5\nY=40\n[F1]\nXD=1\u066B5\nYD=2,5\nXF=12 5\nYF=-\n");
+        TvoltaMainForm f;
+        langue = TLanguageVolta(langueTest);
+        QVERIFY(f.OuvreFichier(fichier));
+        QCOMPARE(rep.messages, QStringList{message.arg(fichier)});
+        QCOMPARE(ListeObjets->Items(0)->Point(), TPointF(0, 40));
+        auto *c = dynamic_cast<TFrame *>(ListeObjets->Items(1));
+        QVERIFY(c);
+        QCOMPARE(c->Debut, TPointF(1.5f, 2.5f));
+        QCOMPARE(c->Fin, TPointF(10, 10));
+    }
+
+    // A diagram saved under one locale opens the same under another, in both directions: the
+    // decimal separators of Persian (U+066B), French (comma) and English (point).
+    void voyageEntreLocales_data()
+    {
+        QTest::addColumn<QString>("ecrit");
+        QTest::addColumn<QString>("lu");
+        const QStringList autres{QStringLiteral("C"), QStringLiteral("en_US"), QStringLiteral("fr_FR"),
+                                 QStringLiteral("de_DE")};
+        for (const QString &l : autres) {
+            QTest::addRow("fa_IR to %s", qPrintable(l)) << QStringLiteral("fa_IR") << l;
+            QTest::addRow("%s to fa_IR", qPrintable(l)) << l << QStringLiteral("fa_IR");
+        }
+        // The locale the tests run under (ctest -L locale runs them under fr_FR, de_DE, fa_IR).
+        QTest::newRow("system to fa_IR") << QStringLiteral("system") << QStringLiteral("fa_IR");
+        QTest::newRow("system to C") << QStringLiteral("system") << QStringLiteral("C");
+        QTest::newRow("fa_IR to system") << QStringLiteral("fa_IR") << QStringLiteral("system");
+    }
+
+    void voyageEntreLocales()
+    {
+        QFETCH(QString, ecrit);
+        QFETCH(QString, lu);
+        const auto locale = [](const QString &nom) { return nom == "system" ? QLocale::system() : QLocale(nom); };
+        QLocale::setDefault(locale(ecrit));
+        TvoltaMainForm f;
+        SchemaComplet();
+        Cadre(TPointF(-12.25f, 0.5f), TPointF(1e-6f, 123456.75f));
+        const QString fichier = chemin(QStringLiteral("voyage.pst"));
+        const auto ecran = [&f] {
+            TCanvasEnregistreur c;
+            f.DessineSchema(c, 890, 466);
+            return c.Lignes();
+        };
+        const QStringList avant = ecran();
+        QVERIFY(f.EnregistreFichier(fichier));
+        const QString separateur = QLocale().decimalPoint();
+        QVERIFY(QString::fromUtf8(Lit(fichier)).contains(QStringLiteral("XD=13") + separateur + QStringLiteral("5\n")));
+
+        QLocale::setDefault(locale(lu));
+        f.NewClick();
+        QVERIFY(f.OuvreFichier(fichier));
+        QVERIFY2(rep.messages.isEmpty(), qPrintable(rep.messages.join(QLatin1Char(' '))));
+        QCOMPARE(ecran(), avant);
+        auto *cadre = dynamic_cast<TFrame *>(ListeObjets->Items(ListeObjets->count() - 1));
+        QVERIFY(cadre);
+        QCOMPARE(cadre->Debut, TPointF(-12.25f, 0.5f));
+        QCOMPARE(cadre->Fin, TPointF(1e-6f, 123456.75f));
     }
 
     void pasUnSchema_data()

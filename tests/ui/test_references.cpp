@@ -1,6 +1,7 @@
 // The generated 1,000-element diagram, painted, saved, opened and written in the three
 // dialects, gives byte for byte the reference files (made once by the `references` target):
-// indexes and caches must change no saved file and no picture.
+// indexes and caches must change no saved file and no picture. Opened again, it gives the
+// pictures it gave before it was saved.
 #include "schema_genere.h"
 #include "voltau_fixture.h"
 
@@ -19,6 +20,7 @@ private slots:
     {
         TvoltaMainForm fenetre;
         const TReferences r = ProduitReferences(fenetre, dossier->path());
+        QVERIFY(r.imagesAvant == r.pstricks + r.circuitikz + r.iec);
         const QByteArray *contenus[] = {&r.pst, &r.pstricks, &r.circuitikz, &r.iec};
         const QStringList noms = NomsReferences();
         for (int i = 0; i < noms.size(); ++i) {
