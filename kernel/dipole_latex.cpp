@@ -91,6 +91,26 @@ double Echelle(double corps, double longueur, double bout)
     return corps > 0 && corps > place + 0.001 ? std::max(place, 0.0) / corps : 1;
 }
 
+// Whether a wire meets the piece's end i, which a body longer than the piece would then hold:
+// at a terminal, the wire to its node when it leaves askew (along the axis it only continues
+// the lead); at a node, whatever else lies there, unless the dipole made it for a free terminal.
+bool BoutTenu(const TDipole &d, indexBornes i, bool decentre, bool libre)
+{
+    if (decentre && !SurSonNoeud(d, i))
+        return HorsAxe(d.getNoeud(i)->FPointF, d.getBorne(1), d.getBorne(2)) > 0.5;
+    return !libre;
+}
+
+// The scale of the dipole's body in its piece: below 1 when the body is longer than the room
+// between the piece's ends and a wire meets one of them, or when `bout` must be left at each.
+double EchellePiece(const TDipole &d, double corps, bool decentre, const bool (&libre)[2], double bout)
+{
+    const double k =
+        Echelle(corps, DistanceEcrite(BoutPiece(d, 1, decentre), BoutPiece(d, 2, decentre)), bout);
+    const bool tenu = BoutTenu(d, 1, decentre, libre[0]) || BoutTenu(d, 2, decentre, libre[1]);
+    return bout > 0 || tenu ? k : 1;
+}
+
 QString Nombre(double v) { return QString::number(v, 'g', 3); }
 
 // CircuiTikZ's bipole length, in cm, at which demiCorpsTikz was measured.
@@ -133,10 +153,12 @@ void TDipole::EcritLatex()
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
+    bool libre[2] = {false, false};
     if (Modele != dNot) {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
-            if (DonneNoeudBorne(i))
+            libre[i - 1] = DonneNoeudBorne(i);
+            if (libre[i - 1])
                 getNoeud(i)->EcritLatex();
         }
     }
@@ -166,12 +188,11 @@ void TDipole::EcritLatex()
 
     if (Modele != dNot) {
         // A body longer than the room between its two points would hold the wires that meet
-        // there, and pst-circ's own leads, which turn back into it. pst-circ also lays the
-        // voltage arrow from the middle of each lead, left of the way from the point to the
-        // body: a lead of no length has no way. The body is scaled to fit, leaving the arrow a lead.
-        const double k = Echelle(DemiCorpsPst(*this),
-                                 DistanceEcrite(BoutPiece(*this, 1, decentre), BoutPiece(*this, 2, decentre)),
-                                 tension.isEmpty() ? 0 : LeadFlechePst);
+        // there. pst-circ also lays the voltage arrow from the middle of each lead, left of the
+        // way from the point to the body: a lead of no length has no way, one into a body longer
+        // than its room turns back. The body is scaled to fit, leaving the arrow a lead.
+        const double k =
+            EchellePiece(*this, DemiCorpsPst(*this), decentre, libre, tension.isEmpty() ? 0 : LeadFlechePst);
         if (k < 1)
             AjouteOption(options, QStringLiteral("unit=") + Nombre(k));
     }
@@ -261,8 +282,8 @@ bool TDipole::DebutPiece(int &j)
 
 QString TDipole::TexteCircuitikz(int j)
 {
-    // A wire or a junction gave a terminal its node; a free one gets it only here.
-    const bool rejoint = FIndexNoeud[1] != 0 || FIndexNoeud[2] != 0;
+    // A free terminal gets its node only here; a wire or a junction gave the others theirs.
+    const bool libre[2] = {FIndexNoeud[1] == 0, FIndexNoeud[2] == 0};
     if (!DebutPiece(j))
         return QString();
     TNoeud *Nj = getNoeud(j);
@@ -307,9 +328,8 @@ QString TDipole::TexteCircuitikz(int j)
     const bool decentre = Decentre(*this);
     // A body longer than the room between the piece's ends would hold the wires that meet there.
     const TModeleDipole *modele = ModeleDipole(Modele);
-    const double k = Echelle(modele ? modele->demiCorpsTikz : 0,
-                             DistanceEcrite(BoutPiece(*this, 1, decentre), BoutPiece(*this, 2, decentre)), 0);
-    if (k < 1 && rejoint)
+    const double k = EchellePiece(*this, modele ? modele->demiCorpsTikz : 0, decentre, libre, 0);
+    if (k < 1)
         nom += QStringLiteral(",/tikz/circuitikz/bipoles/length=") + Nombre(LongueurBipoleTikz * k) +
                QStringLiteral("cm");
     QString debut, fin;

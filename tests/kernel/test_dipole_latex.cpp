@@ -54,30 +54,29 @@ protected:
 
 TEST_F(DipoleLatex, PstMacroOfEveryModel)
 {
-    // Between nodes at its own terminals, a body pst-circ draws longer is scaled to them.
     const char *lignes[NbModelesDipole] = {
         "\\resistor[labeloffset=0]",
         "\\capacitor",
-        "\\coil[dipolestyle=curved,unit=0.714]",
+        "\\coil[dipolestyle=curved]",
         "\\Ucc[dipoleconvention=generator,labelInside=1]",
         "\\Icc[dipoleconvention=generator]",
         "\\circledipole[labeloffset=0.0]",
         "\\circledipole[labeloffset=0.0]",
         "\\capacitor[dipolestyle=crystal]",
-        "\\newSwitch[ison=false,unit=0.833]",
+        "\\newSwitch[ison=false]",
         "\\battery",
         "\\newdiode[ison=false]",
         "\\newZener[ison=false]",
         "\\newdiode[ison=false,dipolestyle=GTO]",
         "\\newLED[ison=false]",
-        "\\interC[unit=0.833]",
+        "\\interC",
         "\\newdiode[ison=false,dipolestyle=photo]",
         "\\newdiode[ison=false]",
         "\\lamp",
         "\\filter[dipolestyle=lowpass]",
         "\\vco",
         "\\amplifier",
-        "\\newarmature[labelInside=1,unit=0.5]",
+        "\\newarmature[labelInside=1]",
         "\\logicnot[invertoutput=true]",
         "\\vac",
     };
