@@ -75,6 +75,48 @@ double DistanceEcrite(TPointF a, TPointF b)
     const QStringList cb = pb.mid(1, pb.size() - 2).split(QLatin1Char(','));
     return std::hypot(ca[0].toDouble() - cb[0].toDouble(), ca[1].toDouble() - cb[1].toDouble());
 }
+
+// Where the piece of terminal i starts or ends: off centre, its terminal unless it lies on
+// its node; else its node.
+TPointF BoutPiece(const TDipole &d, indexBornes i, bool decentre)
+{
+    return decentre && !SurSonNoeud(d, i) ? d.getBorne(i) : d.getNoeud(i)->FPointF;
+}
+
+// The scale that brings a body of half length `corps` within its piece, between points
+// `longueur` apart, leaving `bout` at each end; 1 when it fits already.
+double Echelle(double corps, double longueur, double bout)
+{
+    const double place = longueur / 2 - bout;
+    return corps > 0 && corps > place + 0.001 ? std::max(place, 0.0) / corps : 1;
+}
+
+// Whether a wire meets the piece's end i, which a body longer than the piece would then hold:
+// at a terminal, the wire to its node when it leaves askew (along the axis it only continues
+// the lead); at a node, whatever else lies there, unless the dipole made it for a free terminal.
+bool BoutTenu(const TDipole &d, indexBornes i, bool decentre, bool libre)
+{
+    if (decentre && !SurSonNoeud(d, i))
+        return HorsAxe(d.getNoeud(i)->FPointF, d.getBorne(1), d.getBorne(2)) > 0.5;
+    return !libre;
+}
+
+// The scale of the dipole's body in its piece: below 1 when the body is longer than the room
+// between the piece's ends and a wire meets one of them, or when `bout` must be left at each.
+double EchellePiece(const TDipole &d, double corps, bool decentre, const bool (&libre)[2], double bout)
+{
+    const double k =
+        Echelle(corps, DistanceEcrite(BoutPiece(d, 1, decentre), BoutPiece(d, 2, decentre)), bout);
+    const bool tenu = BoutTenu(d, 1, decentre, libre[0]) || BoutTenu(d, 2, decentre, libre[1]);
+    return bout > 0 || tenu ? k : 1;
+}
+
+QString Nombre(double v) { return QString::number(v, 'g', 3); }
+
+// CircuiTikZ's bipole length, in cm, at which demiCorpsTikz was measured.
+constexpr double LongueurBipoleTikz = 1.4;
+// The lead pst-circ needs to lay an arrow from, in cm.
+constexpr double LeadFlechePst = 0.05;
 } // namespace
 
 bool TDipole::TensionVersBorne2() const
@@ -111,10 +153,12 @@ void TDipole::EcritLatex()
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
+    bool libre[2] = {false, false};
     if (Modele != dNot) {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
-            if (DonneNoeudBorne(i))
+            libre[i - 1] = DonneNoeudBorne(i);
+            if (libre[i - 1])
                 getNoeud(i)->EcritLatex();
         }
     }
@@ -143,14 +187,14 @@ void TDipole::EcritLatex()
         AjouteOption(options, QStringLiteral("variable"));
 
     if (Modele != dNot) {
-        // pst-circ puts the voltage arrow left of the way from each node to the body's end near
-        // it: when the body reaches past its nodes, that way turns back and the arrow changes
-        // sides. The offset turned round brings it back.
-        auto point = [&](int i) {
-            return decentre && !SurSonNoeud(*this, i) ? getBorne(i) : getNoeud(i)->FPointF;
-        };
-        if (!tension.isEmpty() && DistanceEcrite(point(1), point(2)) / 2 < DemiCorpsPst(*this) - 0.001)
-            AjouteOption(options, QStringLiteral("tensionoffset=-1"));
+        // A body longer than the room between its two points would hold the wires that meet
+        // there. pst-circ also lays the voltage arrow from the middle of each lead, left of the
+        // way from the point to the body: a lead of no length has no way, one into a body longer
+        // than its room turns back. The body is scaled to fit, leaving the arrow a lead.
+        const double k =
+            EchellePiece(*this, DemiCorpsPst(*this), decentre, libre, tension.isEmpty() ? 0 : LeadFlechePst);
+        if (k < 1)
+            AjouteOption(options, QStringLiteral("unit=") + Nombre(k));
     }
     QString ligne = macro;
     if (!options.isEmpty())
@@ -232,6 +276,8 @@ bool TDipole::DebutPiece(int &j)
 
 QString TDipole::TexteCircuitikz(int j)
 {
+    // A free terminal gets its node only here; a wire or a junction gave the others theirs.
+    const bool libre[2] = {FIndexNoeud[1] == 0, FIndexNoeud[2] == 0};
     if (!DebutPiece(j))
         return QString();
     TNoeud *Nj = getNoeud(j);
@@ -274,6 +320,12 @@ QString TDipole::TexteCircuitikz(int j)
     // Off centre, the ends of the symbol are the terminals, not the junctions: these are drawn
     // on their own.
     const bool decentre = Decentre(*this);
+    // A body longer than the room between the piece's ends would hold the wires that meet there.
+    const TModeleDipole *modele = ModeleDipole(Modele);
+    const double k = EchellePiece(*this, modele ? modele->demiCorpsTikz : 0, decentre, libre, 0);
+    if (k < 1)
+        nom += QStringLiteral(",/tikz/circuitikz/bipoles/length=") + Nombre(LongueurBipoleTikz * k) +
+               QStringLiteral("cm");
     QString debut, fin;
     // A labelled junction at an end is marked by the path's pole there.
     for (QString *marque : {&debut, &fin}) {
@@ -316,8 +368,9 @@ QString TDipole::TexteCircuitikz(int j)
             cle.insert(2, entre1 ? QLatin1Char('^') : QLatin1Char('_'));
         nom += cle + ValeurCle(tension);
     }
-    if (!courant.isEmpty() && Modele == dMotor) {
-        // CircuiTikZ's motor takes no "i=": the arrow alone is laid where the screen has it.
+    if (!courant.isEmpty() && (Modele == dMotor || decentre)) {
+        // CircuiTikZ's motor takes no "i=", and between its own terminals a symbol has no lead
+        // to hold it: the arrow alone is laid where the screen has it.
         FlecheCourantApart(QStringLiteral("short,i="));
     } else if (!courant.isEmpty()) {
         // The arrow lies where the current comes in, pointing at the symbol, its label on

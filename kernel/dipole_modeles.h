@@ -36,6 +36,7 @@ struct TModeleDipole {
     const char *optionsPst;  // its fixed options, comma-separated, first in the list
     double demiCorpsPst;     // half the body pst-circ draws, in cm; 0 when not known
     const char *nomTikz;     // CircuiTikZ bipole ("o" at the end: the unfilled variant)
+    double demiCorpsTikz;    // half the body CircuiTikZ draws at its default size, in cm; 0 when none
     const char *nomIEC;      // circuits.ee.IEC symbol; empty: a plain line
     const char *optionIEC;   // what that symbol always takes
     const char *exemple;     // the example label the dialog shows
@@ -58,36 +59,36 @@ constexpr unsigned passif = mdPrendVariable | mdFlecheTensionIEC;
 // plates, and the NOT gate, which is drawn as a gate rather than along a path.
 inline constexpr TModeleDipole ModelesDipole[] = {
     // clang-format off
-    {dR, "R", 20, 20, "\\resistor", "labeloffset=0", 0.5, "R", "resistor", "", "R_1=\\SI{3}{\\kilo\\ohm}", detail::passif},
-    {dC, "C", 20, 20, "\\capacitor", "", 0.2, "C", "capacitor", "", "C_1=\\SI{3}{\\micro\\farad}", detail::passif},
-    {dL, "L", 20, 20, "\\coil", "dipolestyle=curved", 0.7, "L", "inductor", "", "L_1=\\SI{3}{\\milli\\henry}", detail::passif},
-    {dGT, "E", 20, 20, "\\Ucc", "dipoleconvention=generator,labelInside=1", 0.5, "V", "voltage source", "", "",
+    {dR, "R", 20, 20, "\\resistor", "labeloffset=0", 0.5, "R", 0.56, "resistor", "", "R_1=\\SI{3}{\\kilo\\ohm}", detail::passif},
+    {dC, "C", 20, 20, "\\capacitor", "", 0.2, "C", 0.14, "capacitor", "", "C_1=\\SI{3}{\\micro\\farad}", detail::passif},
+    {dL, "L", 20, 20, "\\coil", "dipolestyle=curved", 0.7, "L", 0.43, "inductor", "", "L_1=\\SI{3}{\\milli\\henry}", detail::passif},
+    {dGT, "E", 20, 20, "\\Ucc", "dipoleconvention=generator,labelInside=1", 0.5, "V", 0.42, "voltage source", "", "",
      mdSource | mdTensionAGauche | mdFlecheTensionIEC},
-    {dGC, "I", 20, 20, "\\Icc", "dipoleconvention=generator", 0.5, "I", "current source", "", "", mdSource | mdFlecheTensionIEC},
-    {dAm, "A", 20, 20, "\\circledipole", "labeloffset=0.0", 0.5, "ammeter", "amperemeter", "", "", mdFlecheCourantEcran},
-    {dVm, "V", 20, 20, "\\circledipole", "labeloffset=0.0", 0.5, "voltmeter", "voltmeter", "", "", mdFlecheCourantEcran},
-    {dQuartz, "Q", 20, 20, "\\capacitor", "dipolestyle=crystal", 0.3, "PZ", "capacitor", "", "", mdFlecheTensionIEC},
-    {dSwitch, "K", 20, 20, "\\newSwitch", "ison=false", 0.6, "switch", "make contact", "", "", detail::diode},
-    {dBat, "E", 20, 20, "\\battery", "", 0.1, "battery", "battery", "", "",
+    {dGC, "I", 20, 20, "\\Icc", "dipoleconvention=generator", 0.5, "I", 0.42, "current source", "", "", mdSource | mdFlecheTensionIEC},
+    {dAm, "A", 20, 20, "\\circledipole", "labeloffset=0.0", 0.5, "ammeter", 0.42, "amperemeter", "", "", mdFlecheCourantEcran},
+    {dVm, "V", 20, 20, "\\circledipole", "labeloffset=0.0", 0.5, "voltmeter", 0.42, "voltmeter", "", "", mdFlecheCourantEcran},
+    {dQuartz, "Q", 20, 20, "\\capacitor", "dipolestyle=crystal", 0.3, "PZ", 0.28, "capacitor", "", "", mdFlecheTensionIEC},
+    {dSwitch, "K", 20, 20, "\\newSwitch", "ison=false", 0.6, "switch", 0.24, "make contact", "", "", detail::diode},
+    {dBat, "E", 20, 20, "\\battery", "", 0.1, "battery", 0.22, "battery", "", "",
      mdPolarise | mdSource | mdTensionAGauche | mdFlecheTensionIEC},
-    {dDiode, "D", 10, 10, "\\newdiode", "ison=false", 0.25, "Do", "diode", "", "", detail::diode},
-    {dZener, "Z", 10, 10, "\\newZener", "ison=false", 0.25, "zDo", "Zener diode", "", "", detail::diode},
-    {dGTO, "K", 10, 10, "\\newdiode", "ison=false,dipolestyle=GTO", 0.25, "Tyo", "diode", detail::GachetteIEC, "",
+    {dDiode, "D", 10, 10, "\\newdiode", "ison=false", 0.25, "Do", 0.28, "diode", "", "", detail::diode},
+    {dZener, "Z", 10, 10, "\\newZener", "ison=false", 0.25, "zDo", 0.28, "Zener diode", "", "", detail::diode},
+    {dGTO, "K", 10, 10, "\\newdiode", "ison=false,dipolestyle=GTO", 0.25, "Tyo", 0.28, "diode", detail::GachetteIEC, "",
      detail::diode | mdTourneIEC},
-    {dLed, "LED", 10, 10, "\\newLED", "ison=false", 0.25, "leDo", "diode", "light emitting", "", detail::diode | mdLumiere},
-    {dinterC, "K", 10, 10, "\\interC", "", 0, "Ty", "diode", detail::GachetteIEC, "", detail::diode | mdTourneIEC},
+    {dLed, "LED", 10, 10, "\\newLED", "ison=false", 0.25, "leDo", 0.3, "diode", "light emitting", "", detail::diode | mdLumiere},
+    {dinterC, "K", 10, 10, "\\interC", "", 0.3, "Ty", 0.28, "diode", detail::GachetteIEC, "", detail::diode | mdTourneIEC},
     // \cell is a photovoltaic cell, not the photodiode the screen draws.
-    {dPhotoDiode, "D", 10, 10, "\\newdiode", "ison=false,dipolestyle=photo", 0.25, "pDo", "diode", "light dependent", "",
+    {dPhotoDiode, "D", 10, 10, "\\newdiode", "ison=false,dipolestyle=photo", 0.25, "pDo", 0.31, "diode", "light dependent", "",
      detail::diode | mdLumiere | mdTourneIEC},
-    {dVaricap, "D", 10, 10, "\\newdiode", "ison=false", 0.25, "VCo", "diode", "", "", detail::diode},
-    {dLampe, "", 20, 20, "\\lamp", "", 0.5, "lamp", "bulb", "", "", mdFlecheCourantEcran},
-    {dFilter, "", 20, 20, "\\filter", "", 0.5, "", "", "", "", mdFlecheCourantEcran},
-    {dVCO, "VCO", 20, 20, "\\vco", "", 0.5, "vco", "", "", "", mdFlecheCourantEcran},
-    {dAmpli, "", 20, 20, "\\amplifier", "", 0.433, "amp", "", "", "", detail::diode},
-    {dMotor, "Mcc", 20, 20, "\\newarmature", "labelInside=1", 1, "Telmech", "", "", "", mdFlecheCourantEcran},
+    {dVaricap, "D", 10, 10, "\\newdiode", "ison=false", 0.25, "VCo", 0.32, "diode", "", "", detail::diode},
+    {dLampe, "", 20, 20, "\\lamp", "", 0.5, "lamp", 0.42, "bulb", "", "", mdFlecheCourantEcran},
+    {dFilter, "", 20, 20, "\\filter", "", 0.5, "", 0.49, "", "", "", mdFlecheCourantEcran},
+    {dVCO, "VCO", 20, 20, "\\vco", "", 0.5, "vco", 0.49, "", "", "", mdFlecheCourantEcran},
+    {dAmpli, "", 20, 20, "\\amplifier", "", 0.433, "amp", 0.5, "", "", "", detail::diode},
+    {dMotor, "Mcc", 20, 20, "\\newarmature", "labelInside=1", 1, "Telmech", 0.55, "", "", "", mdFlecheCourantEcran},
     // pst-circ's NOT gate; \logic takes its label as a node name and draws an AND gate.
-    {dNot, "Not", 70, 10, "\\logicnot", "invertoutput=true", 0, "", "", "", "", 0},
-    {dGTac, "E", 20, 20, "\\vac", "", 0.5, "sV", "ac source", "", "", mdSource | mdTensionAGauche | mdFlecheTensionIEC},
+    {dNot, "Not", 70, 10, "\\logicnot", "invertoutput=true", 0, "", 0, "", "", "", 0},
+    {dGTac, "E", 20, 20, "\\vac", "", 0.5, "sV", 0.42, "ac source", "", "", mdSource | mdTensionAGauche | mdFlecheTensionIEC},
     // clang-format on
 };
 

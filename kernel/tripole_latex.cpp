@@ -83,6 +83,10 @@ QString TTripole::OptionsPst()
         case tigbt: AjouteOption(o, QStringLiteral("transistortype=IGBT")); break;
         default: break;
         }
+        // Mirrored, the emitter is terminal 3's, as in CircuiTikZ: pst-circ then flips the
+        // symbol and leads its third node to the emitter.
+        if (inversion)
+            AjouteOption(o, QStringLiteral("transistorinvert"));
         break;
     }
     case tpotar:

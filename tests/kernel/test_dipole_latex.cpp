@@ -109,15 +109,16 @@ TEST_F(DipoleLatex, PstOptionsInOrder)
         const char *ligne;
     } cas[] = {
         {dR, false, false, false, false, "", "", "R", "\\resistor[labeloffset=0](Ra)(Rb){$R$}"},
-        // The zigzag reaches past nodes 1 cm apart: the arrow's offset is turned round.
+        // The zigzag reaches past nodes 1 cm apart: it is scaled to them, leaving its arrow leads.
         {dR, true, false, false, false, "U", "", "R",
-         "\\resistor[labeloffset=0,dipolestyle=zigzag,tensionlabel=$U$,tensionoffset=-1](Ra)(Rb){$R$}"},
+         "\\resistor[labeloffset=0,dipolestyle=zigzag,tensionlabel=$U$,unit=0.6](Ra)(Rb){$R$}"},
         {dR, false, false, false, false, "", "I", "R",
          "\\resistor[labeloffset=0,intensitylabel=$I$,directconvention=false](Ra)(Rb){$R$}"},
         {dR, false, false, false, true, "", "I", "R", "\\resistor[labeloffset=0,intensitylabel=$I$](Ra)(Rb){$R$}"},
         {dGT, false, true, false, false, "", "", "E", "\\vac[variable](Ea)(Eb){$E$}"},
         {dGT, false, false, true, false, "U", "", "E",
-         "\\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$U$,dipoleconvention=generator](Ea)(Eb){$E$}"},
+         "\\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$U$,dipoleconvention=generator,unit=0.9](Ea)(Eb)"
+         "{$E$}"},
         {dC, true, true, true, false, "U=2", "I", "C",
          "\\capacitor[tensionlabel=$U{=}2$,dipoleconvention=generator,intensitylabel=$I$,directconvention=false,"
          "variable](Ca)(Cb){$C$}"},
@@ -200,7 +201,7 @@ TEST_F(DipoleLatex, UnknownModelOrFilterWritesNothing)
     vide();
     place(dR, 0);
     place(static_cast<gDipole>(77), 1);
-    EXPECT_EQ(chemins(false, true), QStringList{"\\draw  (0,0) to [R,l=$R$]  (1,0)  ;"});
+    EXPECT_EQ(chemins(false, true), QStringList{"\\draw  (0,0) to [R,/tikz/circuitikz/bipoles/length=1.25cm,l=$R$]  (1,0)  ;"});
 }
 
 TEST_F(DipoleLatex, TikzWorkedExample)
@@ -372,7 +373,9 @@ TEST_F(DipoleLatex, TikzPathRunsThroughSharedNodes)
     place(dR, 0);
     place(dC, 1)->Fnom = QStringLiteral("C1");
     place(dL, 2);
-    EXPECT_EQ(chemins(false, true), QStringList{"\\draw  (0,0) to [R,l=$R$]  (1,0) to [C,l=$C1$]  (2,0) to [L,l=$L$]  (3,0)  ;"});
+    // Wired at its terminals, the resistor is scaled to the centimetre between them.
+    EXPECT_EQ(chemins(false, true),
+              QStringList{"\\draw  (0,0) to [R,/tikz/circuitikz/bipoles/length=1.25cm,l=$R$]  (1,0) to [C,l=$C1$]  (2,0) to [L,l=$L$]  (3,0)  ;"});
     for (TObjet *o : *ListeObjets)
         EXPECT_FALSE(o->Atracer());
 }
@@ -382,9 +385,9 @@ TEST_F(DipoleLatex, TikzPathEnteredAtTerminalTwo)
     TDipole *r = place(dR, 1);
     place(dC, 0); // shares r's terminal 1 through its terminal 2
     EXPECT_EQ(chemins(false, true),
-              (QStringList{"\\draw  (1,0) to [R,l=$R$]  (2,0)  ;", "\\draw  (0,0) to [C,l=$C$]  (1,0)  ;"}));
+              (QStringList{"\\draw  (1,0) to [R,/tikz/circuitikz/bipoles/length=1.25cm,l=$R$]  (2,0)  ;", "\\draw  (0,0) to [C,l=$C$]  (1,0)  ;"}));
     cherche(true);
-    EXPECT_EQ(r->TexteCircuitikz(2), QStringLiteral(" (2,0) to [R,l=$R$]  (1,0) to [C,l=$C$]  (0,0) "));
+    EXPECT_EQ(r->TexteCircuitikz(2), QStringLiteral(" (2,0) to [R,/tikz/circuitikz/bipoles/length=1.25cm,l=$R$]  (1,0) to [C,l=$C$]  (0,0) "));
 }
 
 TEST_F(DipoleLatex, IecNameOfEveryModel)

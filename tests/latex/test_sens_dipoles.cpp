@@ -89,6 +89,7 @@ protected:
                          {image});
         EXPECT_TRUE(Compile(r)) << image.toStdString();
         const std::vector<Bipole> bipoles = LitTrace(r.log);
+        tous = bipoles;
         std::vector<std::pair<TDipole *, Bipole>> paires;
         for (TObjet *o : *ListeObjets) {
             auto *d = dynamic_cast<TDipole *>(o);
@@ -108,6 +109,21 @@ protected:
         }
         return paires;
     }
+
+    // The bipole that carries d's current arrow: when d lies between its own terminals (its
+    // leads hold nothing), a piece of wire laid apart within 2 cm of it; else its own (a current
+    // source's own arrow counts there too).
+    const Bipole *PorteCourant(const TDipole &d, const Bipole &b) const
+    {
+        const P centre = EnLatex(d.FPointF);
+        for (const Bipole &a : tous)
+            if (a.genre == QLatin1String("short") && a.points.count(QStringLiteral("iangle")) &&
+                Dist(a.milieu(), centre) < 2)
+                return &a;
+        return b.points.count(QStringLiteral("iangle")) ? &b : nullptr;
+    }
+
+    std::vector<Bipole> tous; // every bipole of the last picture compiled
 };
 
 // 1 or 2: the terminal nearer to a point of the picture.
@@ -221,8 +237,9 @@ TEST_F(SensDipoles, ArrowsPointLikeTheScreen)
         ASSERT_TRUE(b.points.count(QStringLiteral("vto"))) << Cas(*d, entree);
         EXPECT_EQ(BorneProcheDe(*d, b.points.at(QStringLiteral("vto"))), a.teteTension) << Cas(*d, entree);
         if (!d->courant.isEmpty()) {
-            ASSERT_TRUE(b.points.count(QStringLiteral("iangle"))) << Cas(*d, entree);
-            const double angle = b.points.at(QStringLiteral("iangle")).x * M_PI / 180;
+            const Bipole *porteur = PorteCourant(*d, b);
+            ASSERT_NE(porteur, nullptr) << Cas(*d, entree);
+            const double angle = porteur->points.at(QStringLiteral("iangle")).x * M_PI / 180;
             const P dir{std::cos(angle), std::sin(angle)};
             EXPECT_GT(Scal(dir, a.courant), 0) << Cas(*d, entree) << " screen " << a.courant.x << "," << a.courant.y << " tikz " << dir.x << "," << dir.y << " " << b.genre.toStdString();
         }

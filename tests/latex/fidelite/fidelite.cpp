@@ -405,11 +405,16 @@ float SensFleche(const ElementEcran &e, TPointF centre, float demi, float pas, c
 namespace {
 
 // Ink of page `a` inside the reference symbol's extent that page `b` lacks, each read in its
-// own element's frame; ink near a wire of either case is left out (wires are routed anew).
+// own element's frame (mirrored across the axis when `miroir`); ink near a wire of either case
+// is left out (wires are routed anew).
 int EncreSansPendant(const Page &a, const Releve &ra, const ElementEcran &ea, const Page &b, const Releve &rb,
-                     const ElementEcran &eb, const ElementEcran &etendue, TPointF *premier)
+                     const ElementEcran &eb, const ElementEcran &etendue, TPointF *premier, bool miroir = false)
 {
-    const float tol = PixelsParMm, m = 2 * PixelsParMm;
+    const float vmin = miroir ? std::min(etendue.vmin, -etendue.vmax) : etendue.vmin;
+    const float vmax = miroir ? std::max(etendue.vmax, -etendue.vmin) : etendue.vmax;
+    // A mirror maps the page's pixels onto pixels: it is read closely enough to see a head on a lead.
+    const float tol = miroir ? 0.4f * PixelsParMm : PixelsParMm, m = 2 * PixelsParMm;
+    const float tolFil = 1.5f * PixelsParMm;
     const QImage &img = a.image();
     const TPointF c0 = a.VersPage(TPointF(ra.centre.x - ra.demi, ra.centre.y - ra.demi));
     const TPointF c1 = a.VersPage(TPointF(ra.centre.x + ra.demi, ra.centre.y + ra.demi));
@@ -420,12 +425,12 @@ int EncreSansPendant(const Page &a, const Releve &ra, const ElementEcran &ea, co
                 continue;
             const TPointF p = a.VersEcran(x, y);
             const TPointF q = DansRepere(ea, p);
-            if (q.x < etendue.umin - m || q.x > etendue.umax + m || q.y < etendue.vmin - m || q.y > etendue.vmax + m)
+            if (q.x < etendue.umin - m || q.x > etendue.umax + m || q.y < vmin - m || q.y > vmax + m)
                 continue;
-            if (PresDUnFil(ra, p, 1.5f * tol))
+            if (PresDUnFil(ra, p, tolFil))
                 continue;
-            const TPointF pb = HorsRepere(eb, q.x, q.y);
-            if (PresDUnFil(rb, pb, 1.5f * tol) || b.encrePres(pb, tol))
+            const TPointF pb = HorsRepere(eb, q.x, miroir ? -q.y : q.y);
+            if (PresDUnFil(rb, pb, tolFil) || b.encrePres(pb, tol))
                 continue;
             if (n++ == 0)
                 *premier = p;
@@ -558,6 +563,106 @@ QStringList CompareFleches(const Releve &r, const QImage &image, const QImage &i
     return fautes;
 }
 
+namespace {
+
+// p lies inside a symbol: every way from it but along the wire through it (`fil`, a unit
+// vector) meets ink within `rayon`, the wire's own ink aside.
+bool Enferme(TPointF p, TPointF fil, float rayon, const std::function<bool(TPointF)> &encre)
+{
+    const double pi = std::acos(-1.0);
+    for (int k = 0; k < 24; ++k) {
+        const double a = k * pi / 12;
+        const TPointF d(static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)));
+        if (std::fabs(d.x * fil.x + d.y * fil.y) > 0.87f)
+            continue; // within 30 degrees of the wire
+        bool touche = false;
+        for (float s = 0.15f * PixelsParMm; s <= rayon && !touche; s += 0.25f)
+            touche = encre(TPointF(p.x + d.x * s, p.y + d.y * s));
+        if (!touche)
+            return false;
+    }
+    return true;
+}
+
+// A wire that leaves a dipole's terminal askew (not along its axis) runs outside the symbol
+// from the terminal on, as on the screen: a symbol longer than the room between its terminals
+// would hold the wire's first millimetres.
+QStringList FilsDansLeCorps(const Releve &r, const Page &page, const ElementEcran &e)
+{
+    QStringList fautes;
+    const float pres = 0.3f * PixelsParMm;
+    auto horsFil = [&](TPointF p) {
+        for (const Segment &s : r.fils)
+            if (DistanceSegment(p, s) <= pres)
+                return false;
+        return true;
+    };
+    auto encrePage = [&](TPointF p) { return page.encrePres(p, 0) && horsFil(p); };
+    auto encreEcran = [&](TPointF p) {
+        const int x = static_cast<int>(std::lround(p.x - r.centre.x + r.demi));
+        const int y = static_cast<int>(std::lround(p.y - r.centre.y + r.demi));
+        return x >= 0 && y >= 0 && x < r.ecran.width() && y < r.ecran.height() && r.ecran.constScanLine(y)[x] < 128 &&
+               horsFil(p);
+    };
+    const TPointF axe = HorsRepere(e, 1, 0), o = HorsRepere(e, 0, 0);
+    const TPointF u(axe.x - o.x, axe.y - o.y);
+    const float rayon = std::max(e.umax - e.umin, e.vmax - e.vmin) + 2 * PixelsParMm;
+    for (const BorneEcran &b : e.bornes)
+        for (const Segment &s : r.fils) {
+            const bool depuisA = Distance(s.a, b.P) < 0.6f, depuisB = Distance(s.b, b.P) < 0.6f;
+            if (depuisA == depuisB)
+                continue;
+            const TPointF bout = depuisA ? s.b : s.a;
+            const float L = Distance(b.P, bout);
+            const TPointF f((bout.x - b.P.x) / L, (bout.y - b.P.y) / L);
+            if (std::fabs(f.x * u.y - f.y * u.x) < 0.2f)
+                continue; // along the axis the wire is the symbol's lead
+            for (float t = 0.2f * PixelsParMm; t <= std::min(2 * PixelsParMm, L - 2); t += 0.4f) {
+                const TPointF p(b.P.x + f.x * t, b.P.y + f.y * t);
+                if (Enferme(p, f, rayon, encrePage) && !Enferme(p, f, rayon, encreEcran)) {
+                    fautes << QStringLiteral("%1 terminal %2: the wire leaving it runs inside the symbol, near %3")
+                                  .arg(e.nom)
+                                  .arg(b.numero)
+                                  .arg(Pt(p));
+                    break;
+                }
+            }
+        }
+    return fautes;
+}
+
+QStringList CompareSymbolePages(const Releve &r, const Page &page, const Releve &reference, const Page &ref, bool miroir)
+{
+    QStringList fautes;
+    if (r.elements.empty() || reference.elements.empty() || !page.ok() || !ref.ok())
+        return fautes;
+    const ElementEcran &e = r.elements[0], &e0 = reference.elements[0];
+    TPointF p1, p2;
+    const int en_trop = EncreSansPendant(page, r, e, ref, reference, e0, e0, &p1, miroir);
+    const int en_moins = EncreSansPendant(ref, reference, e0, page, r, e, e0, &p2, miroir);
+    if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE"))
+        fprintf(stderr, "%s %s: %d px more, %d px fewer\n", qPrintable(r.id), miroir ? "mirrored" : "turned", en_trop,
+                en_moins);
+    // Turned, the pixels fall elsewhere; mirrored, on pixels: a head on a lead is a few dozen.
+    const int seuil = static_cast<int>((miroir ? 2 : 3 * 2) * PixelsPageParMm);
+    const QString autre = miroir ? QStringLiteral("the unmirrored picture, mirrored,")
+                                 : QStringLiteral("the unturned picture, turned,");
+    if (en_trop > seuil)
+        fautes << QStringLiteral("%1 px of ink that %2 lacks, first near %3").arg(en_trop).arg(autre, Pt(p1));
+    if (en_moins > seuil)
+        fautes << QStringLiteral("%1 px of ink of %2 missing, first near %3").arg(en_moins).arg(autre, Pt(p2));
+    return fautes;
+}
+
+} // namespace
+
+QStringList CompareSymbole(const Releve &r, const QImage &image, const Releve &reference, const QImage &imageReference,
+                           bool miroir)
+{
+    return CompareSymbolePages(r, Page(image, r.centre, r.demi), reference,
+                               Page(imageReference, reference.centre, reference.demi), miroir);
+}
+
 QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSansFleches, const Releve *reference,
                     const QImage *imageReference)
 {
@@ -608,6 +713,9 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
                 }
             }
         }
+        // (d) no wire runs inside a dipole's symbol.
+        if (e.demiLongueur > 0 && e.bornes.size() == 2)
+            fautes << FilsDansLeCorps(r, page, e);
         // (c) a polarised symbol points the way the screen's does.
         if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_IMAGES")) {
             const QString base = qEnvironmentVariable("VOLTA_FIDELITE_IMAGES") + QLatin1Char('/') +
@@ -674,26 +782,9 @@ QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSan
 
     // A turned symbol is the unturned page's symbol turned: a node left unturned, or pins
     // joined across the body, show as ink that one of the two lacks.
-    if (reference && imageReference && !r.elements.empty() && !reference->elements.empty()) {
-        const Page ref(*imageReference, reference->centre, reference->demi);
-        const ElementEcran &e = r.elements[0], &e0 = reference->elements[0];
-        if (ref.ok()) {
-            TPointF p1, p2;
-            const int en_trop = EncreSansPendant(page, r, e, ref, *reference, e0, e0, &p1);
-            const int en_moins = EncreSansPendant(ref, *reference, e0, page, r, e, e0, &p2);
-            if (trace)
-                fprintf(stderr, "%s turned: %d px more, %d px fewer\n", qPrintable(r.id), en_trop, en_moins);
-            const int seuil = static_cast<int>(3 * 2 * PixelsPageParMm);
-            if (en_trop > seuil)
-                fautes << QStringLiteral("%1 px of ink that the unturned picture, turned, lacks, first near %2")
-                              .arg(en_trop)
-                              .arg(Pt(p1));
-            if (en_moins > seuil)
-                fautes << QStringLiteral("%1 px of ink of the unturned picture, turned, missing, first near %2")
-                              .arg(en_moins)
-                              .arg(Pt(p2));
-        }
-    }
+    if (reference && imageReference)
+        fautes << CompareSymbolePages(r, page, *reference, Page(*imageReference, reference->centre, reference->demi),
+                                      false);
 
     // (c) arrows: the ink that the page without arrows lacks points the screen's way.
     if (imageSansFleches && !r.fleches.empty())

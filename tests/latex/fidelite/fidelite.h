@@ -143,6 +143,12 @@ bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &ima
 QStringList Compare(const Releve &r, const QImage &page, const QImage *pageSansFleches,
                     const Releve *reference = nullptr, const QImage *pageReference = nullptr);
 
+// The symbol of `r`'s first element against that of `reference` (the same element unturned, or
+// unmirrored when `miroir`), each read in its own frame: the faults, empty when one is the
+// other turned (mirrored across its axis).
+QStringList CompareSymbole(const Releve &r, const QImage &page, const Releve &reference, const QImage &pageReference,
+                           bool miroir);
+
 // Draws the current diagram as the editor does (node searches in its order, then every
 // element) and records each wire and the given elements. The frame is centred on `centre`.
 void ReleveEcran(Releve &r, const std::vector<class TObjet *> &elements);

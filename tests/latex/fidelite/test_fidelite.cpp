@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -33,19 +35,32 @@ const char *const NomsDipoles[NbModelesDipole] = {
     "Varicap", "Lampe", "Filter",    "VCO",     "Ampli", "Motor", "Not",   "GTac"};
 const char *const NomsTripoles[NbModelesTripole] = {"AO",         "npn", "pnp", "potar", "Switch", "Mixer",
                                                      "Circulator", "AND", "OR",  "NAND",  "NOR",    "XOR"};
+// Tripoles drawn mirrored ("Invers", or the output on top), after the others: each must be
+// its unmirrored picture mirrored across its axis.
+struct TripoleMiroir {
+    const char *nom;
+    gTripole modele;
+};
+const TripoleMiroir TripolesMiroirs[] = {
+    {"AO-inv", AO}, {"npn-inv", tnpn}, {"pnp-inv", tpnp}, {"Mixer-top", tMixer}, {"Circulator-top", tCirculator}};
 const char *const NomsQuadripoles[NbModelesQuadripole] = {"Transfo", "Gyrator", "OptoC",
                                                            "OptoBis", "Generique", "DoubleDipole"};
-// Arrows are checked on a symmetric resistor and on the sources, whose arrows the dialects draw.
-// The variable voltage source is pst-circ's \vac, which keeps the receptor default, unlike \Ucc.
+// Arrows are checked on a symmetric resistor and on the sources, whose arrows the dialects draw,
+// in every order; the voltage arrow of every other model that shows one, with its wires turning
+// corners (drawn between its own terminals, whatever room they leave). The variable voltage
+// source is pst-circ's \vac, which keeps the receptor default, unlike \Ucc.
 struct ModeleFleche {
     const char *nom;
     gDipole modele;
     bool tension;
     bool variable = false;
+    bool coudeSeul = false;
 };
-const ModeleFleche Fleches[] = {{"R-v", dR, true},   {"R-i", dR, false},  {"GT-v", dGT, true},
-                                {"GC-i", dGC, false}, {"Bat-v", dBat, true}, {"Motor-i", dMotor, false},
-                                {"GTac-v", dGTac, true}, {"GTvar-v", dGT, true, true}};
+const ModeleFleche Fleches[] = {
+    {"R-v", dR, true},         {"R-i", dR, false},      {"GT-v", dGT, true},      {"GC-i", dGC, false},
+    {"Bat-v", dBat, true},     {"Motor-i", dMotor, false}, {"GTac-v", dGTac, true}, {"GTvar-v", dGT, true, true},
+    {"C-v", dC, true, false, true},   {"L-v", dL, true, false, true}, {"GC-v", dGC, true, false, true},
+    {"Quartz-v", dQuartz, true, false, true}};
 
 // Voltage arrows drawn with the arrow tool across a capacitor: between two junctions wired to
 // it, between junctions put on its terminals (a click on a terminal dot makes one), and from a
@@ -56,7 +71,11 @@ const char *const NomsTensions[] = {"junctions", "terminals", "unwired"};
 const char *const NomsMonopoles[] = {"earth",   "line",      "triangle",     "chassis",
                                      "antenna", "receiving", "transmitting", "linestub"};
 
-const int Angles[] = {0, 1, 2, 4, 6};
+const int Angles[] = {0, 1, 2, 3, 4, 5, 6, 7};
+// Angles 3, 5 and 7 are checked in one order, which keeps the check's time within bounds: the
+// one where every wire turns a corner, or the element listed first where a family lacks it. At
+// a diagonal every order's wires turn at the terminals already.
+bool DansChaqueOrdre(int angle) { return angle % 2 == 0 || angle == 1; }
 
 QString NomFamille(Famille f)
 {
@@ -75,7 +94,7 @@ int NbModeles(Famille f)
 {
     switch (f) {
     case Famille::Dipole: return NbModelesDipole;
-    case Famille::Tripole: return NbModelesTripole;
+    case Famille::Tripole: return NbModelesTripole + static_cast<int>(std::size(TripolesMiroirs));
     case Famille::Quadripole: return NbModelesQuadripole;
     case Famille::Fleche: return static_cast<int>(std::size(Fleches));
     case Famille::Tension: return static_cast<int>(std::size(NomsTensions));
@@ -88,7 +107,8 @@ QString NomModele(Famille f, int m)
 {
     switch (f) {
     case Famille::Dipole: return QString::fromLatin1(NomsDipoles[m]);
-    case Famille::Tripole: return QString::fromLatin1(NomsTripoles[m]);
+    case Famille::Tripole:
+        return QString::fromLatin1(m < NbModelesTripole ? NomsTripoles[m] : TripolesMiroirs[m - NbModelesTripole].nom);
     case Famille::Quadripole: return QString::fromLatin1(NomsQuadripoles[m]);
     case Famille::Fleche: return QString::fromLatin1(Fleches[m].nom);
     case Famille::Tension: return QString::fromLatin1(NomsTensions[m]);
@@ -105,7 +125,7 @@ struct Cas {
     int modele;
     int angle;
     // The element listed before its wires, after them, or before them with each junction
-    // 5 mm aside, so that every wire turns a corner.
+    // 5 mm aside, so that every wire turns a corner (a dipole's at unequal distances).
     enum Ordre { Avant, Apres, Coude } ordre;
     bool elementAvant() const { return ordre != Apres; }
     QString id() const
@@ -120,10 +140,13 @@ struct Cas {
 std::vector<Cas> ListeCas(Famille f, DialecteLatex d)
 {
     std::vector<Cas> r;
+    const Cas::Ordre seul = f == Famille::Tension ? Cas::Avant : Cas::Coude;
     for (int m = 0; m < NbModeles(f); ++m)
         for (int a : Angles)
             for (Cas::Ordre o : {Cas::Avant, Cas::Apres, Cas::Coude})
-                if (f != Famille::Tension || o != Cas::Coude)
+                if ((f != Famille::Tension || o != Cas::Coude) &&
+                    (f != Famille::Fleche || !Fleches[m].coudeSeul || o == Cas::Coude) &&
+                    (DansChaqueOrdre(a) || o == seul))
                     r.push_back({d, f, m, a, o});
     return r;
 }
@@ -143,7 +166,19 @@ TObjet *NouvelElement(const Cas &c, bool fleches)
     TObjet *o = nullptr;
     switch (c.famille) {
     case Famille::Dipole: o = new TDipole(static_cast<gDipole>(c.modele)); break;
-    case Famille::Tripole: o = new TTripole(static_cast<gTripole>(c.modele)); break;
+    case Famille::Tripole: {
+        if (c.modele < NbModelesTripole) {
+            o = new TTripole(static_cast<gTripole>(c.modele));
+            break;
+        }
+        auto *t = new TTripole(TripolesMiroirs[c.modele - NbModelesTripole].modele);
+        if (t->Modele == tMixer || t->Modele == tCirculator)
+            t->SortieEnHaut = true;
+        else
+            t->inversion = true;
+        o = t;
+        break;
+    }
     case Famille::Quadripole: o = new TQuadripole(static_cast<gQuadripole>(c.modele)); break;
     case Famille::Tension: o = new TDipole(dC); break;
     case Famille::Monopole: {
@@ -204,11 +239,14 @@ Releve Construit(const Cas &c, bool fleches = true)
             ou = du >= 0 ? 1 : -1;
         else
             ov = dv >= 0 ? 1 : -1;
-        // Aside: a quarter turn of the outward way, in the element's frame.
+        // Aside: a quarter turn of the outward way, in the element's frame. A dipole's second
+        // junction lies 5 mm further out: its wires' nodes then lie unevenly about it, at every
+        // angle, and the writers draw it between its own terminals.
         const float cu = c.ordre == Cas::Coude ? -ov : 0, cv = c.ordre == Cas::Coude ? ou : 0;
+        const float dehors = c.ordre == Cas::Coude && e->Nbornes == 2 && i == 2 ? 60 : 40;
         auto *j = new TCarrefour();
-        j->FPointF = TPointF(p.x + 40 * (ou * ux + ov * vx) + 20 * (cu * ux + cv * vx),
-                             p.y + 40 * (ou * uy + ov * vy) + 20 * (cu * uy + cv * vy));
+        j->FPointF = TPointF(p.x + dehors * (ou * ux + ov * vx) + 20 * (cu * ux + cv * vx),
+                             p.y + dehors * (ou * uy + ov * vy) + 20 * (cu * uy + cv * vy));
         jonctions.push_back(j);
     }
     ListeObjets->Extract(ListeObjets->IndexOf(e));
@@ -318,9 +356,13 @@ Releve ConstruitTension(const Cas &c, bool fleche = true)
             r.elements[0], r.centre, r.demi, 1,
             [&](TPointF p) { return encre(r.ecran, origine, p) && !encre(sans.ecran, origine, p); }, &rien);
         EtendueFleche et;
-        SensFleche(
+        const float propre = SensFleche(
             r.elements[0], r.centre, r.demi, 1,
             [&](TPointF p) { return encre(r.elements[1].image, r.elements[1].origine, p); }, &rien, &et);
+        // The head's widest part may lie on the symbol's own ink (a plate): the arrow's own
+        // drawing tells then.
+        if (std::fabs(fl.sens) < 0.25f)
+            fl.sens = propre;
         fl.umin = et.umin, fl.umax = et.umax, fl.v = et.v;
         r.fleches.push_back(fl);
         r.elements.pop_back();
@@ -373,6 +415,17 @@ QString TraitsBlancs(const QString &image)
     return s;
 }
 
+// A pst-circ picture with its dipoles' voltage arrows drawn white.
+QString FlecheTensionBlanche(const QString &image)
+{
+    QString s = image;
+    const int debut = s.indexOf(QStringLiteral("\\begin{pspicture}"));
+    const int fin = debut < 0 ? -1 : s.indexOf(QLatin1Char('\n'), debut);
+    if (fin >= 0)
+        s.insert(fin + 1, QStringLiteral("\\psset{tensioncolor=white}\n"));
+    return s;
+}
+
 const QString CheminListe = QStringLiteral(VOLTA_FIDELITE_LISTE);
 
 class Fidelite : public LatexTest, public ::testing::WithParamInterface<std::tuple<Famille, DialecteLatex>> {};
@@ -413,8 +466,14 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     if (famille == Famille::Fleche) {
         for (size_t k = 0; k < cas.size(); ++k) {
             AjouteFleche(releves[k], cas[k]);
-            const Releve sans = Construit(cas[k], false);
             pageSans[k] = images.size();
+            // pst-circ scales a body to leave its voltage arrow a lead: that arrow is read
+            // against the same picture with the arrow drawn white.
+            if (dialecte == DialecteLatex::Pst && Fleches[cas[k].modele].tension && !releves[k].image.isEmpty()) {
+                images << FlecheTensionBlanche(releves[k].image);
+                continue;
+            }
+            const Releve sans = Construit(cas[k], false);
             images << (sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
         }
     }
@@ -422,6 +481,18 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     const QString preambule = PreambuleDiagramme(dialecte);
     Pages pages;
     ASSERT_TRUE(RendPages(dialecte, preambule, images, pages)) << pages.erreur.toStdString();
+
+    // Each case's place in the list, to find the cases a case is compared with.
+    std::map<std::tuple<int, int, int>, size_t> place;
+    for (size_t k = 0; k < cas.size(); ++k)
+        place[{cas[k].modele, cas[k].angle, cas[k].ordre}] = k;
+    auto pageDe = [&](int modele, int angle, int ordre, const Releve **r) {
+        const auto i = place.find({modele, angle, ordre});
+        if (i == place.end() || !releves[i->second].erreur.isEmpty())
+            return QImage();
+        *r = &releves[i->second];
+        return pages.page(static_cast<int>(i->second));
+    };
 
     int attendues = 0;
     QStringList listeSortie;
@@ -436,15 +507,21 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
             // its unturned page too.
             const bool noeud =
                 famille == Famille::Tripole || famille == Famille::Quadripole || famille == Famille::Monopole;
-            const size_t k0 = k - (k % (3 * std::size(Angles))) + cas[k].ordre;
-            const QImage ref = noeud && cas[k].angle != 0 && releves[k0].erreur.isEmpty()
-                                   ? pages.page(static_cast<int>(k0))
-                                   : QImage();
+            const Releve *r0 = nullptr;
+            const QImage ref = noeud && cas[k].angle != 0 ? pageDe(cas[k].modele, 0, cas[k].ordre, &r0) : QImage();
             const bool fleche = pageFleche[k] >= 0;
             fautes = Compare(r, pages.page(static_cast<int>(k)), sans.isNull() || fleche ? nullptr : &sans,
-                             ref.isNull() ? nullptr : &releves[k0], ref.isNull() ? nullptr : &ref);
+                             ref.isNull() ? nullptr : r0, ref.isNull() ? nullptr : &ref);
             if (fleche)
                 fautes << CompareFleches(r, pages.page(pageFleche[k]), sans);
+            // A mirrored tripole is its unmirrored page mirrored, at the same angle.
+            if (famille == Famille::Tripole && cas[k].modele >= NbModelesTripole) {
+                const Releve *rm = nullptr;
+                const QImage direct = pageDe(TripolesMiroirs[cas[k].modele - NbModelesTripole].modele, cas[k].angle,
+                                             cas[k].ordre, &rm);
+                if (!direct.isNull())
+                    fautes << CompareSymbole(r, pages.page(static_cast<int>(k)), *rm, direct, true);
+            }
         }
         const bool connu = connus.contains(r.id);
         if (!fautes.isEmpty())
@@ -533,8 +610,12 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
                 images << (v.image.isEmpty() ? QStringLiteral("\\mbox{}") : v.image);
                 return v;
             };
-            ecrit(true);
+            const QString cachees = ecrit(true).image;
             const Releve sans = ecrit(false);
+            // pst-circ scales a body to leave its voltage arrow a lead: the arrows are read
+            // against the same picture with them drawn white (the screen, without them).
+            if (g == 0 && dialecte == DialecteLatex::Pst && !cachees.isEmpty())
+                images.last() = FlecheTensionBlanche(cachees);
             for (auto &[d, texte] : otes)
                 (g == 0 ? d->tension : d->courant) = texte;
             parGenre[g] = r;
