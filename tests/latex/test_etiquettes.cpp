@@ -143,21 +143,22 @@ std::vector<Place> Diagramme()
 {
     using D = DialecteLatex;
     const std::vector<D> tous = {D::Pst, D::Tikz, D::IEC}, pstTikz = {D::Pst, D::Tikz};
+    // Two columns, so that a pasted picture with its box fits the page.
     auto *r = Dipole(dR, 60, 60);
-    auto *rv = Dipole(dR, 300, 60);
-    auto *ri = Dipole(dR, 540, 60);
-    auto *s = Dipole(dGT, 60, 180);
-    auto *sv = Dipole(dGT, 300, 180);
-    auto *m = Dipole(dMotor, 540, 180);
-    auto *j = Noeud(20, 300);
+    auto *rv = Dipole(dR, 60, 140);
+    auto *ri = Dipole(dR, 60, 220);
+    auto *s = Dipole(dGT, 60, 300);
+    auto *sv = Dipole(dGT, 60, 380);
+    auto *m = Dipole(dMotor, 60, 460);
+    auto *j = Noeud(280, 60);
     j->Fangle = 2; // above
-    auto *v = Fleche(j, 1, Noeud(200, 300), 1, QString());
+    auto *v = Fleche(j, 1, Noeud(460, 60), 1, QString());
     v->LabelOffset = 4;
-    auto *t = Texte(QString(), 400, 300);
-    auto *p = Tripole(tpotar, 60, 420);
-    auto *g = Tripole(tAND, 300, 420);
-    auto *q = Pose(new TQuadripole(qTransfo), 540, 420);
-    auto *masse = Masse(300, 520);
+    auto *t = Texte(QString(), 380, 140);
+    auto *p = Tripole(tpotar, 320, 230);
+    auto *g = Tripole(tAND, 320, 340);
+    auto *q = Pose(new TQuadripole(qTransfo), 340, 460);
+    auto *masse = Masse(320, 560);
     for (TDipole *o : {r, rv, ri, s, sv, m})
         o->Fnom.clear(); // not the kind's default label
     return {{"resistor", &r->Fnom, tous},
