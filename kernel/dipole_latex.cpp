@@ -401,11 +401,11 @@ QString TDipole::TexteIEC(int j)
     TNoeud *Nk = getNoeud(3 - j);
     QString piece;
     if (Modele == dNot) {
-        // Askew, the wires' nodes lie off the gate's axis: the gate runs between its own terminals.
-        const QString bj = BorneEnBiais(*this, j), bk = BorneEnBiais(*this, 3 - j);
-        piece = getNoeud(j)->TexteIEC() + (bj.isEmpty() ? QString() : QStringLiteral("-- ") + bj + QLatin1Char(' ')) +
-                QStringLiteral("to [") + PorteNotIEC(Fnom.isEmpty() ? QString() : TexteMath(Fnom), j == 2) +
-                QStringLiteral("] ") + (bk.isEmpty() ? QString() : bk + QStringLiteral(" --"));
+        // The gate runs between its own terminals, where the screen has it; a wire joins each
+        // to a node that lies elsewhere.
+        piece = getNoeud(j)->TexteIEC() + VersBorne(*this, j) + QStringLiteral("to [") +
+                PorteNotIEC(Fnom.isEmpty() ? QString() : TexteMath(Fnom), j == 2) + QStringLiteral("] ") +
+                DepuisBorne(*this, 3 - j);
         AjouteTexteNoeudIEC(Nk, piece);
         return piece;
     }

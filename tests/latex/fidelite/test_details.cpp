@@ -396,16 +396,31 @@ TEST_F(Details, GateOutputCornerKeepsItsPlaceInPst)
 }
 
 // The IEC library has no NOT gate: the picture draws a box with a ring past its output end, the
-// end at terminal 2, whichever terminal the path enters the gate by. Read on the page in the
-// gate's own frame: the box's ends, then the ink just past each of them, off the axis, where
-// the ring's arcs are and a plain wire is not. The wire stops at the box, and the box's "1"
-// reads upright as the screen's text does.
+// end at terminal 2, whichever terminal the path enters the gate by, at every angle. Read on the
+// page in the gate's own frame: the box stands where the screen's does (each end within 1 mm);
+// the ink just past its output end, off the axis, is the ring's arcs (a plain wire is not there),
+// and there is none past its input end. The wire stops at the box and at the ring, and the box's
+// "1" reads upright as the screen's text does.
 TEST_F(Details, IecNotGateRingAtItsOutput)
 {
     const TPointF centre(400, 400);
+    // The screen's box, unturned, in the gate's frame (askew the screen draws the box between
+    // its turned corners, sides along the canvas).
+    float ecranMin, ecranMax, ecranV, borne1, borne2;
+    {
+        auto *d = ajoute(new TDipole(dNot));
+        d->FPointF = centre;
+        canvas.appels.clear();
+        d->Affiche(CouleurNoire);
+        const auto r = canvas.De(QStringLiteral("Rectangle"));
+        ASSERT_EQ(r.size(), 1u);
+        ecranMin = r[0].valeurs[0] - centre.x, ecranMax = r[0].valeurs[2] - centre.x;
+        ecranV = std::fabs(r[0].valeurs[3] - centre.y);
+        borne1 = d->getBorne(1).x - centre.x, borne2 = d->getBorne(2).x - centre.x;
+    }
     std::vector<std::pair<int, int>> cas; // angle, terminal the path enters by
     QStringList images;
-    for (int angle : {0, 2, 4, 6})
+    for (int angle = 0; angle < 8; ++angle)
         for (int entree : {1, 2}) {
             EffaceObjets();
             moteur = mIEC;
@@ -435,15 +450,17 @@ TEST_F(Details, IecNotGateRingAtItsOutput)
             return Noir(im, static_cast<int>(std::lround((p.x - centre.x + DemiCadre) * k)),
                         static_cast<int>(std::lround((p.y - centre.y + DemiCadre) * k)));
         };
-        // The box: its top and bottom sides lie some 7 px off the axis; the wires and the ring
-        // lie nearer.
+        // The box's long sides, where the screen has them, between the terminals: the wires and
+        // the ring lie nearer the axis there.
         float umin = 1e9f, umax = -1e9f;
-        for (float u = -80; u <= 60; u += 0.25f)
-            for (float v = 5; v <= 9; v += 0.25f)
+        for (float u = borne1; u <= borne2; u += 0.25f)
+            for (float v = ecranV - 2; v <= ecranV + 2; v += 0.25f)
                 if (encre(u, v) || encre(u, -v))
                     umin = std::min(umin, u), umax = std::max(umax, u);
         const std::string id = "angle " + std::to_string(angle) + " entered at " + std::to_string(entree);
-        ASSERT_LT(umin, umax) << id << ": no box";
+        ASSERT_LT(umin, umax) << id << ": no box where the screen has its sides";
+        EXPECT_NEAR(umin, ecranMin, PixelsParMm) << id << ": the box's input end";
+        EXPECT_NEAR(umax, ecranMax, PixelsParMm) << id << ": the box's output end";
         auto anneau = [&](float bout, float s) {
             int n = 0;
             for (float u = bout + s; s * (u - bout) <= 5; u += s * 0.25f)
@@ -453,15 +470,19 @@ TEST_F(Details, IecNotGateRingAtItsOutput)
         };
         EXPECT_GT(anneau(umax, 1), 4) << id << ": no ring at the output";
         EXPECT_EQ(anneau(umin, -1), 0) << id << ": a ring at the input";
-        // No wire across the box: the axis is clear inside it by each end (its "1" stands in the
-        // middle, and along the axis when the gate stands upright).
-        auto axe = [&](float u0, float u1) {
+        // No wire across the box nor the ring: the axis is clear inside the box by each end (its
+        // "1" stands in the middle, along the axis when the gate stands upright) and inside the
+        // ring, which is some 4 px across from the box's end.
+        auto axe = [&](float u0, float u1, std::initializer_list<float> vs) {
             int n = 0;
             for (float u = u0; u <= u1; u += 0.25f)
-                n += encre(u, 0) + encre(u, 0.5f) + encre(u, -0.5f);
+                for (float v : vs)
+                    n += encre(u, v);
             return n;
         };
-        EXPECT_EQ(axe(umin + 1.25f, umin + 2.25f) + axe(umax - 2.25f, umax - 1.25f), 0) << id << ": a wire across the box";
+        EXPECT_EQ(axe(umin + 3, umin + 8, {-0.5f, 0, 0.5f}) + axe(umax - 8, umax - 3, {-0.5f, 0, 0.5f}), 0)
+            << id << ": a wire across the box";
+        EXPECT_EQ(axe(umax + 0.75f, umax + 1.75f, {0}), 0) << id << ": a wire across the ring";
         // The "1": the ink inside the box, one page pixel per screen pixel, centred on itself.
         const QImage page1 = ParPixelEcran(im);
         const TPointF c = TObjet::PointRel(centre, angle, (umin + umax) / 2, 0);
