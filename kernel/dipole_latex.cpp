@@ -427,13 +427,14 @@ QString TDipole::TexteIEC(int j)
                          : QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
         break;
     case dFilter: {
-        // A box with the filter's kind written in it.
+        // A box with the filter's kind written in it, upright as the screen's text whatever way
+        // the path runs (a sloped text turns with it).
         const QString f = NomFiltre[filtre];
         avant = QStringLiteral("circuit declare symbol=") + f + QStringLiteral(",set ") + f +
                 QStringLiteral(" graphic={circuit symbol open,circuit symbol size=width 4 height 2,"
                                "shape=rectangle ee,transform shape},");
         nom = f;
-        options << QStringLiteral("info sloped=center:{\\tiny ") + f + QLatin1Char('}');
+        options << QStringLiteral("info=center:{\\tiny ") + f + QLatin1Char('}');
         break;
     }
     default: break;

@@ -417,7 +417,7 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         "diode={info=$X$},capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}",
         "bulb={info=$X$}",
         "circuit declare symbol=lowpass,set lowpass graphic={circuit symbol open,circuit symbol size=width 4 "
-        "height 2,shape=rectangle ee,transform shape},lowpass={info sloped=center:{\\tiny lowpass},info=$X$}",
+        "height 2,shape=rectangle ee,transform shape},lowpass={info=center:{\\tiny lowpass},info=$X$}",
         nullptr,
         nullptr,
         nullptr,

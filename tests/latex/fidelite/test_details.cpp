@@ -16,10 +16,12 @@
 #include "tripole.h"
 
 #include <QLineF>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -88,15 +90,26 @@ Encre EncreDans(const QImage &im, QRect zone)
 
 // A letter read on the page stands upright: nearer the upright reference than the reference
 // turned with the path, which runs `sens` degrees counter-clockwise (the page's y points down);
-// as the reference when the path runs the reference's way. Both images are squares of one size.
-::testing::AssertionResult Droite(const QImage &lettre, const QImage &reference, double sens)
+// as the reference when the path runs the reference's way. Both images are squares of one size,
+// the letter at their centre; only the pixels `compte` takes are compared (all by default).
+::testing::AssertionResult Droite(const QImage &lettre, const QImage &reference, double sens,
+                                  const std::function<bool(int, int)> &compte = nullptr)
 {
-    const QImage tournee = reference.transformed(QTransform().rotate(-sens));
+    // Turned about its centre, on white.
+    QImage tournee(reference.size(), QImage::Format_RGB32);
+    tournee.fill(Qt::white);
+    {
+        QPainter p(&tournee);
+        p.translate(reference.width() / 2.0, reference.height() / 2.0);
+        p.rotate(-sens);
+        p.translate(-reference.width() / 2.0, -reference.height() / 2.0);
+        p.drawImage(0, 0, reference);
+    }
     auto ecarts = [&](const QImage &a) {
         int n = 0;
         for (int y = 0; y < lettre.height(); ++y)
             for (int x = 0; x < lettre.width(); ++x)
-                n += Noir(lettre, x, y) != Noir(a, x, y);
+                n += (!compte || compte(x, y)) && Noir(lettre, x, y) != Noir(a, x, y);
         return n;
     };
     const int droite = ecarts(reference), tourne = ecarts(tournee);
@@ -231,6 +244,47 @@ TEST_F(Details, MeterLettersUpright)
                     << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
             }
     }
+}
+
+// The IEC filter's kind, written in its box, reads upright as the screen's text does, whatever
+// way the path runs through it. Compared inside the box only: upright across a standing box, the
+// word runs out past its sides.
+TEST_F(Details, IecFilterNameUpright)
+{
+    const TPointF centre(200, 200);
+    // Inside the box, 40 by 20 px as on the screen, clear of its sides, in the frame of a
+    // dipole at `angle`; the page's square of side 2 * demi + 1 about the dipole.
+    const int demi = 22;
+    auto dedans = [&](int angle) {
+        return [=](int x, int y) {
+            const TPointF q = DansRepere(TPointF(demi, demi), angle, TPointF(x, y));
+            return std::fabs(q.x) <= 17 && std::fabs(q.y) <= 7;
+        };
+    };
+    QImage reference;
+    for (int angle = 0; angle < 8; ++angle)
+        for (int entree : {1, 2}) {
+            EffaceObjets();
+            auto *d = new TDipole(dFilter);
+            d->filtre = pBas;
+            d->Fnom.clear();
+            d->FPointF = centre;
+            d->Fangle = angle;
+            AjouteEntreePar(d, entree);
+            QImage mot = page(DialecteLatex::IEC, centre).copy(QRect(200 - demi, 200 - demi, 2 * demi + 1, 2 * demi + 1));
+            if (reference.isNull()) {
+                // Left to right: the word, whole inside the box, alone.
+                for (int y = 0; y < mot.height(); ++y)
+                    for (int x = 0; x < mot.width(); ++x)
+                        if (!dedans(0)(x, y))
+                            mot.setPixel(x, y, qRgb(255, 255, 255));
+                ASSERT_GT(EncreDans(mot, mot.rect()).n, 20) << "no word in the box";
+                reference = mot;
+                continue;
+            }
+            EXPECT_TRUE(Droite(mot, reference, 45.0 * angle + (entree == 2 ? 180 : 0), dedans(angle)))
+                << "angle " << angle << " entered at " << entree;
+        }
 }
 
 // An op-amp with one input wired straight across its axis (its node on the terminal, as the
