@@ -31,6 +31,15 @@ QString EtiquetteDroite(const QString &etiquette, int a, bool miroir)
     return t;
 }
 
+QString EtiquetteAuNord(const QString &nom, const QString &options, const QString &etiquette)
+{
+    if (etiquette.isEmpty())
+        return etiquette;
+    const int virgule = options.indexOf(QLatin1Char(','));
+    return QStringLiteral(" (") + nom + QStringLiteral(".north) node[anchor=south") +
+           (virgule < 0 ? QString() : options.mid(virgule)) + QStringLiteral("]{") + etiquette + QLatin1Char('}');
+}
+
 QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, const QString &ancre, float centre)
 {
     const int k = AngleModulo8(e.Fangle);
