@@ -440,8 +440,9 @@ QString TDipole::TexteIEC(int j)
     default: break;
     }
     // A model without an IEC symbol is a plain line; its label stays, beside it on the screen's side.
+    const bool ligneSeule = nom.isEmpty() && avant.isEmpty();
     QString etiquette;
-    if (nom.isEmpty() && avant.isEmpty()) {
+    if (ligneSeule) {
         if (!Fnom.isEmpty())
             etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
                         QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
@@ -471,16 +472,21 @@ QString TDipole::TexteIEC(int j)
     if (!options.isEmpty())
         nom += QStringLiteral("={") + options.join(QLatin1Char(',')) + QLatin1Char('}');
     nom += apres;
+    // The library leaves the current arrow's head out of the picture's box: beside a symbol it
+    // lies within the symbol's breadth, but on a plain line its corners must be added.
+    const QString tete =
+        ligneSeule ? QStringLiteral(",append after command={(\\tikzlastnode.south west)(\\tikzlastnode.north east)}}")
+                   : QStringLiteral("}");
     // Between its own terminals the symbol fills the path: its current arrow is laid apart,
     // where the screen has it.
     const bool decentre = Decentre(*this);
     if (!courant.isEmpty() && decentre) {
-        FlecheCourantApart(QStringLiteral("current direction={info="), QStringLiteral("}"));
+        FlecheCourantApart(QStringLiteral("current direction={info="), tete);
     } else if (!courant.isEmpty())
         // Where the current comes in, as on the screen.
         nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
                                              : QStringLiteral("current direction'={near end,info=")) +
-              ValeurCle(courant) + QStringLiteral("},") + nom;
+              ValeurCle(courant) + tete + QLatin1Char(',') + nom;
     piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ") + etiquette;
     if (decentre)
         piece = getNoeud(j)->TexteIEC() + VersBorne(*this, j) + QStringLiteral("to [") + nom + QStringLiteral("] ") +

@@ -461,7 +461,10 @@ TEST_F(DipoleLatex, IecAnnotations)
         {dGTac, true, "", "U", "", "ac source={direction info={info=$U$}}"}, // never "adjustable"
         {dVCO, false, "", "", "", ""},
         {dMotor, true, "", "", "", ""},
-        {dMotor, false, "", "", "I", "current direction'={near end,info=$I$},"},
+        // Without a symbol, the current arrow's head is added to the picture's box.
+        {dMotor, false, "", "", "I",
+         "current direction'={near end,info=$I$,append after command={(\\tikzlastnode.south west)(\\tikzlastnode.north "
+         "east)}},"},
     };
     for (auto c : cas) {
         vide();
