@@ -77,7 +77,7 @@ QString TQuadripole::DessineCircuitikz()
             FnomObjet + QStringLiteral(".base) node{") + etiquette + QStringLiteral("} ;");
     else // these shapes would set it above their box, out of the picture's box
         s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {}") +
-            EtiquetteAuNord(FnomObjet, forme, etiquette) + QStringLiteral(" ;");
+            EtiquetteHorsForme(FnomObjet, forme, etiquette) + QStringLiteral(" ;");
     primaireAtracer = true;
     secondaireAtracer = true;
     return s;

@@ -293,6 +293,8 @@ TEST_F(TripoleLatex, CircuitikzOtherModels)
                                    "\\draw  (0.5,1) -| (M.1) ;", "\\draw  (1.5,1) -| (M.3) ;",
                                    "\\draw  (1,0.5) -| (M.2) ;"}));
     t->SortieEnHaut = true;
+    // The output on top: the label below, clear of its wire.
+    EXPECT_EQ(tikz()[0], "\\draw (1,0) node[mixer] (M) {} (M.south) node[anchor=north]{$m$};");
     EXPECT_EQ(tikz()[3], "\\draw  (1,0.5) -| (M.4) ;");
     t->Modele = tCirculator;
     // Ports left, bottom, right; the mirrored label is turned back.
