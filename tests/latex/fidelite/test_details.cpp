@@ -1,8 +1,9 @@
 // Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
 // ground turned with its element and drawn in its style, an IEC label kept where the library
-// has no symbol, the meters' letter upright in CircuiTikZ whatever way the path runs; an op-amp
-// in place whatever way its wires leave it; the switch's label clear of its blade; a gate's
-// output wire keeping its corner in pst-circ.
+// has no symbol, the meters' letter upright in CircuiTikZ and the IEC filter's kind upright
+// whatever way the path runs; an op-amp in place whatever way its wires leave it; the switch's
+// label clear of its blade; a gate's output wire keeping its corner in pst-circ; the IEC NOT
+// gate where the screen has it.
 #include "fidelite.h"
 
 #include "carrefour.h"
