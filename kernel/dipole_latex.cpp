@@ -401,11 +401,11 @@ QString TDipole::TexteIEC(int j)
     TNoeud *Nk = getNoeud(3 - j);
     QString piece;
     if (Modele == dNot) {
-        // Askew, the wires' nodes lie off the gate's axis: the gate runs between its own terminals.
-        const QString bj = BorneEnBiais(*this, j), bk = BorneEnBiais(*this, 3 - j);
-        piece = getNoeud(j)->TexteIEC() + (bj.isEmpty() ? QString() : QStringLiteral("-- ") + bj + QLatin1Char(' ')) +
-                QStringLiteral("to [") + PorteNotIEC(Fnom.isEmpty() ? QString() : TexteMath(Fnom), j == 2) +
-                QStringLiteral("] ") + (bk.isEmpty() ? QString() : bk + QStringLiteral(" --"));
+        // The gate runs between its own terminals, where the screen has it; a wire joins each
+        // to a node that lies elsewhere.
+        piece = getNoeud(j)->TexteIEC() + VersBorne(*this, j) + QStringLiteral("to [") +
+                PorteNotIEC(Fnom.isEmpty() ? QString() : TexteMath(Fnom), j == 2) + QStringLiteral("] ") +
+                DepuisBorne(*this, 3 - j);
         AjouteTexteNoeudIEC(Nk, piece);
         return piece;
     }
@@ -427,20 +427,22 @@ QString TDipole::TexteIEC(int j)
                          : QStringLiteral(",capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}");
         break;
     case dFilter: {
-        // A box with the filter's kind written in it.
+        // A box with the filter's kind written in it, upright as the screen's text whatever way
+        // the path runs (a sloped text turns with it).
         const QString f = NomFiltre[filtre];
         avant = QStringLiteral("circuit declare symbol=") + f + QStringLiteral(",set ") + f +
                 QStringLiteral(" graphic={circuit symbol open,circuit symbol size=width 4 height 2,"
                                "shape=rectangle ee,transform shape},");
         nom = f;
-        options << QStringLiteral("info sloped=center:{\\tiny ") + f + QLatin1Char('}');
+        options << QStringLiteral("info=center:{\\tiny ") + f + QLatin1Char('}');
         break;
     }
     default: break;
     }
     // A model without an IEC symbol is a plain line; its label stays, beside it on the screen's side.
+    const bool ligneSeule = nom.isEmpty() && avant.isEmpty();
     QString etiquette;
-    if (nom.isEmpty() && avant.isEmpty()) {
+    if (ligneSeule) {
         if (!Fnom.isEmpty())
             etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
                         QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
@@ -470,16 +472,21 @@ QString TDipole::TexteIEC(int j)
     if (!options.isEmpty())
         nom += QStringLiteral("={") + options.join(QLatin1Char(',')) + QLatin1Char('}');
     nom += apres;
+    // The library leaves the current arrow's head out of the picture's box: beside a symbol it
+    // lies within the symbol's breadth, but on a plain line its corners must be added.
+    const QString tete =
+        ligneSeule ? QStringLiteral(",append after command={(\\tikzlastnode.south west)(\\tikzlastnode.north east)}}")
+                   : QStringLiteral("}");
     // Between its own terminals the symbol fills the path: its current arrow is laid apart,
     // where the screen has it.
     const bool decentre = Decentre(*this);
     if (!courant.isEmpty() && decentre) {
-        FlecheCourantApart(QStringLiteral("current direction={info="), QStringLiteral("}"));
+        FlecheCourantApart(QStringLiteral("current direction={info="), tete);
     } else if (!courant.isEmpty())
         // Where the current comes in, as on the screen.
         nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
                                              : QStringLiteral("current direction'={near end,info=")) +
-              ValeurCle(courant) + QStringLiteral("},") + nom;
+              ValeurCle(courant) + tete + QLatin1Char(',') + nom;
     piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ") + etiquette;
     if (decentre)
         piece = getNoeud(j)->TexteIEC() + VersBorne(*this, j) + QStringLiteral("to [") + nom + QStringLiteral("] ") +

@@ -28,18 +28,22 @@ void PorteNotPst(TObjet &e, const QString &ligne)
 
 QString PorteNotIEC(const QString &etiquette, bool depuisSortie)
 {
-    // Box 1.5 units wide, ring 0.4 across, just past the box on the output's side (a unit is 7pt).
-    // The path is cut at the first symbol's near side and the last one's far side: the ring comes
-    // first when the path starts at the output, or the wire would run on across the box.
+    // Drawn from terminal to terminal, 2 cm, as on the screen: the box 1 cm by 5 mm, 2.5 mm short
+    // of the output terminal, the ring (.4 units of 7pt across) just past it. Each symbol stands
+    // at its own point of the path, which is cut at its near and far sides; so they are given
+    // in the path's order, and neither is shifted off its point (the cut would then miss it).
+    constexpr double entreBornes = 2, boite = 1.25, anneau = 1.75 + .2 * 7 / 72.27 * 2.54; // cm from terminal 1
+    auto pos = [&](double cm) {
+        return QStringLiteral("pos=") + QString::number((depuisSortie ? entreBornes - cm : cm) / entreBornes, 'g', 4);
+    };
     const QString declarations = QStringLiteral(
-        "circuit declare symbol=not gate,set not gate graphic={circuit symbol open,circuit symbol size=width 1.5 "
-        "height 1.5,shape=rectangle ee,transform shape},circuit declare symbol=not ring,set not ring graphic="
+        "circuit declare symbol=not gate,set not gate graphic={circuit symbol open,minimum width=1cm,minimum "
+        "height=5mm,shape=rectangle ee,transform shape},circuit declare symbol=not ring,set not ring graphic="
         "{circuit symbol open,circuit symbol size=width .4 height .4,shape=circle ee,transform shape},");
-    QString porte = QStringLiteral("not gate={info=center:{1}");
+    QString porte = QStringLiteral("not gate={") + pos(boite) + QStringLiteral(",info=center:{1}");
     if (!etiquette.isEmpty())
         porte += QStringLiteral(",info={") + etiquette + QLatin1Char('}');
     porte += QLatin1Char('}');
-    if (depuisSortie)
-        return declarations + QStringLiteral("not ring={xshift=-6.65pt},") + porte;
-    return declarations + porte + QStringLiteral(",not ring={xshift=6.65pt}");
+    const QString bague = QStringLiteral("not ring={") + pos(anneau) + QLatin1Char('}');
+    return declarations + (depuisSortie ? bague + QLatin1Char(',') + porte : porte + QLatin1Char(',') + bague);
 }

@@ -10,6 +10,6 @@
 // options and label group, drawn at (0,-1) so that its input is at (0,0).
 void PorteNotPst(TObjet &e, const QString &ligne);
 
-// The IEC library has no logic gate: a box marked 1 with the output's ring, composed on the
-// path; depuisSortie when the path runs from the output to the input.
+// The IEC library has no logic gate: a box marked 1 with the output's ring, composed on a path
+// from one terminal of the gate to the other; depuisSortie when it runs from the output.
 QString PorteNotIEC(const QString &etiquette, bool depuisSortie);

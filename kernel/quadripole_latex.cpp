@@ -75,9 +75,9 @@ QString TQuadripole::DessineCircuitikz()
     if (r.pleineHauteurTikz)
         s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {} (") +
             FnomObjet + QStringLiteral(".base) node{") + etiquette + QStringLiteral("} ;");
-    else
-        s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {") +
-            etiquette + QStringLiteral("} ;");
+    else // these shapes would set it above their box, out of the picture's box
+        s = debut + QStringLiteral(" node[") + forme + QStringLiteral("] (") + FnomObjet + QStringLiteral(") {}") +
+            EtiquetteHorsForme(FnomObjet, forme, etiquette) + QStringLiteral(" ;");
     primaireAtracer = true;
     secondaireAtracer = true;
     return s;

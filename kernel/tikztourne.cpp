@@ -31,6 +31,16 @@ QString EtiquetteDroite(const QString &etiquette, int a, bool miroir)
     return t;
 }
 
+QString EtiquetteHorsForme(const QString &nom, const QString &options, const QString &etiquette, bool dessous)
+{
+    if (etiquette.isEmpty())
+        return etiquette;
+    const int virgule = options.indexOf(QLatin1Char(','));
+    const QString cote = dessous ? QStringLiteral(".south) node[anchor=north") : QStringLiteral(".north) node[anchor=south");
+    return QStringLiteral(" (") + nom + cote + (virgule < 0 ? QString() : options.mid(virgule)) + QStringLiteral("]{") +
+           etiquette + QLatin1Char('}');
+}
+
 QString LeadTourne(const TObjet &e, indexBornes i, const QString &texteNoeud, const QString &ancre, float centre)
 {
     const int k = AngleModulo8(e.Fangle);

@@ -16,6 +16,13 @@ QString OptionsTournees(const QString &options, int a);
 // mirrored by yscale=-1; an empty label stays empty.
 QString EtiquetteDroite(const QString &etiquette, int a, bool miroir);
 
+// Some CircuiTikZ shapes (the mixer, the circulator, the four-ports) set their text beside their
+// outline, where TikZ does not look when it sizes the picture: the text goes in a node of its
+// own there, " (nom.north) node[anchor=south…]{etiquette}" (south and north exchanged when
+// dessous), turned, scaled and mirrored with the shape (`options`: the shape's, its name first);
+// empty for no text.
+QString EtiquetteHorsForme(const QString &nom, const QString &options, const QString &etiquette, bool dessous = false);
+
 // The path from a wire's node text to the anchor of terminal i of a turned element: the lead
 // of the unturned element (first along the element's own x axis, then across) turned with it.
 // Unturned: "node-| (anchor)". When the wire's node lies between the terminal and the element

@@ -358,7 +358,14 @@ QString TTripole::DessineCircuitikz()
     // Inside a turned or mirrored node the label is turned back upright.
     const bool miroir = (estTransistor() && inversion) || (Modele == tCirculator && SortieEnHaut);
     const int tour = Modele == tSwitch ? 45 * AngleModulo8(AngleModulo8(Fangle) + 2) : a;
-    return debut + EtiquetteDroite(TexteMath(Fnom), tour, miroir) + QLatin1Char('}') + supplement + QLatin1Char(';');
+    const QString etiquette = EtiquetteDroite(TexteMath(Fnom), tour, miroir);
+    // The mixer and the circulator would set it above their circle, out of the picture's box;
+    // the mixer's output on top takes that side.
+    if (Modele == tMixer || Modele == tCirculator)
+        return debut + QLatin1Char('}') +
+               EtiquetteHorsForme(FnomObjet, options, etiquette, Modele == tMixer && SortieEnHaut) + supplement +
+               QLatin1Char(';');
+    return debut + etiquette + QLatin1Char('}') + supplement + QLatin1Char(';');
 }
 
 QString TTripole::TexteCircuitikz(int j)

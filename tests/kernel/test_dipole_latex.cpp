@@ -417,7 +417,7 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         "diode={info=$X$},capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}",
         "bulb={info=$X$}",
         "circuit declare symbol=lowpass,set lowpass graphic={circuit symbol open,circuit symbol size=width 4 "
-        "height 2,shape=rectangle ee,transform shape},lowpass={info sloped=center:{\\tiny lowpass},info=$X$}",
+        "height 2,shape=rectangle ee,transform shape},lowpass={info=center:{\\tiny lowpass},info=$X$}",
         nullptr,
         nullptr,
         nullptr,
@@ -461,7 +461,10 @@ TEST_F(DipoleLatex, IecAnnotations)
         {dGTac, true, "", "U", "", "ac source={direction info={info=$U$}}"}, // never "adjustable"
         {dVCO, false, "", "", "", ""},
         {dMotor, true, "", "", "", ""},
-        {dMotor, false, "", "", "I", "current direction'={near end,info=$I$},"},
+        // Without a symbol, the current arrow's head is added to the picture's box.
+        {dMotor, false, "", "", "I",
+         "current direction'={near end,info=$I$,append after command={(\\tikzlastnode.south west)(\\tikzlastnode.north "
+         "east)}},"},
     };
     for (auto c : cas) {
         vide();

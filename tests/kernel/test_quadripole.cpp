@@ -209,13 +209,17 @@ TEST_F(Quadripole, TikzLineAndPiecesOfEveryModel)
          " (0,2) -| (T.A1) (T.A2) |- (0,0) ", " (2,2) -| (T.B1) (T.B2) |- (2,0) "},
         {qGyrator, true, "\\draw (1,1) node[gyrator,yscale=0.952] (G) {} (G.base) node{$X$} ;",
          " (0,2) -| (G.A1) (G.A2) |- (0,0) ", " (2,2) -| (G.B1) (G.B2) |- (2,0) "},
-        {qOptoC, true, "\\draw (1,1) node[coupler,yscale=1.1] (C) {$X$} ;",
+        {qOptoC, true, "\\draw (1,1) node[coupler,yscale=1.1] (C) {} (C.north) "
+         "node[anchor=south,yscale=1.1]{$X$} ;",
          " (0,1.5) -| (C.4) (C.1) |- (0,0.5) ", " (2,1.5) -| (C.3) (C.2) |- (2,0.5) "},
-        {qOptoBis, false, "\\draw (1,1) node[coupler,yscale=1.1] (C) {$X$} ;",
+        {qOptoBis, false, "\\draw (1,1) node[coupler,yscale=1.1] (C) {} (C.north) "
+         "node[anchor=south,yscale=1.1]{$X$} ;",
          " (0,1.5) -| (C.4) (C.1) |- (0,0.5) ", " (2,1.5) -| (C.3) (C.2) |- (2,0.5) "},
-        {qGenerique, false, "\\draw (1,1) node[fourport,yscale=1.1] (C) {$X$} ;",
+        {qGenerique, false, "\\draw (1,1) node[fourport,yscale=1.1] (C) {} (C.north) "
+         "node[anchor=south,yscale=1.1]{$X$} ;",
          " (0,1.5) -| (C.4) (C.1) |- (0,0.5) ", " (2,1.5) -| (C.3) (C.2) |- (2,0.5) "},
-        {qDoubleDipole, false, "\\draw (1,1) node[double bipole,yscale=1.1] (C) {$X$} ;",
+        {qDoubleDipole, false, "\\draw (1,1) node[double bipole,yscale=1.1] (C) {} (C.north) "
+         "node[anchor=south,yscale=1.1]{$X$} ;",
          " (0,1.5) -| (C.A1) (C.A2) |- (0,0.5) ", " (2,1.5) -| (C.B1) (C.B2) |- (2,0.5) "},
     };
     moteur = mTikz;

@@ -288,13 +288,18 @@ TEST_F(TripoleLatex, CircuitikzOtherModels)
     t->Fangle = 0;
     t->Modele = tMixer;
     t->Fnom = "m";
-    EXPECT_EQ(tikz(), QStringList({"\\draw (1,1) node[mixer] (M) {$m$};", "\\draw  (0.5,1) -| (M.1) ;",
-                                   "\\draw  (1.5,1) -| (M.3) ;", "\\draw  (1,0.5) -| (M.2) ;"}));
+    // The label in a node of its own above the circle, where the picture's box holds it.
+    EXPECT_EQ(tikz(), QStringList({"\\draw (1,1) node[mixer] (M) {} (M.north) node[anchor=south]{$m$};",
+                                   "\\draw  (0.5,1) -| (M.1) ;", "\\draw  (1.5,1) -| (M.3) ;",
+                                   "\\draw  (1,0.5) -| (M.2) ;"}));
     t->SortieEnHaut = true;
+    // The output on top: the label below, clear of its wire.
+    EXPECT_EQ(tikz()[0], "\\draw (1,0) node[mixer] (M) {} (M.south) node[anchor=north]{$m$};");
     EXPECT_EQ(tikz()[3], "\\draw  (1,0.5) -| (M.4) ;");
     t->Modele = tCirculator;
     // Ports left, bottom, right; the mirrored label is turned back.
-    EXPECT_EQ(tikz(), QStringList({"\\draw (1,0) node[circulator,yscale=-1] (C) {\\ctikzflipy{$m$}};",
+    EXPECT_EQ(tikz(), QStringList({"\\draw (1,0) node[circulator,yscale=-1] (C) {} "
+                                   "(C.north) node[anchor=south,yscale=-1]{\\ctikzflipy{$m$}};",
                                    "\\draw  (0.5,0) -| (C.1) ;", "\\draw  (1.5,0) -| (C.3) ;",
                                    "\\draw  (1,0.5) -| (C.2) ;"}));
 

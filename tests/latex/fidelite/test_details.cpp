@@ -1,8 +1,9 @@
 // Details of the pictures read on the rendered page: frames dashed as on the screen, the IEC
 // ground turned with its element and drawn in its style, an IEC label kept where the library
-// has no symbol, the meters' letter upright in CircuiTikZ whatever way the path runs; an op-amp
-// in place whatever way its wires leave it; the switch's label clear of its blade; a gate's
-// output wire keeping its corner in pst-circ.
+// has no symbol, the meters' letter upright in CircuiTikZ and the IEC filter's kind upright
+// whatever way the path runs; an op-amp in place whatever way its wires leave it; the switch's
+// label clear of its blade; a gate's output wire keeping its corner in pst-circ; the IEC NOT
+// gate where the screen has it.
 #include "fidelite.h"
 
 #include "carrefour.h"
@@ -16,10 +17,12 @@
 #include "tripole.h"
 
 #include <QLineF>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -88,15 +91,26 @@ Encre EncreDans(const QImage &im, QRect zone)
 
 // A letter read on the page stands upright: nearer the upright reference than the reference
 // turned with the path, which runs `sens` degrees counter-clockwise (the page's y points down);
-// as the reference when the path runs the reference's way. Both images are squares of one size.
-::testing::AssertionResult Droite(const QImage &lettre, const QImage &reference, double sens)
+// as the reference when the path runs the reference's way. Both images are squares of one size,
+// the letter at their centre; only the pixels `compte` takes are compared (all by default).
+::testing::AssertionResult Droite(const QImage &lettre, const QImage &reference, double sens,
+                                  const std::function<bool(int, int)> &compte = nullptr)
 {
-    const QImage tournee = reference.transformed(QTransform().rotate(-sens));
+    // Turned about its centre, on white.
+    QImage tournee(reference.size(), QImage::Format_RGB32);
+    tournee.fill(Qt::white);
+    {
+        QPainter p(&tournee);
+        p.translate(reference.width() / 2.0, reference.height() / 2.0);
+        p.rotate(-sens);
+        p.translate(-reference.width() / 2.0, -reference.height() / 2.0);
+        p.drawImage(0, 0, reference);
+    }
     auto ecarts = [&](const QImage &a) {
         int n = 0;
         for (int y = 0; y < lettre.height(); ++y)
             for (int x = 0; x < lettre.width(); ++x)
-                n += Noir(lettre, x, y) != Noir(a, x, y);
+                n += (!compte || compte(x, y)) && Noir(lettre, x, y) != Noir(a, x, y);
         return n;
     };
     const int droite = ecarts(reference), tourne = ecarts(tournee);
@@ -231,6 +245,47 @@ TEST_F(Details, MeterLettersUpright)
                     << "model " << static_cast<int>(modele) << " angle " << angle << " entered at " << entree;
             }
     }
+}
+
+// The IEC filter's kind, written in its box, reads upright as the screen's text does, whatever
+// way the path runs through it. Compared inside the box only: upright across a standing box, the
+// word runs out past its sides.
+TEST_F(Details, IecFilterNameUpright)
+{
+    const TPointF centre(200, 200);
+    // Inside the box, 40 by 20 px as on the screen, clear of its sides, in the frame of a
+    // dipole at `angle`; the page's square of side 2 * demi + 1 about the dipole.
+    const int demi = 22;
+    auto dedans = [&](int angle) {
+        return [=](int x, int y) {
+            const TPointF q = DansRepere(TPointF(demi, demi), angle, TPointF(x, y));
+            return std::fabs(q.x) <= 17 && std::fabs(q.y) <= 7;
+        };
+    };
+    QImage reference;
+    for (int angle = 0; angle < 8; ++angle)
+        for (int entree : {1, 2}) {
+            EffaceObjets();
+            auto *d = new TDipole(dFilter);
+            d->filtre = pBas;
+            d->Fnom.clear();
+            d->FPointF = centre;
+            d->Fangle = angle;
+            AjouteEntreePar(d, entree);
+            QImage mot = page(DialecteLatex::IEC, centre).copy(QRect(200 - demi, 200 - demi, 2 * demi + 1, 2 * demi + 1));
+            if (reference.isNull()) {
+                // Left to right: the word, whole inside the box, alone.
+                for (int y = 0; y < mot.height(); ++y)
+                    for (int x = 0; x < mot.width(); ++x)
+                        if (!dedans(0)(x, y))
+                            mot.setPixel(x, y, qRgb(255, 255, 255));
+                ASSERT_GT(EncreDans(mot, mot.rect()).n, 20) << "no word in the box";
+                reference = mot;
+                continue;
+            }
+            EXPECT_TRUE(Droite(mot, reference, 45.0 * angle + (entree == 2 ? 180 : 0), dedans(angle)))
+                << "angle " << angle << " entered at " << entree;
+        }
 }
 
 // An op-amp with one input wired straight across its axis (its node on the terminal, as the
@@ -396,16 +451,31 @@ TEST_F(Details, GateOutputCornerKeepsItsPlaceInPst)
 }
 
 // The IEC library has no NOT gate: the picture draws a box with a ring past its output end, the
-// end at terminal 2, whichever terminal the path enters the gate by. Read on the page in the
-// gate's own frame: the box's ends, then the ink just past each of them, off the axis, where
-// the ring's arcs are and a plain wire is not. The wire stops at the box, and the box's "1"
-// reads upright as the screen's text does.
+// end at terminal 2, whichever terminal the path enters the gate by, at every angle. Read on the
+// page in the gate's own frame: the box stands where the screen's does (each end within 1 mm);
+// the ink just past its output end, off the axis, is the ring's arcs (a plain wire is not there),
+// and there is none past its input end. The wire stops at the box and at the ring, and the box's
+// "1" reads upright as the screen's text does.
 TEST_F(Details, IecNotGateRingAtItsOutput)
 {
     const TPointF centre(400, 400);
+    // The screen's box, unturned, in the gate's frame (askew the screen draws the box between
+    // its turned corners, sides along the canvas).
+    float ecranMin, ecranMax, ecranV, borne1, borne2;
+    {
+        auto *d = ajoute(new TDipole(dNot));
+        d->FPointF = centre;
+        canvas.appels.clear();
+        d->Affiche(CouleurNoire);
+        const auto r = canvas.De(QStringLiteral("Rectangle"));
+        ASSERT_EQ(r.size(), 1u);
+        ecranMin = r[0].valeurs[0] - centre.x, ecranMax = r[0].valeurs[2] - centre.x;
+        ecranV = std::fabs(r[0].valeurs[3] - centre.y);
+        borne1 = d->getBorne(1).x - centre.x, borne2 = d->getBorne(2).x - centre.x;
+    }
     std::vector<std::pair<int, int>> cas; // angle, terminal the path enters by
     QStringList images;
-    for (int angle : {0, 2, 4, 6})
+    for (int angle = 0; angle < 8; ++angle)
         for (int entree : {1, 2}) {
             EffaceObjets();
             moteur = mIEC;
@@ -435,15 +505,17 @@ TEST_F(Details, IecNotGateRingAtItsOutput)
             return Noir(im, static_cast<int>(std::lround((p.x - centre.x + DemiCadre) * k)),
                         static_cast<int>(std::lround((p.y - centre.y + DemiCadre) * k)));
         };
-        // The box: its top and bottom sides lie some 7 px off the axis; the wires and the ring
-        // lie nearer.
+        // The box's long sides, where the screen has them, between the terminals: the wires and
+        // the ring lie nearer the axis there.
         float umin = 1e9f, umax = -1e9f;
-        for (float u = -80; u <= 60; u += 0.25f)
-            for (float v = 5; v <= 9; v += 0.25f)
+        for (float u = borne1; u <= borne2; u += 0.25f)
+            for (float v = ecranV - 2; v <= ecranV + 2; v += 0.25f)
                 if (encre(u, v) || encre(u, -v))
                     umin = std::min(umin, u), umax = std::max(umax, u);
         const std::string id = "angle " + std::to_string(angle) + " entered at " + std::to_string(entree);
-        ASSERT_LT(umin, umax) << id << ": no box";
+        ASSERT_LT(umin, umax) << id << ": no box where the screen has its sides";
+        EXPECT_NEAR(umin, ecranMin, PixelsParMm) << id << ": the box's input end";
+        EXPECT_NEAR(umax, ecranMax, PixelsParMm) << id << ": the box's output end";
         auto anneau = [&](float bout, float s) {
             int n = 0;
             for (float u = bout + s; s * (u - bout) <= 5; u += s * 0.25f)
@@ -453,15 +525,19 @@ TEST_F(Details, IecNotGateRingAtItsOutput)
         };
         EXPECT_GT(anneau(umax, 1), 4) << id << ": no ring at the output";
         EXPECT_EQ(anneau(umin, -1), 0) << id << ": a ring at the input";
-        // No wire across the box: the axis is clear inside it by each end (its "1" stands in the
-        // middle, and along the axis when the gate stands upright).
-        auto axe = [&](float u0, float u1) {
+        // No wire across the box nor the ring: the axis is clear inside the box by each end (its
+        // "1" stands in the middle, along the axis when the gate stands upright) and inside the
+        // ring, which is some 4 px across from the box's end.
+        auto axe = [&](float u0, float u1, std::initializer_list<float> vs) {
             int n = 0;
             for (float u = u0; u <= u1; u += 0.25f)
-                n += encre(u, 0) + encre(u, 0.5f) + encre(u, -0.5f);
+                for (float v : vs)
+                    n += encre(u, v);
             return n;
         };
-        EXPECT_EQ(axe(umin + 1.25f, umin + 2.25f) + axe(umax - 2.25f, umax - 1.25f), 0) << id << ": a wire across the box";
+        EXPECT_EQ(axe(umin + 3, umin + 8, {-0.5f, 0, 0.5f}) + axe(umax - 8, umax - 3, {-0.5f, 0, 0.5f}), 0)
+            << id << ": a wire across the box";
+        EXPECT_EQ(axe(umax + 0.75f, umax + 1.75f, {0}), 0) << id << ": a wire across the ring";
         // The "1": the ink inside the box, one page pixel per screen pixel, centred on itself.
         const QImage page1 = ParPixelEcran(im);
         const TPointF c = TObjet::PointRel(centre, angle, (umin + umax) / 2, 0);

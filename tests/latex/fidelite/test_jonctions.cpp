@@ -195,10 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Tous, Jonctions, ::testing::Values(DialecteLatex::Pst, 
 
 // ---- the room a picture takes ----
 
-// Every model, labelled and with its arrows, alone at the angles the editor offers most, each
-// terminal wired to a junction 1 cm out; then the shipped examples.
-const int Angles[] = {0, 1, 2, 4, 6};
-
+// Every model, labelled and with its arrows, alone, each terminal wired to a junction 1 cm out;
+// then the shipped examples.
 void ElementSeul(TObjet *e, int angle)
 {
     EffaceObjets();
@@ -269,29 +267,39 @@ protected:
     float taille = 0; // the largest diagram, in cm
 };
 
-// pst-circ only: TikZ sizes its pictures itself, and some CircuiTikZ shapes (mixer, circulator,
-// optocouplers) and the IEC library's current labels reach a little past the box it finds.
-using BoitePst = Boite;
-
-TEST_P(BoitePst, EveryModelHoldsItsInk)
+// Every model in every dialect that writes it (the IEC picture draws the dipoles and the
+// grounds, tripoles and quadripoles write nothing there), tripoles mirrored too, at every angle.
+TEST_P(Boite, EveryModelHoldsItsInk)
 {
+    const bool iec = GetParam() == DialecteLatex::IEC;
     for (int m = 0; m < NbModelesDipole; ++m)
-        for (int a : Angles) {
+        for (int a = 0; a < 8; ++a) {
             ElementSeul(new TDipole(static_cast<gDipole>(m)), a);
             ajoute(QStringLiteral("dipole %1 at %2").arg(m).arg(a));
         }
-    for (int m = 0; m < NbModelesTripole; ++m)
-        for (int a : Angles) {
-            ElementSeul(new TTripole(static_cast<gTripole>(m)), a);
-            ajoute(QStringLiteral("tripole %1 at %2").arg(m).arg(a));
+    for (int m = 0; m < NbModelesTripole && !iec; ++m)
+        for (bool miroir : {false, true}) {
+            // "Invers", or the output on top.
+            const bool sortie = m == tMixer || m == tCirculator;
+            if (miroir && !sortie && m != AO && m != tnpn && m != tpnp)
+                continue;
+            for (int a = 0; a < 8; ++a) {
+                auto *t = new TTripole(static_cast<gTripole>(m));
+                if (sortie)
+                    t->SortieEnHaut = miroir;
+                else
+                    t->inversion = miroir;
+                ElementSeul(t, a);
+                ajoute(QStringLiteral("tripole %1%2 at %3").arg(m).arg(miroir ? " mirrored" : "").arg(a));
+            }
         }
-    for (int m = 0; m < NbModelesQuadripole; ++m)
-        for (int a : Angles) {
+    for (int m = 0; m < NbModelesQuadripole && !iec; ++m)
+        for (int a = 0; a < 8; ++a) {
             ElementSeul(new TQuadripole(static_cast<gQuadripole>(m)), a);
             ajoute(QStringLiteral("quadripole %1 at %2").arg(m).arg(a));
         }
     for (int m = 0; m < 4; ++m)
-        for (int a : Angles) {
+        for (int a = 0; a < 8; ++a) {
             auto *g = new TMonopole;
             g->ModeleM = static_cast<gMasse>(m);
             ElementSeul(g, a);
@@ -301,8 +309,11 @@ TEST_P(BoitePst, EveryModelHoldsItsInk)
 }
 
 // What lies beside the elements' points: voltage arrows with their labels far out on either
-// side, at every direction; junction labels all round; a long free text; a frame.
-TEST_P(BoitePst, ArrowsLabelsTextsAndFramesHoldTheirInk)
+// side, at every direction; junction labels all round; a long free text; a frame. Not in the IEC
+// picture yet: TikZ leaves the head of its arrows (the arrow tool's "-latex") out of the box.
+using BoiteSansIEC = Boite;
+
+TEST_P(BoiteSansIEC, ArrowsLabelsTextsAndFramesHoldTheirInk)
 {
     for (int angle = 0; angle < 8; ++angle)
         for (int decalage : {-10, 4, 10}) {
@@ -341,7 +352,7 @@ TEST_P(Boite, ExamplesHoldTheirInk)
     verifie();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tous, BoitePst, ::testing::Values(DialecteLatex::Pst),
+INSTANTIATE_TEST_SUITE_P(Tous, BoiteSansIEC, ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz),
                          [](const ::testing::TestParamInfo<DialecteLatex> &i) { return NomDialecte(i.param).toStdString(); });
 INSTANTIATE_TEST_SUITE_P(Tous, Boite, ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC),
                          [](const ::testing::TestParamInfo<DialecteLatex> &i) { return NomDialecte(i.param).toStdString(); });
