@@ -72,10 +72,6 @@ const char *const NomsMonopoles[] = {"earth",   "line",      "triangle",     "ch
                                      "antenna", "receiving", "transmitting", "linestub"};
 
 const int Angles[] = {0, 1, 2, 3, 4, 5, 6, 7};
-// Angles 3, 5 and 7 are checked in one order, which keeps the check's time within bounds: the
-// one where every wire turns a corner, or the element listed first where a family lacks it. At
-// a diagonal every order's wires turn at the terminals already.
-bool DansChaqueOrdre(int angle) { return angle % 2 == 0 || angle == 1; }
 
 QString NomFamille(Famille f)
 {
@@ -140,13 +136,11 @@ struct Cas {
 std::vector<Cas> ListeCas(Famille f, DialecteLatex d)
 {
     std::vector<Cas> r;
-    const Cas::Ordre seul = f == Famille::Tension ? Cas::Avant : Cas::Coude;
     for (int m = 0; m < NbModeles(f); ++m)
         for (int a : Angles)
             for (Cas::Ordre o : {Cas::Avant, Cas::Apres, Cas::Coude})
                 if ((f != Famille::Tension || o != Cas::Coude) &&
-                    (f != Famille::Fleche || !Fleches[m].coudeSeul || o == Cas::Coude) &&
-                    (DansChaqueOrdre(a) || o == seul))
+                    (f != Famille::Fleche || !Fleches[m].coudeSeul || o == Cas::Coude))
                     r.push_back({d, f, m, a, o});
     return r;
 }
