@@ -91,24 +91,15 @@ double Echelle(double corps, double longueur, double bout)
     return corps > 0 && corps > place + 0.001 ? std::max(place, 0.0) / corps : 1;
 }
 
-// Whether a wire meets the piece's end i, which a body longer than the piece would then hold:
-// at a terminal, the wire to its node when it leaves askew (along the axis it only continues
-// the lead); at a node, whatever else lies there, unless the dipole made it for a free terminal.
-bool BoutTenu(const TDipole &d, indexBornes i, bool decentre, bool libre)
-{
-    if (decentre && !SurSonNoeud(d, i))
-        return HorsAxe(d.getNoeud(i)->FPointF, d.getBorne(1), d.getBorne(2)) > 0.5;
-    return !libre;
-}
-
 // The scale of the dipole's body in its piece: below 1 when the body is longer than the room
-// between the piece's ends and a wire meets one of them, or when `bout` must be left at each.
+// between the piece's ends and something meets one of them there (a wire, askew or continuing
+// the axis, would run inside it; not a node the dipole made for a free terminal), or when
+// `bout` must be left at each.
 double EchellePiece(const TDipole &d, double corps, bool decentre, const bool (&libre)[2], double bout)
 {
     const double k =
         Echelle(corps, DistanceEcrite(BoutPiece(d, 1, decentre), BoutPiece(d, 2, decentre)), bout);
-    const bool tenu = BoutTenu(d, 1, decentre, libre[0]) || BoutTenu(d, 2, decentre, libre[1]);
-    return bout > 0 || tenu ? k : 1;
+    return bout > 0 || !libre[0] || !libre[1] ? k : 1;
 }
 
 QString Nombre(double v) { return QString::number(v, 'g', 3); }

@@ -182,15 +182,28 @@ class Page {
 public:
     Page(const QImage &image, TPointF centre, float demi) : img_(image.convertToFormat(QImage::Format_Grayscale8))
     {
-        int x0 = img_.width(), y0 = img_.height(), x1 = -1, y1 = -1;
-        for (int y = 0; y < img_.height(); ++y) {
+        // The frame's box: the first row and column from each edge that holds a pixel of it.
+        const int w = img_.width(), h = img_.height();
+        auto ligne = [&](int y) {
             const uchar *l = img_.constScanLine(y);
-            for (int x = 0; x < img_.width(); ++x)
-                if (Cadre(l[x])) {
-                    x0 = std::min(x0, x), x1 = std::max(x1, x);
-                    y0 = std::min(y0, y), y1 = std::max(y1, y);
-                }
-        }
+            return std::any_of(l, l + w, Cadre);
+        };
+        auto colonne = [&](int x, int y0, int y1) {
+            for (int y = y0; y <= y1; ++y)
+                if (Cadre(img_.constScanLine(y)[x]))
+                    return true;
+            return false;
+        };
+        int y0 = 0, y1 = h - 1;
+        while (y0 < h && !ligne(y0))
+            ++y0;
+        while (y1 > y0 && !ligne(y1))
+            --y1;
+        int x0 = 0, x1 = w - 1;
+        while (x0 < w && y0 < h && !colonne(x0, y0, y1))
+            ++x0;
+        while (x1 > x0 && !colonne(x1, y0, y1))
+            --x1;
         ok_ = x1 - x0 > 100 && y1 - y0 > 100;
         if (!ok_)
             return;
@@ -232,7 +245,7 @@ public:
     {
         if (!integrale_)
             integrale_ = std::make_shared<Integrale>(img_.width(), img_.height(),
-                                                     [this](int x, int y) { return encre(x, y); });
+                                                     [this](int x, int y) { return Encre(img_.constScanLine(y)[x]); });
         const TPointF p = VersPage(ecran);
         return integrale_->densite(p.x, p.y, static_cast<int>(std::lround(Flou * echelleX_)));
     }
@@ -445,12 +458,18 @@ namespace {
 // The page pixels joined (8-neighbours) through pixels where `encre` holds to one where `graine`
 // holds, inside the frame of `r`; both read at the screen point of each pixel.
 std::vector<bool> Atteinte(const Page &page, const Releve &r, const std::function<bool(TPointF)> &graine,
-                           const std::function<bool(TPointF)> &encre)
+                           const std::function<bool(TPointF)> &encre, const TRectF *boite = nullptr)
 {
     const int w = page.image().width(), h = page.image().height();
     std::vector<bool> vu(static_cast<size_t>(w) * h, false);
-    const TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
-    const TPointF b = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
+    TPointF a = page.VersPage(TPointF(r.centre.x - r.demi, r.centre.y - r.demi));
+    TPointF b = page.VersPage(TPointF(r.centre.x + r.demi, r.centre.y + r.demi));
+    if (boite) {
+        const TPointF c = page.VersPage(TPointF(boite->left, boite->top));
+        const TPointF d = page.VersPage(TPointF(boite->right, boite->bottom));
+        a = TPointF(std::max(a.x, c.x), std::max(a.y, c.y));
+        b = TPointF(std::min(b.x, d.x), std::min(b.y, d.y));
+    }
     const int x0 = std::max(0, static_cast<int>(a.x) + 3), x1 = std::min(w - 1, static_cast<int>(b.x) - 3);
     const int y0 = std::max(0, static_cast<int>(a.y) + 3), y1 = std::min(h - 1, static_cast<int>(b.y) - 3);
     std::vector<std::pair<int, int>> pile;
@@ -631,6 +650,118 @@ QStringList FilsDansLeCorps(const Releve &r, const Page &page, const ElementEcra
     return fautes;
 }
 
+// Along the axis a wire continues the symbol's lead, and a symbol longer than the room between
+// its terminals reaches past them over the wire: its inside, blank where the symbol is drawn
+// between nodes further out (`ref`), then holds the wire's ink. Read outward from each
+// terminal, as long as the page's symbol lasts past it.
+QStringList FilsSurLeCorpsPages(const Releve &r, const Page &page, const Page &ref)
+{
+    QStringList fautes;
+    if (r.elements.empty() || !page.ok() || !ref.ok())
+        return fautes;
+    const ElementEcran &e = r.elements[0];
+    if (e.demiLongueur <= 0 || e.bornes.size() != 2)
+        return fautes;
+    const TPointF axe = HorsRepere(e, 1, 0), o = HorsRepere(e, 0, 0);
+    const TPointF u(axe.x - o.x, axe.y - o.y);
+    // The wires leaving a terminal outward along the axis: terminal, way, length.
+    struct Fil {
+        const BorneEcran *borne;
+        TPointF f;
+        float L;
+    };
+    std::vector<Fil> fils;
+    for (const BorneEcran &b : e.bornes)
+        for (const Segment &s : r.fils) {
+            const bool depuisA = Distance(s.a, b.P) < 0.6f, depuisB = Distance(s.b, b.P) < 0.6f;
+            if (depuisA == depuisB)
+                continue;
+            const TPointF bout = depuisA ? s.b : s.a;
+            const float L = Distance(b.P, bout);
+            const TPointF f((bout.x - b.P.x) / L, (bout.y - b.P.y) / L);
+            const TPointF dehors(b.P.x - e.position.x, b.P.y - e.position.y);
+            // Askew, the wire is read across the symbol; back over it, the screen has it there too.
+            if (std::fabs(f.x * u.y - f.y * u.x) < 0.2f && f.x * dehors.x + f.y * dehors.y > 0)
+                fils.push_back({&b, f, L});
+        }
+    if (fils.empty())
+        return fautes;
+    const float large = std::max(std::fabs(e.vmin), std::fabs(e.vmax)) + PixelsParMm;
+    const float loin = 8 * PixelsParMm;
+    const float pres = 0.35f * PixelsParMm, pas = 0.25f;
+    // The page's symbol: the ink joined to its middle within its breadth of the axis (an arrow
+    // or a label beside it is not), read in the box round that band.
+    auto bande = [&](TPointF p) {
+        const TPointF q = DansRepere(e, p);
+        return std::fabs(q.y) <= large && q.x >= e.umin - loin && q.x <= e.umax + loin;
+    };
+    TRectF boite(1e9f, 1e9f, -1e9f, -1e9f);
+    for (float cu : {e.umin - loin, e.umax + loin})
+        for (float cv : {-large, large}) {
+            const TPointF c = HorsRepere(e, cu, cv);
+            boite = TRectF(std::min(boite.left, c.x), std::min(boite.top, c.y), std::max(boite.right, c.x),
+                           std::max(boite.bottom, c.y));
+        }
+    const std::vector<bool> symbole = Atteinte(
+        page, r, [&](TPointF p) { return bande(p) && std::fabs(DansRepere(e, p).x) <= e.demiLongueur / 2; }, bande,
+        &boite);
+    auto duSymbole = [&](TPointF p) {
+        const TPointF q = page.VersPage(p);
+        const int x = static_cast<int>(std::lround(q.x)), y = static_cast<int>(std::lround(q.y));
+        return x >= 0 && y >= 0 && x < page.image().width() && y < page.image().height() &&
+               symbole[static_cast<size_t>(y) * page.image().width() + x];
+    };
+    const bool trace = qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE");
+    for (const Fil &fil : fils) {
+        const BorneEcran &b = *fil.borne;
+        const TPointF f = fil.f, n(-f.y, f.x);
+        auto point = [&](float t, float v = 0) { return TPointF(b.P.x + f.x * t + n.x * v, b.P.y + f.y * t + n.y * v); };
+        // The symbol at t past the terminal, off the wire.
+        auto corps = [&](float t) {
+            for (float v = pres; v <= large; v += 0.5f)
+                for (float cote : {-1.f, 1.f}) {
+                    const TPointF q = point(t, v * cote);
+                    if (duSymbole(q) && !PresDUnFil(r, q, pres))
+                        return true;
+                }
+            return false;
+        };
+        // Ink on the axis at t, a page pixel either side of it (both pages place the picture
+        // alike); on the page, of a thin line along it: not where the symbol's own lines cross.
+        auto axe = [&](const Page &pg, float t) {
+            for (float v : {-0.5f, 0.f, 0.5f})
+                if (pg.encrePres(point(t, v), 0))
+                    return true;
+            return false;
+        };
+        auto mince = [&](float t) {
+            return axe(page, t) && !page.encrePres(point(t, pres), 0) && !page.encrePres(point(t, -pres), 0);
+        };
+        // How far past the terminal the symbol reaches, gaps of less than 0.5 mm bridged; the far
+        // end's mark (a dot, a ring) is no part of it.
+        float fin = 0;
+        for (float t = pas; t <= fil.L - 1.5f * PixelsParMm && t - fin < 0.5f * PixelsParMm; t += pas)
+            if (corps(t))
+                fin = t;
+        // Inside it, short of its end's line: the wire's ink where the symbol drawn between
+        // nodes is blank.
+        float sous = 0;
+        for (float t = pas; t <= fin - 0.3f * PixelsParMm; t += pas)
+            if (corps(t) && mince(t) && !axe(ref, t))
+                sous += pas;
+        if (trace)
+            fprintf(stderr, "%s %s terminal %d: symbol %.2f mm past it, wire inside it along %.2f mm\n",
+                    qPrintable(r.id), qPrintable(e.nom), b.numero, fin / PixelsParMm, sous / PixelsParMm);
+        if (sous >= 0.2f * PixelsParMm)
+            fautes << QStringLiteral("%1 terminal %2: the wire leaving it along the axis lies over the symbol along "
+                                     "%3 mm")
+                          .arg(e.nom)
+                          .arg(b.numero)
+                          .arg(sous / PixelsParMm, 0, 'f', 1);
+    }
+    return fautes;
+}
+
 QStringList CompareSymbolePages(const Releve &r, const Page &page, const Releve &reference, const Page &ref, bool miroir)
 {
     QStringList fautes;
@@ -661,6 +792,11 @@ QStringList CompareSymbole(const Releve &r, const QImage &image, const Releve &r
 {
     return CompareSymbolePages(r, Page(image, r.centre, r.demi), reference,
                                Page(imageReference, reference.centre, reference.demi), miroir);
+}
+
+QStringList FilsSurLeCorps(const Releve &r, const QImage &image, const Releve &reference, const QImage &imageReference)
+{
+    return FilsSurLeCorpsPages(r, Page(image, r.centre, r.demi), Page(imageReference, reference.centre, reference.demi));
 }
 
 QStringList Compare(const Releve &r, const QImage &image, const QImage *imageSansFleches, const Releve *reference,

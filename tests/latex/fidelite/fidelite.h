@@ -149,6 +149,11 @@ QStringList Compare(const Releve &r, const QImage &page, const QImage *pageSansF
 QStringList CompareSymbole(const Releve &r, const QImage &page, const Releve &reference, const QImage &pageReference,
                            bool miroir);
 
+// A dipole's wires that continue its axis (`r`'s first element) against the same dipole drawn
+// between nodes further out (`reference`): where the page's symbol reaches past a terminal, the
+// wire's ink must not lie inside it. The faults, empty when none does.
+QStringList FilsSurLeCorps(const Releve &r, const QImage &page, const Releve &reference, const QImage &pageReference);
+
 // Draws the current diagram as the editor does (node searches in its order, then every
 // element) and records each wire and the given elements. The frame is centred on `centre`.
 void ReleveEcran(Releve &r, const std::vector<class TObjet *> &elements);

@@ -516,6 +516,13 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
                 if (!direct.isNull())
                     fautes << CompareSymbole(r, pages.page(static_cast<int>(k)), *rm, direct, true);
             }
+            // A dipole's wires along its axis, against its page between the junctions 1 cm out.
+            if ((famille == Famille::Dipole || famille == Famille::Fleche) && cas[k].ordre != Cas::Avant) {
+                const Releve *ra = nullptr;
+                const QImage entre = pageDe(cas[k].modele, cas[k].angle, Cas::Avant, &ra);
+                if (!entre.isNull())
+                    fautes << FilsSurLeCorps(r, pages.page(static_cast<int>(k)), *ra, entre);
+            }
         }
         const bool connu = connus.contains(r.id);
         if (!fautes.isEmpty())
