@@ -603,6 +603,27 @@ bool Enferme(TPointF p, TPointF fil, float rayon, const std::function<bool(TPoin
     return true;
 }
 
+// The wires that leave each of `e`'s terminals: the terminal, the way out of it, the length.
+struct FilQuittant {
+    const BorneEcran *borne;
+    TPointF f;
+    float L;
+};
+std::vector<FilQuittant> FilsQuittant(const Releve &r, const ElementEcran &e)
+{
+    std::vector<FilQuittant> fils;
+    for (const BorneEcran &b : e.bornes)
+        for (const Segment &s : r.fils) {
+            const bool depuisA = Distance(s.a, b.P) < 0.6f, depuisB = Distance(s.b, b.P) < 0.6f;
+            if (depuisA == depuisB)
+                continue;
+            const TPointF bout = depuisA ? s.b : s.a;
+            const float L = Distance(b.P, bout);
+            fils.push_back({&b, TPointF((bout.x - b.P.x) / L, (bout.y - b.P.y) / L), L});
+        }
+    return fils;
+}
+
 // A wire that leaves a dipole's terminal askew (not along its axis) runs outside the symbol
 // from the terminal on, as on the screen: a symbol longer than the room between its terminals
 // would hold the wire's first millimetres.
@@ -626,27 +647,21 @@ QStringList FilsDansLeCorps(const Releve &r, const Page &page, const ElementEcra
     const TPointF axe = HorsRepere(e, 1, 0), o = HorsRepere(e, 0, 0);
     const TPointF u(axe.x - o.x, axe.y - o.y);
     const float rayon = std::max(e.umax - e.umin, e.vmax - e.vmin) + 2 * PixelsParMm;
-    for (const BorneEcran &b : e.bornes)
-        for (const Segment &s : r.fils) {
-            const bool depuisA = Distance(s.a, b.P) < 0.6f, depuisB = Distance(s.b, b.P) < 0.6f;
-            if (depuisA == depuisB)
-                continue;
-            const TPointF bout = depuisA ? s.b : s.a;
-            const float L = Distance(b.P, bout);
-            const TPointF f((bout.x - b.P.x) / L, (bout.y - b.P.y) / L);
-            if (std::fabs(f.x * u.y - f.y * u.x) < 0.2f)
-                continue; // along the axis the wire is the symbol's lead
-            for (float t = 0.2f * PixelsParMm; t <= std::min(2 * PixelsParMm, L - 2); t += 0.4f) {
-                const TPointF p(b.P.x + f.x * t, b.P.y + f.y * t);
-                if (Enferme(p, f, rayon, encrePage) && !Enferme(p, f, rayon, encreEcran)) {
-                    fautes << QStringLiteral("%1 terminal %2: the wire leaving it runs inside the symbol, near %3")
-                                  .arg(e.nom)
-                                  .arg(b.numero)
-                                  .arg(Pt(p));
-                    break;
-                }
+    for (const FilQuittant &fil : FilsQuittant(r, e)) {
+        const TPointF f = fil.f, P = fil.borne->P;
+        if (std::fabs(f.x * u.y - f.y * u.x) < 0.2f)
+            continue; // along the axis the wire is the symbol's lead
+        for (float t = 0.2f * PixelsParMm; t <= std::min(2 * PixelsParMm, fil.L - 2); t += 0.4f) {
+            const TPointF p(P.x + f.x * t, P.y + f.y * t);
+            if (Enferme(p, f, rayon, encrePage) && !Enferme(p, f, rayon, encreEcran)) {
+                fautes << QStringLiteral("%1 terminal %2: the wire leaving it runs inside the symbol, near %3")
+                              .arg(e.nom)
+                              .arg(fil.borne->numero)
+                              .arg(Pt(p));
+                break;
             }
         }
+    }
     return fautes;
 }
 
@@ -664,26 +679,14 @@ QStringList FilsSurLeCorpsPages(const Releve &r, const Page &page, const Page &r
         return fautes;
     const TPointF axe = HorsRepere(e, 1, 0), o = HorsRepere(e, 0, 0);
     const TPointF u(axe.x - o.x, axe.y - o.y);
-    // The wires leaving a terminal outward along the axis: terminal, way, length.
-    struct Fil {
-        const BorneEcran *borne;
-        TPointF f;
-        float L;
-    };
-    std::vector<Fil> fils;
-    for (const BorneEcran &b : e.bornes)
-        for (const Segment &s : r.fils) {
-            const bool depuisA = Distance(s.a, b.P) < 0.6f, depuisB = Distance(s.b, b.P) < 0.6f;
-            if (depuisA == depuisB)
-                continue;
-            const TPointF bout = depuisA ? s.b : s.a;
-            const float L = Distance(b.P, bout);
-            const TPointF f((bout.x - b.P.x) / L, (bout.y - b.P.y) / L);
-            const TPointF dehors(b.P.x - e.position.x, b.P.y - e.position.y);
-            // Askew, the wire is read across the symbol; back over it, the screen has it there too.
-            if (std::fabs(f.x * u.y - f.y * u.x) < 0.2f && f.x * dehors.x + f.y * dehors.y > 0)
-                fils.push_back({&b, f, L});
-        }
+    // The wires leaving a terminal outward along the axis. Askew, the wire is read across the
+    // symbol; back over it, the screen has it there too.
+    std::vector<FilQuittant> fils;
+    for (const FilQuittant &fil : FilsQuittant(r, e)) {
+        const TPointF f = fil.f, dehors(fil.borne->P.x - e.position.x, fil.borne->P.y - e.position.y);
+        if (std::fabs(f.x * u.y - f.y * u.x) < 0.2f && f.x * dehors.x + f.y * dehors.y > 0)
+            fils.push_back(fil);
+    }
     if (fils.empty())
         return fautes;
     const float large = std::max(std::fabs(e.vmin), std::fabs(e.vmax)) + PixelsParMm;
@@ -712,7 +715,7 @@ QStringList FilsSurLeCorpsPages(const Releve &r, const Page &page, const Page &r
                symbole[static_cast<size_t>(y) * page.image().width() + x];
     };
     const bool trace = qEnvironmentVariableIsSet("VOLTA_FIDELITE_TRACE");
-    for (const Fil &fil : fils) {
+    for (const FilQuittant &fil : fils) {
         const BorneEcran &b = *fil.borne;
         const TPointF f = fil.f, n(-f.y, f.x);
         auto point = [&](float t, float v = 0) { return TPointF(b.P.x + f.x * t + n.x * v, b.P.y + f.y * t + n.y * v); };
