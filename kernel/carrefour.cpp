@@ -112,6 +112,16 @@ TEtatJonction EtatJonction(const TNoeud *n)
     return e;
 }
 
+QString MarqueExtremite(const TNoeud *n)
+{
+    switch (EtatJonction(n)) {
+    case TEtatJonction::Connectee: return QStringLiteral("*");
+    case TEtatJonction::Ouverte: return QStringLiteral("o");
+    case TEtatJonction::Aucune: break;
+    }
+    return QString();
+}
+
 QStringList MarquesJonctions()
 {
     QStringList lignes;

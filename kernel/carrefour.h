@@ -42,6 +42,9 @@ class TNoeud;
 // connected: its disc covers the others' rings), or a ring.
 enum class TEtatJonction { Aucune, Connectee, Ouverte };
 TEtatJonction EtatJonction(const TNoeud *n);
+// The CircuiTikZ end mark of a path at node n, as the screen shows its junctions: "*" for a
+// dot, "o" for a ring, none where no junction stands.
+QString MarqueExtremite(const TNoeud *n);
 
 // The marks a picture's junctions still need, one line per node, written last so that a
 // ring lies over the wires that reach it: a ring on an open junction (over the pole a

@@ -325,7 +325,7 @@ QString TDipole::TexteCircuitikz(int j)
             auto *E = dynamic_cast<TCarrefour *>(o);
             if (!E || E->Fnom.isEmpty())
                 continue;
-            *marque = EtatJonction(n) == TEtatJonction::Connectee ? QStringLiteral("*") : QStringLiteral("o");
+            *marque = MarqueExtremite(n);
             E->FaTracer = false;
             E->marqueSurChemin = true;
         }

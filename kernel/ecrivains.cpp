@@ -240,8 +240,8 @@ QString CadrePst()
     if (b.x0 > b.x1)
         return QString();
     // Pixels from the origin, y up, rounded out to 4 px.
-    const auto bas = [](double v) { return static_cast<float>(std::floor(v / 4) * 4 + 0.0); };
-    const auto haut = [](double v) { return static_cast<float>(std::ceil(v / 4) * 4 + 0.0); };
+    const auto bas = [](float v) { return std::floor(v / 4) * 4; };
+    const auto haut = [](float v) { return std::ceil(v / 4) * 4; };
     return QLatin1Char('(') + CoordLatex(bas(b.x0 - OrigineLatex.x)) + QLatin1Char(',') +
            CoordLatex(bas(OrigineLatex.y - b.y1)) + QStringLiteral(")(") + CoordLatex(haut(b.x1 - OrigineLatex.x)) +
            QLatin1Char(',') + CoordLatex(haut(OrigineLatex.y - b.y0)) + QLatin1Char(')');

@@ -148,16 +148,6 @@ void TTension::EcritLatex()
                        QLatin1Char('}'));
 }
 
-QString MarqueExtremite(const TNoeud *noeud)
-{
-    switch (EtatJonction(noeud)) {
-    case TEtatJonction::Connectee: return QStringLiteral("*");
-    case TEtatJonction::Ouverte: return QStringLiteral("o");
-    case TEtatJonction::Aucune: break;
-    }
-    return QString();
-}
-
 QString TTension::DessineCircuitikz()
 {
     FaTracer = false;

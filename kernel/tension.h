@@ -58,7 +58,3 @@ private:
     // Gives each end without a node the node of its terminal; true for each made (k = 1, 2).
     void NoeudsBouts(bool nouveau[3]);
 };
-
-// The CircuiTikZ end mark of a node, as the screen shows its junctions: "*" for a dot, "o" for
-// a ring, none where no junction stands.
-QString MarqueExtremite(const TNoeud *noeud);
