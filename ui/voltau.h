@@ -395,8 +395,7 @@ private:
     // The end of a drag at (X, Y): recorded for undo past 20 pixels, then placed there
     // when `place`.
     void FinDeplacement(float X, float Y, bool place);
-    // Edits the element under (X, Y) after a right release or a double click.
+    // Edits the element under (X, Y), nothing when none: a right release, a double click,
+    // a middle press.
     void EditeObjetSous(float X, float Y);
-    // The right release that follows a press which already opened a dialog.
-    bool relacheDroiteIgnoree_ = false;
 };

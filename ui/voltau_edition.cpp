@@ -147,7 +147,6 @@ void TvoltaMainForm::SurvolObjet(float X, float Y)
 
 void TvoltaMainForm::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
 {
-    relacheDroiteIgnoree_ = false;
     PaintBox->setCursor(Qt::ArrowCursor);
     switch (etat()) {
     case eNone:
@@ -168,10 +167,10 @@ void TvoltaMainForm::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModif
                 oldX = Xinit = X;
                 oldY = Yinit = Y;
             }
-        } else if (objetCourant()) {
-            // A dialog opened by this press takes its release: it must not open a second one.
-            // A wire or a frame opens nothing, and its release edits what lies under it.
-            relacheDroiteIgnoree_ = ModifieObjet() && Button == Qt::RightButton;
+        } else if (Button != Qt::RightButton) {
+            // What the press lands on, never the selection made before. The right button
+            // edits at its release, which comes in every state.
+            EditeObjetSous(X, Y);
         }
         break;
     case eDeplace:
@@ -258,10 +257,6 @@ void TvoltaMainForm::DeplaceObjet(float X, float Y)
 void TvoltaMainForm::PaintBoxMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, float X, float Y)
 {
     if (Button == Qt::RightButton) {
-        if (relacheDroiteIgnoree_) {
-            relacheDroiteIgnoree_ = false;
-            return;
-        }
         EditeObjetSous(X, Y);
         return;
     }

@@ -668,20 +668,49 @@ private slots:
         QCOMPARE(PileUndo->count(), 0);
     }
 
-    void pressionDroiteAvecUneSelection()
+    // A right click, a double click and a middle click edit what they land on, nothing on
+    // empty space, whichever element was selected before.
+    void editionSousLePointeur_data()
     {
-        noeud(100, 100);
-        resistance(300, 100);
-        clic(QPointF(100, 100));
-        // The press opens the selected junction's dialog wherever it is; its release
-        // opens no second one.
-        clic(QPointF(300, 100), Qt::RightButton);
-        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
+        QTest::addColumn<int>("geste");
+        QTest::addColumn<int>("selection");
+        QTest::addColumn<int>("cible");
+        const char *gestes[] = {"right click", "double click", "middle click"};
+        const char *places[] = {"empty space", "the junction", "the resistor"};
+        for (int g = 0; g < 3; ++g)
+            for (int sel = -1; sel < 2; ++sel)
+                for (int c = -1; c < 2; ++c)
+                    QTest::addRow("%s on %s, %s selected", gestes[g], places[c + 1],
+                                  sel < 0 ? "nothing" : places[sel + 1])
+                        << g << sel << c;
+    }
+
+    void editionSousLePointeur()
+    {
+        QFETCH(int, geste);
+        QFETCH(int, selection);
+        QFETCH(int, cible);
+        const QList<TObjet *> elements{noeud(100, 100), resistance(300, 100)};
+        const QList<QPointF> points{{100, 100}, {300, 100}};
+        const QStringList noms{"CarrefourDlg", "DipoleDlg"};
+        if (selection >= 0) {
+            clic(points[selection]);
+            QCOMPARE(f->objetCourant(), elements[selection]);
+        }
+        const QPointF p = cible >= 0 ? points[cible] : QPointF(200, 300);
+        bouge(p);
+        switch (geste) {
+        case 0: clic(p, Qt::RightButton); break;
+        case 1: QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, fen(p)); break;
+        default: clic(p, Qt::MiddleButton); break;
+        }
+        QCOMPARE(dialogues, cible >= 0 ? QStringList{noms[cible]} : QStringList());
         QVERIFY(f->objetCourant() == nullptr);
         QCOMPARE(f->etat(), eNone);
-        // With nothing selected, the release opens the dialog of what is under it.
-        clic(QPointF(300, 100), Qt::RightButton);
-        QCOMPARE(dialogues, (QStringList{"CarrefourDlg", "DipoleDlg"}));
+        QCOMPARE(liste(), elements);
+        QCOMPARE(elements[0]->Point(), TPointF(100, 100));
+        QCOMPARE(elements[1]->Point(), TPointF(300, 100));
+        QCOMPARE(PileUndo->count(), 0);
     }
 
     void relacheDroiteAvecUnFilOuUnCadreSelectionne_data()
@@ -865,17 +894,6 @@ private slots:
         relache(QPointF(200, 200));
         QTRY_COMPARE(rep.messages.size(), 1);
         QVERIFY(rep.messages[0].contains(QStringLiteral("(3)")));
-    }
-
-    void boutonMilieuEnRepos()
-    {
-        TCarrefour *a = noeud(100, 100);
-        clic(QPointF(100, 100));
-        clic(QPointF(300, 300), Qt::MiddleButton);
-        // Neither a drag nor a pan: the selected element's dialog.
-        QCOMPARE(dialogues, QStringList{"CarrefourDlg"});
-        QCOMPARE(f->etat(), eNone);
-        QCOMPARE(a->Point(), TPointF(100, 100));
     }
 };
 
