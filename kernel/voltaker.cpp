@@ -137,23 +137,28 @@ void EffaceObjets()
     ListeObjets->Clear();
 }
 
-bool OuvreDocument(const QString &chemin)
+void OuvreDocument(const QString &chemin, QObject *contexte, std::function<void(bool)> fin)
 {
     // The path goes to the opener as one argument: no shell ever reads it.
     auto *p = new QProcess;
-    p->start(OuvreurDocuments, {chemin});
-    if (!p->waitForStarted()) {
-        delete p;
-        return false;
-    }
-    if (p->waitForFinished(5000)) {
-        const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
-        delete p;
-        return ok;
-    }
-    // Some openers wait for the viewer to close: let it run rather than freeze the editor.
+    // The process outlives whoever asked: it goes when the opener ends.
     QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
-    return true;
+    QObject::connect(p, &QProcess::finished, contexte, [fin](int statut, QProcess::ExitStatus sortie) {
+        fin(sortie == QProcess::NormalExit && statut == 0);
+    });
+    // A program that cannot start never finishes.
+    QObject::connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            p->deleteLater();
+    });
+    QObject::connect(p, &QProcess::errorOccurred, contexte, [fin](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            fin(false);
+    });
+    // Whatever the opener or a viewer it runs prints goes where the editor's own output goes,
+    // rather than pile up here while the viewer is open.
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->start(OuvreurDocuments, {chemin});
 }
 
 void FinaliseNoyau()

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+class QObject;
 class TListObjet;
 class TListNoeud;
 class TpileSauvegarde;
@@ -93,4 +94,8 @@ void InitialiseNoyau();
 void FinaliseNoyau();
 void InitNoeuds();
 void EffaceObjets();
-bool OuvreDocument(const QString &chemin);
+// Starts the desktop opener on `chemin` and returns at once, without waiting for it: some
+// openers end only when the viewer closes, others fail seconds later. `fin` learns, when
+// the opener ends however late, whether it succeeded (exit status 0; false when it could
+// not start); never once `contexte` is gone. Needs a running event loop.
+void OuvreDocument(const QString &chemin, QObject *contexte, std::function<void(bool)> fin);

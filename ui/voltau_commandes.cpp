@@ -173,13 +173,21 @@ void TvoltaMainForm::Apropos1Click()
 void TvoltaMainForm::AidepdfItemClick()
 {
     // The message names the file, so that the user can open it by hand.
-    const bool a = langue == en;
-    if (!QFileInfo(FichierAidePdf).isFile())
-        Plateforme.Message(this, (a ? QStringLiteral("The guide %1 cannot be found.")
-                                    : QStringLiteral("Le guide %1 est introuvable."))
-                                     .arg(FichierAidePdf));
-    else if (!OuvreDocument(FichierAidePdf))
-        Plateforme.Message(this, (a ? QStringLiteral("The desktop could not open the guide %1; open it with a PDF viewer.")
-                                    : QStringLiteral("Le bureau n'a pas pu ouvrir le guide %1 ; ouvrez-le avec un lecteur PDF."))
-                                     .arg(FichierAidePdf));
+    const QString guide = FichierAidePdf;
+    if (!QFileInfo(guide).isFile()) {
+        Plateforme.Message(this, (langue == en ? QStringLiteral("The guide %1 cannot be found.")
+                                               : QStringLiteral("Le guide %1 est introuvable."))
+                                     .arg(guide));
+        return;
+    }
+    // The opener may fail long after this returns (xdg-open without a PDF viewer takes
+    // seconds to say so): its end is followed, and the window goes on meanwhile.
+    OuvreDocument(guide, this, [this, guide](bool ouvert) {
+        if (!ouvert)
+            Plateforme.Message(
+                this, (langue == en ? QStringLiteral("The desktop could not open the guide %1; open it with a PDF viewer.")
+                                    : QStringLiteral("Le bureau n'a pas pu ouvrir le guide %1 ; ouvrez-le avec un lecteur "
+                                                     "PDF."))
+                          .arg(guide));
+    });
 }

@@ -1,7 +1,10 @@
 #include "noyau_fixture.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 TEST(Chemins, DerivationTable)
 {
@@ -102,27 +105,84 @@ TEST_F(Noyau, EffaceObjetsFreesElementsAndUndoRecords)
     EXPECT_EQ(TObjetTest::vivants, avant);
 }
 
+namespace {
+
+// An executable shell script `nom` in `d`.
+QString Script(const QTemporaryDir &d, const QString &nom, const QString &corps)
+{
+    const QString chemin = d.filePath(nom);
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(("#!/bin/sh\n" + corps).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return chemin;
+}
+
+// Runs the event loop until `pret` holds, a minute at most; whether it came.
+template <class F>
+bool AttendQue(F pret)
+{
+    QDeadlineTimer limite(60000);
+    while (!pret() && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The opener's process goes by deleteLater.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return pret();
+}
+
+} // namespace
+
 TEST_F(Noyau, OuvreDocumentPassesPathAsOneArgument)
 {
     QTemporaryDir d;
     const QString trace = d.filePath("args");
-    const QString ouvreur = d.filePath("ouvreur");
-    QFile f(ouvreur);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + trace + "'\nexit 0\n").toUtf8());
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString ouvreur = Script(d, "ouvreur", "printf '%s|%s' \"$#\" \"$1\" > '" + trace + "'\nexit 0\n");
     const QString sentinelle = d.filePath("pwned");
     const QString chemin = "/tmp/a \"b\" $(touch " + sentinelle + ") `touch " + sentinelle + "` c\\d.pdf";
 
     OuvreurDocuments = ouvreur;
-    EXPECT_TRUE(OuvreDocument(chemin));
+    QObject contexte;
+    std::optional<bool> ouvert;
+    OuvreDocument(chemin, &contexte, [&](bool ok) { ouvert = ok; });
+    ASSERT_TRUE(AttendQue([&] { return ouvert.has_value(); }));
+    EXPECT_TRUE(*ouvert);
     QFile t(trace);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(t.readAll()), "1|" + chemin);
     EXPECT_FALSE(QFile::exists(sentinelle));
+    OuvreurDocuments = "xdg-open";
+}
 
+// The opener's end is told whenever it comes: the call returns while the opener still runs
+// (here until the test lets it go, as xdg-open does for seconds without a PDF viewer).
+TEST_F(Noyau, OuvreDocumentToldAtTheOpenersEnd)
+{
+    struct Cas {
+        const char *fin;
+        bool ouvert;
+    } cas[] = {{"exit 0", true}, {"exit 3", false}, {"kill -9 $$", false}};
+    for (const Cas &c : cas) {
+        QTemporaryDir d;
+        const QString lance = d.filePath("lance"), va = d.filePath("va");
+        OuvreurDocuments = Script(d, "ouvreur",
+                                  "touch '" + lance + "'\nwhile [ ! -e '" + va + "' ]; do sleep 0.02; done\n" + c.fin + "\n");
+        QObject contexte;
+        std::optional<bool> ouvert;
+        OuvreDocument(d.filePath("guide.pdf"), &contexte, [&](bool ok) { ouvert = ok; });
+        ASSERT_TRUE(AttendQue([&] { return QFile::exists(lance); })) << c.fin;
+        EXPECT_FALSE(ouvert.has_value()) << c.fin;
+        QFile(va).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(AttendQue([&] { return ouvert.has_value(); })) << c.fin;
+        EXPECT_EQ(*ouvert, c.ouvert) << c.fin;
+    }
+    QTemporaryDir d;
     OuvreurDocuments = d.filePath("absent");
-    EXPECT_FALSE(OuvreDocument(chemin));
+    QObject contexte;
+    std::optional<bool> ouvert;
+    OuvreDocument(d.filePath("guide.pdf"), &contexte, [&](bool ok) { ouvert = ok; });
+    ASSERT_TRUE(AttendQue([&] { return ouvert.has_value(); }));
+    EXPECT_FALSE(*ouvert);
     OuvreurDocuments = "xdg-open";
 }

@@ -59,6 +59,36 @@ bool Voisine(const QColor &a, const QColor &b)
     return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
 }
 
+// A desktop opener that starts, then waits for the test's word before it ends with
+// `statut`; it stands in for xdg-open, and the help document is there for it.
+class OuvreurTenu {
+public:
+    OuvreurTenu(const QTemporaryDir &d, int statut) : d_(d)
+    {
+        const QString script = d.filePath(QStringLiteral("ouvreur-tenu.sh"));
+        QFile s(script);
+        if (s.open(QIODevice::WriteOnly))
+            s.write(QStringLiteral("#!/bin/sh\ncd \"$(dirname \"$0\")\"\ntouch lance\n"
+                                   "while [ ! -e va ]; do sleep 0.02; done\ntouch fini\nexit %1\n")
+                        .arg(statut)
+                        .toUtf8());
+        s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        OuvreurDocuments = script;
+        FichierAidePdf = d.filePath(QStringLiteral("voltadraw.pdf"));
+        QFile pdf(FichierAidePdf);
+        if (pdf.open(QIODevice::WriteOnly))
+            pdf.write("%PDF-1.4\n");
+    }
+    // Never left waiting: the test's end lets it go.
+    ~OuvreurTenu() { laisseFinir(); }
+    bool lance() const { return QFile::exists(d_.filePath(QStringLiteral("lance"))); }
+    bool fini() const { return QFile::exists(d_.filePath(QStringLiteral("fini"))); }
+    void laisseFinir() { QFile(d_.filePath(QStringLiteral("va"))).open(QIODevice::WriteOnly); }
+
+private:
+    const QTemporaryDir &d_;
+};
+
 } // namespace
 
 class TestCommandes : public QObject, public BaseTestVoltau {
@@ -467,8 +497,11 @@ private slots:
         TvoltaMainForm f;
         f.AidepdfItem->trigger();
         QFile vu(dossier->filePath(QStringLiteral("vu")));
+        QTRY_VERIFY(vu.exists());
+        QTRY_VERIFY(vu.size() > 0);
         QVERIFY(vu.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(vu.readAll()), QStringLiteral("1|") + FichierAidePdf);
+        QTest::qWait(50);
         QVERIFY(rep.messages.isEmpty());
     }
 
@@ -515,9 +548,62 @@ private slots:
         if (anglais)
             f.EnglishMenuClick();
         f.AidepdfItem->trigger();
-        QCOMPARE(rep.messages, QStringList{attendu.arg(FichierAidePdf)});
+        QTRY_COMPARE(rep.messages, QStringList{attendu.arg(FichierAidePdf)});
         // A missing guide is not handed to the opener.
         QCOMPARE(QFile::exists(dossier->filePath(QStringLiteral("lance"))), present && ouvreur != QLatin1String("absent"));
+    }
+
+    // An opener that fails long after it started, as xdg-open without a PDF viewer may on
+    // a loaded machine: the window goes on meanwhile, and the message comes when it fails.
+    // The opener waits for the test's word, so that "late" costs no time here.
+    void documentDAideEchoueTard_data()
+    {
+        QTest::addColumn<bool>("anglais");
+        QTest::addColumn<int>("statut");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("fails") << false << 3
+                               << QStringLiteral("Le bureau n'a pas pu ouvrir le guide %1 ; ouvrez-le avec un lecteur PDF.");
+        QTest::newRow("fails, English")
+            << true << 3 << QStringLiteral("The desktop could not open the guide %1; open it with a PDF viewer.");
+        QTest::newRow("opens") << false << 0 << QString();
+    }
+
+    void documentDAideEchoueTard()
+    {
+        QFETCH(bool, anglais);
+        QFETCH(int, statut);
+        QFETCH(QString, attendu);
+        TvoltaMainForm f;
+        if (anglais)
+            f.EnglishMenuClick();
+        OuvreurTenu ouvreur(*dossier, statut);
+        f.AidepdfItem->trigger();
+        // The command has returned while the opener runs: nothing to say yet.
+        QTRY_VERIFY(ouvreur.lance());
+        QVERIFY(rep.messages.isEmpty());
+        ouvreur.laisseFinir();
+        if (attendu.isEmpty()) {
+            QTRY_VERIFY(ouvreur.fini());
+            QTest::qWait(100);
+            QVERIFY(rep.messages.isEmpty());
+        } else {
+            QTRY_COMPARE(rep.messages, QStringList{attendu.arg(FichierAidePdf)});
+        }
+    }
+
+    void documentDAideApresLaFenetre()
+    {
+        // The window is gone when the opener fails: nobody is told, nothing breaks.
+        OuvreurTenu ouvreur(*dossier, 3);
+        {
+            TvoltaMainForm f;
+            f.AidepdfItem->trigger();
+            QTRY_VERIFY(ouvreur.lance());
+        }
+        ouvreur.laisseFinir();
+        QTRY_VERIFY(ouvreur.fini());
+        QTest::qWait(100);
+        QVERIFY(rep.messages.isEmpty());
     }
 };
 
