@@ -20,9 +20,14 @@
 #include "tripole.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -850,6 +855,82 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw"));
         QVERIFY(!f.fichierModifie);
         QVERIFY(f.windowState() & Qt::WindowMinimized);
+    }
+
+    // Escape on the save question is Cancel, never No: the window, the diagram, its name
+    // and its unsaved state stay as they were, and the command goes no further. The real
+    // question box, answered with the Escape key, for every command that asks.
+    void echapSurLaQuestion_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<bool>("anglais");
+        for (const char *c : {"New", "Open", "Close", "recent file", "example", "window's close box", "Quit"}) {
+            QTest::addRow("%s", c) << QString::fromLatin1(c) << false;
+            QTest::addRow("%s, English", c) << QString::fromLatin1(c) << true;
+        }
+    }
+
+    void echapSurLaQuestion()
+    {
+        QFETCH(QString, commande);
+        QFETCH(bool, anglais);
+        Plateforme.Question = TPlateforme().Question;
+        int ouvertures = 0;
+        Plateforme.FichierAOuvrir = [&](QWidget *, const TDialogueFichier &) {
+            ++ouvertures;
+            return chemin(QStringLiteral("autre.pst"));
+        };
+        Ecrit(chemin(QStringLiteral("autre.pst")), "[N0]\n[N1]\n[N2]\n");
+        QVERIFY(QDir().mkpath(RepExemples));
+        Ecrit(RepExemples + QStringLiteral("Exemples.ini"), "[0]\nNom=exemple.pst\n");
+        Ecrit(RepExemples + QStringLiteral("exemple.pst"), "[N0]\n[N1]\n[N2]\n");
+        TvoltaMainForm f;
+        if (anglais)
+            f.EnglishMenu->trigger();
+        f.AjouteMRU(chemin(QStringLiteral("autre.pst")));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        TDipole *d = Dipole(dR, 40, 40);
+        f.NomFichier = chemin(QStringLiteral("a.pst"));
+        f.setWindowTitle(QStringLiteral("Voltadraw [a.pst]"));
+        f.fichierModifie = true;
+
+        QStringList questions;
+        QTimer attente;
+        attente.setInterval(5);
+        connect(&attente, &QTimer::timeout, [&] {
+            auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible())
+                return;
+            questions << b->text();
+            QTest::keyClick(b->windowHandle(), Qt::Key_Escape);
+        });
+        attente.start();
+        const QHash<QString, std::function<void()>> commandes{
+            {"New", [&] { f.NewMenu->trigger(); }},
+            {"Open", [&] { f.OpenMenu->trigger(); }},
+            {"Close", [&] { f.CloseMenu->trigger(); }},
+            {"recent file", [&] { f.MRU0->trigger(); }},
+            {"example", [&] { f.ItemsExemples[0]->trigger(); }},
+            {"window's close box", [&] { QVERIFY(!f.close()); }},
+            {"Quit", [&] { f.ExitMenu->trigger(); }},
+        };
+        commandes[commande]();
+        attente.stop();
+
+        QCOMPARE(questions, QStringList{anglais ? QStringLiteral("Save the file ?") : QStringLiteral("Sauver le fichier ?")});
+        QCOMPARE(ListeObjets->count(), 1);
+        QCOMPARE((*ListeObjets)[0], d);
+        QVERIFY(f.fichierModifie);
+        QCOMPARE(f.NomFichier, chemin(QStringLiteral("a.pst")));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Voltadraw [a.pst]"));
+        QVERIFY(f.isVisible());
+        QVERIFY(!(f.windowState() & Qt::WindowMinimized));
+        QCOMPARE(ouvertures, 0);
+        QCOMPARE(rep.dialoguesEnregistrement, 0);
+        QVERIFY(rep.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(chemin(QStringLiteral("a.pst"))));
+        f.fichierModifie = false;
     }
 
     void enAttenteLiberesAuNettoyage()
