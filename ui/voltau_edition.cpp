@@ -301,8 +301,10 @@ void TvoltaMainForm::EditeObjetSous(float X, float Y)
 {
     float d;
     if (!ObjetSous(X, Y, d)) {
-        // Only a selection is dropped: a waiting element still waits.
+        // Only a selection is dropped, and no longer drawn red: a waiting element still
+        // waits.
         Geste.Selectionne(nullptr);
+        PaintBox->update();
         return;
     }
     // The gesture under way is given up for the edit.

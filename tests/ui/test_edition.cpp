@@ -713,6 +713,32 @@ private slots:
         QCOMPARE(PileUndo->count(), 0);
     }
 
+    void clicDroitDansLeVideMontreLaSelectionOtee()
+    {
+        // The element selected before no longer shows red once a right click on empty
+        // space has dropped it, though the release comes after the press's own repaint.
+        noeud(100, 100);
+        clic(QPointF(100, 100));
+        QVERIFY(f->objetCourant() != nullptr);
+        presse(QPointF(300, 300), Qt::RightButton);
+        QTest::qWait(50);
+        int peintures = 0;
+        struct Compte : QObject {
+            int &n;
+            explicit Compte(int &c) : n(c) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                n += e->type() == QEvent::Paint;
+                return false;
+            }
+        } compte(peintures);
+        f->PaintBox->installEventFilter(&compte);
+        relache(QPointF(300, 300), Qt::RightButton);
+        QVERIFY(f->objetCourant() == nullptr);
+        QTRY_VERIFY(peintures > 0);
+        f->PaintBox->removeEventFilter(&compte);
+    }
+
     void relacheDroiteAvecUnFilOuUnCadreSelectionne_data()
     {
         QTest::addColumn<bool>("cadre");
