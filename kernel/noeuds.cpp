@@ -2,6 +2,7 @@
 
 #include "carrefour.h"
 #include "formatlatex.h"
+#include "lien.h"
 #include "objet.h"
 #include "voltaker.h"
 
@@ -164,20 +165,154 @@ struct Borne {
     TObjet *E;
 };
 
+constexpr double DeuxPi = 6.283185307179586;
+
+// The lines drawn from a junction's point: the ways wires leave it, and the terminals of
+// components and grounds that lie there.
+struct Lignes {
+    std::vector<double> directions; // angles, one a way
+    int bornes = 0;
+
+    void ajoute(double angle)
+    {
+        // Routes lying on one another leave by one way.
+        for (double a : directions)
+            if (std::fabs(std::remainder(a - angle, DeuxPi)) < 1e-3)
+                return;
+        directions.push_back(angle);
+    }
+    int nombre() const { return static_cast<int>(directions.size()) + bornes; }
+};
+
+// The junctions' points, found from a point or along a horizontal or vertical piece: cells of
+// one pixel, so that a point within the tolerance lies in a neighbouring cell.
+class PointsJonctions {
+public:
+    static constexpr float Tolerance = 0.5f;
+
+    void ajoute(const TNoeud *n)
+    {
+        points_[Cle(Cellule(n->FPointF.x), Cellule(n->FPointF.y))].push_back(n);
+        lignes_[Cellule(n->FPointF.y)].push_back({n->FPointF.x, n});
+        colonnes_[Cellule(n->FPointF.x)].push_back({n->FPointF.y, n});
+    }
+    void trie()
+    {
+        for (auto *m : {&lignes_, &colonnes_})
+            for (auto &[cle, v] : *m)
+                std::sort(v.begin(), v.end(), [](const Place &a, const Place &b) { return a.u < b.u; });
+    }
+    // f(n) for each junction node at P.
+    template <class F>
+    void en(TPointF P, F f) const
+    {
+        const int64_t cx = Cellule(P.x), cy = Cellule(P.y);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = points_.find(Cle(cx + dx, cy + dy));
+                if (it != points_.end())
+                    for (const TNoeud *n : it->second)
+                        if (std::fabs(n->FPointF.x - P.x) <= Tolerance && std::fabs(n->FPointF.y - P.y) <= Tolerance)
+                            f(n);
+            }
+    }
+    // f(n) for each junction node strictly inside the piece from a to b, when it is horizontal or
+    // vertical (a slanted piece counts at its ends only).
+    template <class F>
+    void dans(TPointF a, TPointF b, F f) const
+    {
+        const bool horizontale = std::fabs(a.y - b.y) <= Tolerance, verticale = std::fabs(a.x - b.x) <= Tolerance;
+        if (horizontale == verticale)
+            return;
+        const auto &index = horizontale ? lignes_ : colonnes_;
+        const float v = horizontale ? a.y : a.x;
+        const float u0 = std::min(horizontale ? a.x : a.y, horizontale ? b.x : b.y) + Tolerance;
+        const float u1 = std::max(horizontale ? a.x : a.y, horizontale ? b.x : b.y) - Tolerance;
+        for (int64_t d = -1; d <= 1; ++d) {
+            const auto it = index.find(Cellule(v) + d);
+            if (it == index.end())
+                continue;
+            const std::vector<Place> &places = it->second;
+            auto p = std::lower_bound(places.begin(), places.end(), u0, [](const Place &q, float u) { return q.u < u; });
+            for (; p != places.end() && p->u < u1; ++p)
+                if (std::fabs((horizontale ? p->n->FPointF.y : p->n->FPointF.x) - v) <= Tolerance)
+                    f(p->n);
+        }
+    }
+
+private:
+    struct Place {
+        float u; // along the row or the column
+        const TNoeud *n;
+    };
+    static int64_t Cellule(float v) { return static_cast<int64_t>(std::floor(static_cast<double>(v))); }
+    static uint64_t Cle(int64_t cx, int64_t cy)
+    {
+        return (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint64_t>(cy & 0xFFFFFFFF);
+    }
+    std::unordered_map<uint64_t, std::vector<const TNoeud *>> points_;
+    std::unordered_map<int64_t, std::vector<Place>> lignes_, colonnes_;
+};
+
 struct ParNoeud {
     int profondeur = 0;
     std::unordered_map<const TNoeud *, std::vector<TObjet *>> jonctions;
     bool bornesFaites = false;
     std::unordered_map<const TNoeud *, std::vector<Borne>> bornes;
+    bool lignesFaites = false;
+    std::unordered_map<const TNoeud *, Lignes> lignes;
 
     void fait()
     {
         jonctions.clear();
         bornes.clear();
         bornesFaites = false;
+        lignes.clear();
+        lignesFaites = false;
         for (TObjet *E : *ListeObjets)
             if (E->genreObjet() == Un_Carrefour || dynamic_cast<TCarrefour *>(E))
                 jonctions[E->getNoeud(1)].push_back(E);
+    }
+    // Made at the first question, once the wires are routed: each piece of every wire and each
+    // terminal looked up among the junctions' points, so that a route passing over a junction
+    // is seen there too.
+    void faitLignes()
+    {
+        if (lignesFaites)
+            return;
+        lignesFaites = true;
+        PointsJonctions points;
+        const TNoeud *reserve = ListeNoeuds->count() > 0 ? (*ListeNoeuds)[0] : nullptr;
+        for (const auto &[n, v] : jonctions)
+            if (n != reserve && !v.empty())
+                points.ajoute(n);
+        points.trie();
+        for (TObjet *E : *ListeObjets)
+            switch (E->genreObjet()) {
+            case Un_lien:
+                if (auto *l = dynamic_cast<const Tlien *>(E))
+                    l->PourChaquePiece([&](TPointF a, TPointF b) {
+                        if (std::hypot(b.x - a.x, b.y - a.y) <= PointsJonctions::Tolerance)
+                            return;
+                        const double aller = std::atan2(b.y - a.y, b.x - a.x), retour = std::atan2(a.y - b.y, a.x - b.x);
+                        points.en(a, [&](const TNoeud *n) { lignes[n].ajoute(aller); });
+                        points.en(b, [&](const TNoeud *n) { lignes[n].ajoute(retour); });
+                        points.dans(a, b, [&](const TNoeud *n) {
+                            lignes[n].ajoute(aller);
+                            lignes[n].ajoute(retour);
+                        });
+                    });
+                break;
+            case Un_dipole:
+            case Un_tripole:
+            case Un_quadripole:
+            case Un_monopole:
+                for (int j = 1; j <= E->Nbornes && j <= 4; ++j)
+                    points.en(E->getBorne(j), [&](const TNoeud *n) { ++lignes[n].bornes; });
+                break;
+            default:
+                break;
+            }
     }
     // Made at the first question: the writers give nodes to the elements' terminals in
     // their stand-alone lines, before any path.
@@ -249,6 +384,8 @@ TPorteeParNoeud::~TPorteeParNoeud()
         p.jonctions.clear();
         p.bornes.clear();
         p.bornesFaites = false;
+        p.lignes.clear();
+        p.lignesFaites = false;
     }
 }
 
@@ -296,32 +433,14 @@ void NoteBorne(TObjet *E, int j)
     v.insert(std::upper_bound(v.begin(), v.end(), b, avant), b);
 }
 
-namespace {
-int Branches(const TObjet *E, int j, const TNoeud *n)
-{
-    switch (E->genreObjet()) {
-    case Un_lien:
-        // A route drawn through n counts on both sides, one that only starts there once.
-        return int(j > 1 && E->getNoeud(j - 1) != n) + int(j < E->Nbornes && E->getNoeud(j + 1) != n);
-    case Un_dipole:
-    case Un_tripole:
-    case Un_quadripole:
-    case Un_monopole:
-        return 1;
-    default:
-        return 0;
-    }
-}
-} // namespace
-
 int BranchesSur(const TNoeud *n)
 {
-    int k = 0;
-    ParcourtBornes(n, [&](TObjet *E, int j) {
-        k += Branches(E, j, n);
-        return false;
-    });
-    return k;
+    // Outside a writer, the lists are made for this one question.
+    const TPorteeParNoeud portee;
+    ParNoeud &p = Par();
+    p.faitLignes();
+    const auto it = p.lignes.find(n);
+    return it == p.lignes.end() ? 0 : it->second.nombre();
 }
 
 // ---- path continuation ----
