@@ -128,18 +128,41 @@ Schema ConstruitJonction(DialecteLatex d, const CasJonction &c, bool etiquette, 
 
 class Jonctions : public LatexTest, public ::testing::WithParamInterface<DialecteLatex> {};
 
+// Compiles the cases' pictures and reads each page: its junctions' marks, and with `tout`
+// everything else the screen shows.
+void LitPages(DialecteLatex d, const std::vector<Schema> &schemas, bool tout)
+{
+    QStringList images;
+    float cote = 11;
+    for (const Schema &s : schemas) {
+        images << (s.releve.image.isEmpty() ? QStringLiteral("\\mbox{}") : s.releve.image);
+        cote = std::max(cote, 2 * s.releve.demi / 40 + 1);
+    }
+    moteur = Moteur(d);
+    Pages pages;
+    ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages, std::ceil(cote))) << pages.erreur.toStdString();
+    for (size_t k = 0; k < schemas.size(); ++k) {
+        const Releve &r = schemas[k].releve;
+        const QImage page = pages.page(static_cast<int>(k));
+        QStringList fautes;
+        if (!r.erreur.isEmpty())
+            fautes << r.erreur;
+        else
+            fautes << (tout ? Compare(r, page, nullptr) : QStringList()) << CompareJonctions(r, schemas[k].jonctions, page);
+        EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  " << fautes.join(QStringLiteral("\n  ")).toStdString()
+                                      << "\npicture:\n"
+                                      << r.image.toStdString();
+    }
+}
+
 TEST_P(Jonctions, MarksReadOnThePage)
 {
     const DialecteLatex d = GetParam();
     std::vector<Schema> schemas;
-    QStringList images;
     for (const CasJonction &c : CasJonctions)
         for (bool etiquette : {false, true})
-            for (Ordre o : Ordres) {
+            for (Ordre o : Ordres)
                 schemas.push_back(ConstruitJonction(d, c, etiquette, o));
-                const Releve &r = schemas.back().releve;
-                images << (r.image.isEmpty() ? QStringLiteral("\\mbox{}") : r.image);
-            }
     // The screen is read as the case is made: its centre asks for the mark it was built for.
     for (const Schema &s : schemas) {
         const auto centre = std::find_if(s.jonctions.begin(), s.jonctions.end(),
@@ -148,18 +171,7 @@ TEST_P(Jonctions, MarksReadOnThePage)
         EXPECT_EQ(centre->attendue, s.attendue) << s.releve.id.toStdString() << ": " << centre->branches
                                                 << " lines on the screen";
     }
-    moteur = Moteur(d);
-    Pages pages;
-    ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages)) << pages.erreur.toStdString();
-    for (size_t k = 0; k < schemas.size(); ++k) {
-        const Releve &r = schemas[k].releve;
-        QStringList fautes = r.erreur.isEmpty() ? Compare(r, pages.page(static_cast<int>(k)), nullptr) : QStringList{r.erreur};
-        if (r.erreur.isEmpty())
-            fautes << CompareJonctions(r, schemas[k].jonctions, pages.page(static_cast<int>(k)));
-        EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  " << fautes.join(QStringLiteral("\n  ")).toStdString()
-                                      << "\npicture:\n"
-                                      << r.image.toStdString();
-    }
+    LitPages(d, schemas, true);
 }
 
 // The shipped examples and the check's own diagrams, opened through the editor's loader.
@@ -167,8 +179,6 @@ TEST_P(Jonctions, ExamplesMarksReadOnThePage)
 {
     const DialecteLatex d = GetParam();
     std::vector<Schema> schemas;
-    QStringList images;
-    float cote = 11;
     for (const QString &dossier : {QStringLiteral(VOLTA_EXEMPLES), QStringLiteral(VOLTA_FIDELITE_SCHEMAS)}) {
         const QDir dir(dossier);
         for (const QString &nom : dir.entryList({QStringLiteral("*.pst")}, QDir::Files, QDir::Name)) {
@@ -177,22 +187,10 @@ TEST_P(Jonctions, ExamplesMarksReadOnThePage)
             Schema s;
             s.releve = ReleveDiagramme(d, QStringLiteral("%1 example %2").arg(NomDialecte(d), nom));
             s.jonctions = JonctionsEcran();
-            cote = std::max(cote, 2 * s.releve.demi / 40 + 1);
-            images << (s.releve.image.isEmpty() ? QStringLiteral("\\mbox{}") : s.releve.image);
             schemas.push_back(std::move(s));
         }
     }
-    moteur = Moteur(d);
-    Pages pages;
-    ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages, std::ceil(cote))) << pages.erreur.toStdString();
-    for (size_t k = 0; k < schemas.size(); ++k) {
-        const Releve &r = schemas[k].releve;
-        const QStringList fautes = r.erreur.isEmpty() ? CompareJonctions(r, schemas[k].jonctions, pages.page(static_cast<int>(k)))
-                                                      : QStringList{r.erreur};
-        EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  " << fautes.join(QStringLiteral("\n  ")).toStdString()
-                                      << "\npicture:\n"
-                                      << r.image.toStdString();
-    }
+    LitPages(d, schemas, false);
 }
 
 // Diagrams whose junctions the wires' ends alone do not tell: a route passing over a junction,
@@ -277,8 +275,6 @@ TEST_P(Jonctions, LinesAsDrawnReadOnThePage)
 {
     const DialecteLatex d = GetParam();
     std::vector<Schema> schemas;
-    QStringList images;
-    float cote = 11;
     for (const CasTrace &c : CasTraces)
         for (bool renverse : {false, true}) {
             EffaceObjets();
@@ -296,23 +292,9 @@ TEST_P(Jonctions, LinesAsDrawnReadOnThePage)
                 EXPECT_EQ(j->attendue, a.marque) << s.releve.id.toStdString() << " at " << a.P.x << "," << a.P.y << ": "
                                                  << j->branches << " lines on the screen";
             }
-            cote = std::max(cote, 2 * s.releve.demi / 40 + 1);
-            images << (s.releve.image.isEmpty() ? QStringLiteral("\\mbox{}") : s.releve.image);
             schemas.push_back(std::move(s));
         }
-    moteur = Moteur(d);
-    Pages pages;
-    ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages, std::ceil(cote))) << pages.erreur.toStdString();
-    for (size_t k = 0; k < schemas.size(); ++k) {
-        const Releve &r = schemas[k].releve;
-        const QImage page = pages.page(static_cast<int>(k));
-        QStringList fautes = r.erreur.isEmpty() ? Compare(r, page, nullptr) : QStringList{r.erreur};
-        if (r.erreur.isEmpty())
-            fautes << CompareJonctions(r, schemas[k].jonctions, page);
-        EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  " << fautes.join(QStringLiteral("\n  ")).toStdString()
-                                      << "\npicture:\n"
-                                      << r.image.toStdString();
-    }
+    LitPages(d, schemas, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tous, Jonctions, ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC),
