@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -165,42 +166,48 @@ struct Borne {
     TObjet *E;
 };
 
-constexpr double DeuxPi = 6.283185307179586;
-
 // The lines drawn from a junction's point: the ways wires leave it, and the terminals of
 // components and grounds that lie there.
 struct Lignes {
-    std::vector<double> directions; // angles, one a way
+    unsigned axes = 0;           // right, down, left, up: one bit a way
+    std::vector<double> biais;   // the angles of the slanted ways
     int bornes = 0;
 
-    void ajoute(double angle)
+    // The way from a to b, horizontal or vertical within `tolerance`; routes lying on one
+    // another leave by one way.
+    void ajoute(TPointF a, TPointF b, float tolerance)
     {
-        // Routes lying on one another leave by one way.
-        for (double a : directions)
-            if (std::fabs(std::remainder(a - angle, DeuxPi)) < 1e-3)
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        if (std::fabs(dy) <= tolerance || std::fabs(dx) <= tolerance) {
+            axes |= std::fabs(dy) <= tolerance ? (dx > 0 ? 1u : 4u) : (dy > 0 ? 2u : 8u);
+            return;
+        }
+        const double angle = std::atan2(dy, dx);
+        for (double x : biais)
+            if (std::fabs(std::remainder(x - angle, 6.283185307179586)) < 1e-3)
                 return;
-        directions.push_back(angle);
+        biais.push_back(angle);
     }
-    int nombre() const { return static_cast<int>(directions.size()) + bornes; }
+    int nombre() const { return static_cast<int>(std::bitset<4>(axes).count() + biais.size()) + bornes; }
 };
 
-// The junctions' points, found from a point or along a horizontal or vertical piece: cells of
-// one pixel, so that a point within the tolerance lies in a neighbouring cell.
+// The junctions' points, found from a point or along a horizontal or vertical piece: sorted by
+// cells of one pixel, so that a point within the tolerance lies in a neighbouring cell.
 class PointsJonctions {
 public:
     static constexpr float Tolerance = 0.5f;
 
     void ajoute(const TNoeud *n)
     {
-        points_[Cle(Cellule(n->FPointF.x), Cellule(n->FPointF.y))].push_back(n);
-        lignes_[Cellule(n->FPointF.y)].push_back({n->FPointF.x, n});
-        colonnes_[Cellule(n->FPointF.x)].push_back({n->FPointF.y, n});
+        const int64_t cx = Cellule(n->FPointF.x), cy = Cellule(n->FPointF.y);
+        points_.push_back({cx, cy, 0, n});
+        lignes_.push_back({cy, 0, n->FPointF.x, n});
+        colonnes_.push_back({cx, 0, n->FPointF.y, n});
     }
     void trie()
     {
-        for (auto *m : {&lignes_, &colonnes_})
-            for (auto &[cle, v] : *m)
-                std::sort(v.begin(), v.end(), [](const Place &a, const Place &b) { return a.u < b.u; });
+        for (auto *v : {&points_, &lignes_, &colonnes_})
+            std::sort(v->begin(), v->end());
     }
     // f(n) for each junction node at P.
     template <class F>
@@ -208,50 +215,43 @@ public:
     {
         const int64_t cx = Cellule(P.x), cy = Cellule(P.y);
         for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto it = points_.find(Cle(cx + dx, cy + dy));
-                if (it != points_.end())
-                    for (const TNoeud *n : it->second)
-                        if (std::fabs(n->FPointF.x - P.x) <= Tolerance && std::fabs(n->FPointF.y - P.y) <= Tolerance)
-                            f(n);
-            }
+            for (auto it = std::lower_bound(points_.begin(), points_.end(), Place{cx + dx, cy - 1, 0, nullptr});
+                 it != points_.end() && it->a == cx + dx && it->b <= cy + 1; ++it)
+                if (std::fabs(it->n->FPointF.x - P.x) <= Tolerance && std::fabs(it->n->FPointF.y - P.y) <= Tolerance)
+                    f(it->n);
     }
-    // f(n) for each junction node strictly inside the piece from a to b, when it is horizontal or
+    // f(n) for each junction node strictly inside the piece from p to q, when it is horizontal or
     // vertical (a slanted piece counts at its ends only).
     template <class F>
-    void dans(TPointF a, TPointF b, F f) const
+    void dans(TPointF p, TPointF q, F f) const
     {
-        const bool horizontale = std::fabs(a.y - b.y) <= Tolerance, verticale = std::fabs(a.x - b.x) <= Tolerance;
+        const bool horizontale = std::fabs(p.y - q.y) <= Tolerance, verticale = std::fabs(p.x - q.x) <= Tolerance;
         if (horizontale == verticale)
             return;
-        const auto &index = horizontale ? lignes_ : colonnes_;
-        const float v = horizontale ? a.y : a.x;
-        const float u0 = std::min(horizontale ? a.x : a.y, horizontale ? b.x : b.y) + Tolerance;
-        const float u1 = std::max(horizontale ? a.x : a.y, horizontale ? b.x : b.y) - Tolerance;
-        for (int64_t d = -1; d <= 1; ++d) {
-            const auto it = index.find(Cellule(v) + d);
-            if (it == index.end())
-                continue;
-            const std::vector<Place> &places = it->second;
-            auto p = std::lower_bound(places.begin(), places.end(), u0, [](const Place &q, float u) { return q.u < u; });
-            for (; p != places.end() && p->u < u1; ++p)
-                if (std::fabs((horizontale ? p->n->FPointF.y : p->n->FPointF.x) - v) <= Tolerance)
-                    f(p->n);
-        }
+        const std::vector<Place> &index = horizontale ? lignes_ : colonnes_;
+        const float v = horizontale ? p.y : p.x;
+        const float u0 = std::min(horizontale ? p.x : p.y, horizontale ? q.x : q.y) + Tolerance;
+        const float u1 = std::max(horizontale ? p.x : p.y, horizontale ? q.x : q.y) - Tolerance;
+        for (int64_t d = -1; d <= 1; ++d)
+            for (auto it = std::lower_bound(index.begin(), index.end(), Place{Cellule(v) + d, 0, u0, nullptr});
+                 it != index.end() && it->a == Cellule(v) + d && it->u < u1; ++it)
+                if (std::fabs((horizontale ? it->n->FPointF.y : it->n->FPointF.x) - v) <= Tolerance)
+                    f(it->n);
     }
 
 private:
+    // By cell (a, b), then along the row or the column (u).
     struct Place {
-        float u; // along the row or the column
+        int64_t a, b;
+        float u;
         const TNoeud *n;
+        bool operator<(const Place &o) const
+        {
+            return a != o.a ? a < o.a : b != o.b ? b < o.b : u != o.u ? u < o.u : std::less<const TNoeud *>()(n, o.n);
+        }
     };
     static int64_t Cellule(float v) { return static_cast<int64_t>(std::floor(static_cast<double>(v))); }
-    static uint64_t Cle(int64_t cx, int64_t cy)
-    {
-        return (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint64_t>(cy & 0xFFFFFFFF);
-    }
-    std::unordered_map<uint64_t, std::vector<const TNoeud *>> points_;
-    std::unordered_map<int64_t, std::vector<Place>> lignes_, colonnes_;
+    std::vector<Place> points_, lignes_, colonnes_;
 };
 
 struct ParNoeud {
@@ -294,12 +294,12 @@ struct ParNoeud {
                     l->PourChaquePiece([&](TPointF a, TPointF b) {
                         if (std::hypot(b.x - a.x, b.y - a.y) <= PointsJonctions::Tolerance)
                             return;
-                        const double aller = std::atan2(b.y - a.y, b.x - a.x), retour = std::atan2(a.y - b.y, a.x - b.x);
-                        points.en(a, [&](const TNoeud *n) { lignes[n].ajoute(aller); });
-                        points.en(b, [&](const TNoeud *n) { lignes[n].ajoute(retour); });
+                        const float t = PointsJonctions::Tolerance;
+                        points.en(a, [&](const TNoeud *n) { lignes[n].ajoute(a, b, t); });
+                        points.en(b, [&](const TNoeud *n) { lignes[n].ajoute(b, a, t); });
                         points.dans(a, b, [&](const TNoeud *n) {
-                            lignes[n].ajoute(aller);
-                            lignes[n].ajoute(retour);
+                            lignes[n].ajoute(a, b, t);
+                            lignes[n].ajoute(b, a, t);
                         });
                     });
                 break;
