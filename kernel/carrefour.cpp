@@ -55,7 +55,6 @@ void TCarrefour::EcritLatex()
 QString TCarrefour::DessineCircuitikz()
 {
     FaTracer = true;
-    marqueSurChemin = false;
     if (Fnom.isEmpty())
         return QString();
     return QStringLiteral("\\draw") + getNoeud(1)->TexteCircuitikz() + QStringLiteral("node[") +
@@ -81,6 +80,8 @@ QString TCarrefour::TexteIEC(int j)
 
 void TCarrefour::ChercheNoeuds()
 {
+    // Before any pole of the picture's arrows and paths.
+    marqueSurChemin = false;
     // Already taken for a wire listed before it.
     if (FIndexNoeud[1] != 0)
         return;
@@ -112,14 +113,37 @@ TEtatJonction EtatJonction(const TNoeud *n)
     return e;
 }
 
-QString MarqueExtremite(const TNoeud *n)
+TMarqueJonction MarqueJonction(const TNoeud *n)
 {
     switch (EtatJonction(n)) {
-    case TEtatJonction::Connectee: return QStringLiteral("*");
-    case TEtatJonction::Ouverte: return QStringLiteral("o");
-    case TEtatJonction::Aucune: break;
+    case TEtatJonction::Ouverte: return TMarqueJonction::Anneau;
+    case TEtatJonction::Aucune: return TMarqueJonction::Aucune;
+    case TEtatJonction::Connectee: break;
+    }
+    for (TObjet *o : JonctionsSur(n))
+        if (auto *c = dynamic_cast<const TCarrefour *>(o); c && !c->Fnom.isEmpty())
+            return TMarqueJonction::Point;
+    return BranchesSur(n) >= 3 ? TMarqueJonction::Point : TMarqueJonction::Aucune;
+}
+
+QString MarqueExtremite(const TNoeud *n)
+{
+    switch (MarqueJonction(n)) {
+    case TMarqueJonction::Point: return QStringLiteral("*");
+    case TMarqueJonction::Anneau: return QStringLiteral("o");
+    case TMarqueJonction::Aucune: break;
     }
     return QString();
+}
+
+QString PoleJonction(const TNoeud *n)
+{
+    const QString marque = MarqueExtremite(n);
+    if (!marque.isEmpty())
+        for (TObjet *o : JonctionsSur(n))
+            if (auto *c = dynamic_cast<TCarrefour *>(o))
+                c->marqueSurChemin = true;
+    return marque;
 }
 
 QStringList MarquesJonctions()
@@ -133,14 +157,17 @@ QStringList MarquesJonctions()
         TNoeud *n = c->getNoeud(1);
         if (!faits.insert(n).second)
             continue;
-        const bool anneau = EtatJonction(n) == TEtatJonction::Ouverte;
+        const TMarqueJonction marque = MarqueJonction(n);
+        if (marque == TMarqueJonction::Aucune)
+            continue;
+        const bool anneau = marque == TMarqueJonction::Anneau;
         if (!anneau) {
             bool dejaTracee = false;
             for (TObjet *j : JonctionsSur(n))
                 if (auto *autre = dynamic_cast<const TCarrefour *>(j))
                     dejaTracee = dejaTracee || (moteur == mPst && !autre->Fnom.isEmpty()) ||
                                  (moteur == mTikz && autre->marqueSurChemin);
-            if (dejaTracee || BranchesSur(n) < 3)
+            if (dejaTracee)
                 continue;
         }
         switch (moteur) {

@@ -32,7 +32,8 @@ public:
     void SetPosition(float x, float y) override;
 
     bool Fconnected = true; // a filled dot; an outlined ring when false
-    // Set by a dipole's CircuiTikZ path that carries this labelled junction's mark as its pole.
+    // Set by a CircuiTikZ path or voltage arrow that carries this junction's mark as its pole;
+    // cleared by the node search that starts every picture.
     bool marqueSurChemin = false;
 };
 
@@ -42,13 +43,19 @@ class TNoeud;
 // connected: its disc covers the others' rings), or a ring.
 enum class TEtatJonction { Aucune, Connectee, Ouverte };
 TEtatJonction EtatJonction(const TNoeud *n);
-// The CircuiTikZ end mark of a path at node n, as the screen shows its junctions: "*" for a
-// dot, "o" for a ring, none where no junction stands.
+// The mark every picture gives the junctions on a node, by one rule: a ring when they are open;
+// a dot when connected and labelled, or where three lines or more meet (BranchesSur); nothing
+// at a bend of two wires, at a line's end, or where no junction stands.
+enum class TMarqueJonction { Aucune, Point, Anneau };
+TMarqueJonction MarqueJonction(const TNoeud *n);
+// That mark as a CircuiTikZ pole: "*" for a dot, "o" for a ring, none otherwise.
 QString MarqueExtremite(const TNoeud *n);
+// The pole a CircuiTikZ path or voltage arrow ending at n puts there: the junction's own mark,
+// noted on the junctions so that the dot is not drawn again.
+QString PoleJonction(const TNoeud *n);
 
 // The marks a picture's junctions still need, one line per node, written last so that a
-// ring lies over the wires that reach it: a ring on an open junction (over the pole a
-// CircuiTikZ path may have put there for a labelled one), a dot where three lines or more meet
-// at a connected one, unless a labelled junction drew it already (its pst-circ dot, the pole of
-// a CircuiTikZ path through it). For the dialect `moteur`.
+// ring lies over the wires that reach it: every ring (over the pole a CircuiTikZ path may have
+// put there), and every dot that no labelled junction drew already (its pst-circ dot) nor a
+// CircuiTikZ pole. For the dialect `moteur`.
 QStringList MarquesJonctions();

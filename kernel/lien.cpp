@@ -212,15 +212,20 @@ void Tlien::Affiche(TAlphaColor couleur)
     c->EpaisseurTrait = 2;
     c->StyleTrait = TStyleTrait::Plein;
     c->TraitVisible = true;
+    PourChaquePiece([c](TPointF a, TPointF b) { c->Ligne(a, b, 1); });
+}
+
+void Tlien::PourChaquePiece(const std::function<void(TPointF, TPointF)> &f) const
+{
     if (!Debut || !Fin)
         return;
     TPointF precedent = Debut->getBorne(BorneDebut);
     for (int i = 1; i <= Nbornes; ++i) {
         const TPointF p = getNoeud(i)->FPointF;
-        c->Ligne(precedent, p, 1);
+        f(precedent, p);
         precedent = p;
     }
-    c->Ligne(precedent, Fin->getBorne(BorneFin), 1);
+    f(precedent, Fin->getBorne(BorneFin));
 }
 
 static float DistanceSegment(float Xs, float Ys, TPointF P, TPointF Q)

@@ -5,6 +5,8 @@
 // terminals, so another wire can start or end on one of them.
 #include "objet.h"
 
+#include <functional>
+
 class Tlien : public TObjet {
 public:
     Tlien();
@@ -26,6 +28,9 @@ public:
     // ExtremitesValides() is false afterwards and the loader must drop the wire.
     void LitFichier(TMemIniFile &F, const QString &S) override;
     float Proche(float Xs, float Ys) const override;
+    // Each straight piece of the line the screen draws, in order: from the start terminal
+    // through the route nodes to the end terminal; none while an end is missing.
+    void PourChaquePiece(const std::function<void(TPointF, TPointF)> &f) const;
     // A wire's nodes are never offered to the voltage-arrow and frame tools.
     int NoeudProche(float Xs, float Ys, float &dMin) const override;
 

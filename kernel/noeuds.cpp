@@ -2,12 +2,14 @@
 
 #include "carrefour.h"
 #include "formatlatex.h"
+#include "lien.h"
 #include "objet.h"
 #include "voltaker.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -164,20 +166,153 @@ struct Borne {
     TObjet *E;
 };
 
+// The lines drawn from a junction's point: the ways wires leave it, and the terminals of
+// components and grounds that lie there.
+struct Lignes {
+    unsigned axes = 0;           // right, down, left, up: one bit a way
+    std::vector<double> biais;   // the angles of the slanted ways
+    int bornes = 0;
+
+    // The way from a to b, horizontal or vertical within `tolerance`; routes lying on one
+    // another leave by one way.
+    void ajoute(TPointF a, TPointF b, float tolerance)
+    {
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        if (std::fabs(dy) <= tolerance || std::fabs(dx) <= tolerance) {
+            axes |= std::fabs(dy) <= tolerance ? (dx > 0 ? 1u : 4u) : (dy > 0 ? 2u : 8u);
+            return;
+        }
+        const double angle = std::atan2(dy, dx);
+        for (double x : biais)
+            if (std::fabs(std::remainder(x - angle, 6.283185307179586)) < 1e-3)
+                return;
+        biais.push_back(angle);
+    }
+    int nombre() const { return static_cast<int>(std::bitset<4>(axes).count() + biais.size()) + bornes; }
+};
+
+// The junctions' points, found from a point or along a horizontal or vertical piece: sorted by
+// cells of one pixel, so that a point within the tolerance lies in a neighbouring cell.
+class PointsJonctions {
+public:
+    static constexpr float Tolerance = 0.5f;
+
+    void ajoute(const TNoeud *n)
+    {
+        const int64_t cx = Cellule(n->FPointF.x), cy = Cellule(n->FPointF.y);
+        points_.push_back({cx, cy, 0, n});
+        lignes_.push_back({cy, 0, n->FPointF.x, n});
+        colonnes_.push_back({cx, 0, n->FPointF.y, n});
+    }
+    void trie()
+    {
+        for (auto *v : {&points_, &lignes_, &colonnes_})
+            std::sort(v->begin(), v->end());
+    }
+    // f(n) for each junction node at P.
+    template <class F>
+    void en(TPointF P, F f) const
+    {
+        const int64_t cx = Cellule(P.x), cy = Cellule(P.y);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (auto it = std::lower_bound(points_.begin(), points_.end(), Place{cx + dx, cy - 1, 0, nullptr});
+                 it != points_.end() && it->a == cx + dx && it->b <= cy + 1; ++it)
+                if (std::fabs(it->n->FPointF.x - P.x) <= Tolerance && std::fabs(it->n->FPointF.y - P.y) <= Tolerance)
+                    f(it->n);
+    }
+    // f(n) for each junction node strictly inside the piece from p to q, when it is horizontal or
+    // vertical (a slanted piece counts at its ends only).
+    template <class F>
+    void dans(TPointF p, TPointF q, F f) const
+    {
+        const bool horizontale = std::fabs(p.y - q.y) <= Tolerance, verticale = std::fabs(p.x - q.x) <= Tolerance;
+        if (horizontale == verticale)
+            return;
+        const std::vector<Place> &index = horizontale ? lignes_ : colonnes_;
+        const float v = horizontale ? p.y : p.x;
+        const float u0 = std::min(horizontale ? p.x : p.y, horizontale ? q.x : q.y) + Tolerance;
+        const float u1 = std::max(horizontale ? p.x : p.y, horizontale ? q.x : q.y) - Tolerance;
+        for (int64_t d = -1; d <= 1; ++d)
+            for (auto it = std::lower_bound(index.begin(), index.end(), Place{Cellule(v) + d, 0, u0, nullptr});
+                 it != index.end() && it->a == Cellule(v) + d && it->u < u1; ++it)
+                if (std::fabs((horizontale ? it->n->FPointF.y : it->n->FPointF.x) - v) <= Tolerance)
+                    f(it->n);
+    }
+
+private:
+    // By cell (a, b), then along the row or the column (u).
+    struct Place {
+        int64_t a, b;
+        float u;
+        const TNoeud *n;
+        bool operator<(const Place &o) const
+        {
+            return a != o.a ? a < o.a : b != o.b ? b < o.b : u != o.u ? u < o.u : std::less<const TNoeud *>()(n, o.n);
+        }
+    };
+    static int64_t Cellule(float v) { return static_cast<int64_t>(std::floor(static_cast<double>(v))); }
+    std::vector<Place> points_, lignes_, colonnes_;
+};
+
 struct ParNoeud {
     int profondeur = 0;
     std::unordered_map<const TNoeud *, std::vector<TObjet *>> jonctions;
     bool bornesFaites = false;
     std::unordered_map<const TNoeud *, std::vector<Borne>> bornes;
+    bool lignesFaites = false;
+    std::unordered_map<const TNoeud *, Lignes> lignes;
 
     void fait()
     {
         jonctions.clear();
         bornes.clear();
         bornesFaites = false;
+        lignes.clear();
+        lignesFaites = false;
         for (TObjet *E : *ListeObjets)
             if (E->genreObjet() == Un_Carrefour || dynamic_cast<TCarrefour *>(E))
                 jonctions[E->getNoeud(1)].push_back(E);
+    }
+    // Made at the first question, once the wires are routed: each piece of every wire and each
+    // terminal looked up among the junctions' points, so that a route passing over a junction
+    // is seen there too.
+    void faitLignes()
+    {
+        if (lignesFaites)
+            return;
+        lignesFaites = true;
+        PointsJonctions points;
+        const TNoeud *reserve = ListeNoeuds->count() > 0 ? (*ListeNoeuds)[0] : nullptr;
+        for (const auto &[n, v] : jonctions)
+            if (n != reserve && !v.empty())
+                points.ajoute(n);
+        points.trie();
+        for (TObjet *E : *ListeObjets)
+            switch (E->genreObjet()) {
+            case Un_lien:
+                if (auto *l = dynamic_cast<const Tlien *>(E))
+                    l->PourChaquePiece([&](TPointF a, TPointF b) {
+                        if (std::hypot(b.x - a.x, b.y - a.y) <= PointsJonctions::Tolerance)
+                            return;
+                        const float t = PointsJonctions::Tolerance;
+                        points.en(a, [&](const TNoeud *n) { lignes[n].ajoute(a, b, t); });
+                        points.en(b, [&](const TNoeud *n) { lignes[n].ajoute(b, a, t); });
+                        points.dans(a, b, [&](const TNoeud *n) {
+                            lignes[n].ajoute(a, b, t);
+                            lignes[n].ajoute(b, a, t);
+                        });
+                    });
+                break;
+            case Un_dipole:
+            case Un_tripole:
+            case Un_quadripole:
+            case Un_monopole:
+                for (int j = 1; j <= E->Nbornes && j <= 4; ++j)
+                    points.en(E->getBorne(j), [&](const TNoeud *n) { ++lignes[n].bornes; });
+                break;
+            default:
+                break;
+            }
     }
     // Made at the first question: the writers give nodes to the elements' terminals in
     // their stand-alone lines, before any path.
@@ -249,6 +384,8 @@ TPorteeParNoeud::~TPorteeParNoeud()
         p.jonctions.clear();
         p.bornes.clear();
         p.bornesFaites = false;
+        p.lignes.clear();
+        p.lignesFaites = false;
     }
 }
 
@@ -296,32 +433,14 @@ void NoteBorne(TObjet *E, int j)
     v.insert(std::upper_bound(v.begin(), v.end(), b, avant), b);
 }
 
-namespace {
-int Branches(const TObjet *E, int j, const TNoeud *n)
-{
-    switch (E->genreObjet()) {
-    case Un_lien:
-        // A route drawn through n counts on both sides, one that only starts there once.
-        return int(j > 1 && E->getNoeud(j - 1) != n) + int(j < E->Nbornes && E->getNoeud(j + 1) != n);
-    case Un_dipole:
-    case Un_tripole:
-    case Un_quadripole:
-    case Un_monopole:
-        return 1;
-    default:
-        return 0;
-    }
-}
-} // namespace
-
 int BranchesSur(const TNoeud *n)
 {
-    int k = 0;
-    ParcourtBornes(n, [&](TObjet *E, int j) {
-        k += Branches(E, j, n);
-        return false;
-    });
-    return k;
+    // Outside a writer, the lists are made for this one question.
+    const TPorteeParNoeud portee;
+    ParNoeud &p = Par();
+    p.faitLignes();
+    const auto it = p.lignes.find(n);
+    return it == p.lignes.end() ? 0 : it->second.nombre();
 }
 
 // ---- path continuation ----

@@ -156,8 +156,9 @@ std::vector<TObjet *> JonctionsSur(const TNoeud *n);
 bool SurJonction(const TNoeud *n);
 // A terminal of E has just been given its node: the lists of terminals follow.
 void NoteBorne(TObjet *E, int j);
-// The lines the pictures draw from `n`: each piece of a wire's route that starts or ends
-// there, and each terminal of a component or a ground on it (a junction draws none).
+// The lines drawn from the point of `n`, a junction's node, as the screen draws them: each way
+// a wire leaves it (a wire passing over it leaves by two, wires lying on one another by one),
+// and each terminal of a component or a ground that lies there (a junction draws none).
 int BranchesSur(const TNoeud *n);
 
 int AjouteNoeud(TPointF P, const QString &Nom);

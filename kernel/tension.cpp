@@ -157,7 +157,7 @@ QString TTension::DessineCircuitikz()
     TNoeud *n[3] = {nullptr, getNoeud(1), getNoeud(2)};
     if (n[1] == (*ListeNoeuds)[0] || n[2] == (*ListeNoeuds)[0])
         return QString();
-    const QString M1 = MarqueExtremite(n[1]), M2 = MarqueExtremite(n[2]);
+    const QString M1 = PoleJonction(n[1]), M2 = PoleJonction(n[2]);
     const QString marques = M1.isEmpty() && M2.isEmpty() ? QString() : QLatin1Char(',') + M2 + QLatin1Char('-') + M1;
     QString S;
     for (int k = 1; k <= 2; ++k) {

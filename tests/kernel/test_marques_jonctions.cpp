@@ -33,8 +33,8 @@ TEST_F(Marques, LinesMeetingAtAJunction)
         // Each wire turning a corner: the lines are the wires' pieces.
         {"T bent", {{-1, 0}, {1, 0}, {0, 1}}, 20, 3},
         {"cross bent", {{-1, 0}, {1, 0}, {0, -1}, {0, 1}}, 20, 4},
-        // Two arms the same way: two wires over each other still reach it twice.
-        {"two the same way", {{1, 0}, {1, 0}}, 0, 2},
+        // Two arms the same way: two wires over each other draw one line.
+        {"two the same way", {{1, 0}, {1, 0}}, 0, 1},
     };
     for (const auto &c : cas)
         for (bool renverse : {false, true}) {
@@ -74,22 +74,25 @@ TEST_F(Marques, LinesMeetingAtAJunction)
 }
 
 // A wire that turns at a junction it does not end on (its corner falls on the junction's
-// point) draws two lines from it; a ground on it one.
+// point) draws two lines from it, and so does one that passes over a junction; a ground on it
+// one more.
 TEST_F(Marques, LinesOfRoutesAndGroundsThroughTheNode)
 {
     auto *j = Noeud(400, 400);
     auto *a = Noeud(300, 300);
     auto *b = Noeud(500, 400);
-    Fil(a, 1, b, 1); // joins two nodes: its corner is at (300, 400)
+    Fil(a, 1, b, 1); // joins two nodes: its corner is at (300, 400), then it passes over j
     auto *c = Noeud(300, 400);
+    auto *seule = Noeud(400, 300);
     InitNoeuds();
     ChercheTousNoeuds();
     EXPECT_EQ(BranchesSur(c->getNoeud(1)), 2);
-    EXPECT_EQ(BranchesSur(j->getNoeud(1)), 0);
+    EXPECT_EQ(BranchesSur(j->getNoeud(1)), 2);
+    EXPECT_EQ(BranchesSur(seule->getNoeud(1)), 0);
     Masse(400, 400);
     InitNoeuds();
     ChercheTousNoeuds();
-    EXPECT_EQ(BranchesSur(j->getNoeud(1)), 1);
+    EXPECT_EQ(BranchesSur(j->getNoeud(1)), 3);
 }
 
 // Two junctions on one point make one mark, whatever their order; a connected one among them

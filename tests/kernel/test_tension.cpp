@@ -367,22 +367,25 @@ TEST_F(Tension, DecalageDeLEtiquetteDansLeFichier)
     EXPECT_EQ(u.LabelOffset, -1);
 }
 
-// The end marks are what the screen shows of the junctions on the arrow's nodes: "*" for a
-// dot, "o" for a ring, nothing where no junction stands. Of two junctions on one node, a
-// connected one makes the dot whatever their order: its disc covers the other's ring.
+// The end marks are the junctions' own marks on the arrow's nodes: "o" for a ring, "*" for the
+// dot of a labelled connected junction, nothing for a connected one where fewer than three
+// lines meet (here none) or where no junction stands. Of two junctions on one node, a connected
+// one makes it connected whatever their order: its disc covers the other's ring.
 TEST_F(Tension, MarquesDesJonctions)
 {
     struct {
         std::vector<bool> base, tete; // the junctions on each node, in list order
         const char *marques;
+        bool teteNommee = false;
     } cas[] = {
-        {{false}, {true}, ",*-o"},
-        {{true}, {false}, ",o-*"},
+        {{false}, {true}, ",-o"},
+        {{true}, {false}, ",o-"},
         {{false}, {false}, ",o-o"},
-        {{true}, {true}, ",*-*"},
-        {{false, true}, {false}, ",o-*"},
-        {{true, false}, {false}, ",o-*"},
+        {{true}, {true}, ""},
+        {{false, true}, {false}, ",o-"},
+        {{true, false}, {false}, ",o-"},
         {{false, false}, {false}, ",o-o"},
+        {{false}, {true}, ",*-o", true},
     };
     for (const auto &c : cas) {
         EffaceObjets();
@@ -392,6 +395,8 @@ TEST_F(Tension, MarquesDesJonctions)
                 auto *j = ajoute(new TCarrefour);
                 j->FPointF = k == 0 ? TPointF(40, -80) : TPointF(160, -80);
                 j->Fconnected = connecte;
+                if (k == 1 && c.teteNommee)
+                    j->Fnom = QStringLiteral("B");
                 bouts[k].push_back(j);
             }
         auto *t = ajoute(new TTension);
@@ -442,5 +447,5 @@ TEST_F(Tension, NoeudsDonnesApresLaRecherche)
     LignesLatex.clear();
     t->EcritLatex();
     EXPECT_EQ(LignesLatex, QStringList{"\\tension[labeloffset=0.0](N0)(N0){$V$}"});
-    EXPECT_TRUE(t->DessineCircuitikz().endsWith(QStringLiteral("\\draw (N0) to[open,v=$V$,*-*] (N0);")));
+    EXPECT_TRUE(t->DessineCircuitikz().endsWith(QStringLiteral("\\draw (N0) to[open,v=$V$] (N0);")));
 }

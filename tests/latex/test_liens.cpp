@@ -165,8 +165,9 @@ TEST_F(Liens, CircuitikzStraightOnAndOff)
         SCOPED_TRACE(s ? "straight" : "not straight");
         straight = s;
         const QStringList images = Images(DialecteLatex::Tikz);
-        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_C$,*-o]")));
-        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_1$,*-o]")));
+        // Head on a bend of two wires (no mark), base on an open junction (its ring).
+        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_C$,-o]")));
+        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_1$,-o]")));
         EXPECT_TRUE(
             Compile(CompileLatex(DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz), images)));
     }

@@ -1288,23 +1288,28 @@ std::vector<JonctionEcran> JonctionsEcran()
                 }
         }
         j.anneau = !EncreImage(marque, coin, P);
-        // The lines: each one that ends there, twice each one that runs through.
+        // The lines, by the ways they leave it: one for a line that ends there, two for one that
+        // runs through, one for lines lying on one another.
+        std::vector<double> voies;
+        const auto voie = [&](TPointF vers) {
+            const double a = std::atan2(vers.y - P.y, vers.x - P.x);
+            if (std::none_of(voies.begin(), voies.end(), [&](double b) { return std::fabs(std::remainder(a - b, DeuxPi)) < 0.01; }))
+                voies.push_back(a);
+        };
         for (const Segment &t : traits) {
             if (Distance(t.a, t.b) < 1)
                 continue;
             const bool a = Distance(t.a, P) < 0.6f, b = Distance(t.b, P) < 0.6f;
-            j.branches += a != b ? 1 : !a && DistanceSegment(P, t) < 0.6f ? 2 : 0;
+            if (a != b)
+                voie(a ? t.b : t.a);
+            else if (!a && DistanceSegment(P, t) < 0.6f)
+                voie(t.a), voie(t.b);
         }
-        // An end of a voltage arrow is no bend: CircuiTikZ marks it as the arrow's pole.
-        bool fleche = false;
-        for (TObjet *t : *ListeObjets)
-            if (auto *f = dynamic_cast<TTension *>(t))
-                fleche = fleche || MemePosition(f->PointBout(1), P) || MemePosition(f->PointBout(2), P);
+        j.branches = static_cast<int>(voies.size());
         using M = JonctionEcran::Marque;
-        j.attendue = j.anneau                                ? M::Anneau
-                     : j.branches >= 3                       ? M::Point
-                     : j.branches == 2 && !j.etiquette && !fleche ? M::Rien
-                                                                  : M::PasAnneau;
+        j.attendue = j.anneau                      ? M::Anneau
+                     : j.etiquette || j.branches >= 3 ? M::Point
+                                                    : M::Rien;
         jonctions.push_back(j);
     }
     CanvasDessin = ancien;
@@ -1352,9 +1357,10 @@ QStringList CompareJonctions(const Releve &r, const std::vector<JonctionEcran> &
         switch (j.attendue) {
         case M::Point:
             if (!point)
-                fautes << QStringLiteral("%1: %2 lines meet at a dot on the screen, %3 on the page")
+                fautes << QStringLiteral("%1: %2 lines meet at a%3 dot on the screen, %4 on the page")
                               .arg(qui)
                               .arg(j.branches)
+                              .arg(j.etiquette ? QStringLiteral(" labelled") : QString())
                               .arg(anneau ? QStringLiteral("a ring") : QStringLiteral("no dot"));
             break;
         case M::Anneau:
@@ -1364,12 +1370,11 @@ QStringList CompareJonctions(const Releve &r, const std::vector<JonctionEcran> &
             break;
         case M::Rien:
             if (point || anneau)
-                fautes << QStringLiteral("%1: a bend of two wires, marked with a %2 on the page")
-                              .arg(qui, point ? QStringLiteral("dot") : QStringLiteral("ring"));
-            break;
-        case M::PasAnneau:
-            if (anneau)
-                fautes << QStringLiteral("%1: a dot on the screen, a ring on the page").arg(qui);
+                fautes << QStringLiteral("%1: %2 on the screen, marked with a %3 on the page")
+                              .arg(qui,
+                                   j.branches == 1 ? QStringLiteral("a line's end")
+                                                   : QStringLiteral("%1 lines").arg(j.branches),
+                                   point ? QStringLiteral("dot") : QStringLiteral("ring"));
             break;
         }
     }

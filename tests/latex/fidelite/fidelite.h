@@ -191,21 +191,21 @@ QStringList LitListe(const QString &chemin);
 
 // ---- junction marks ----
 
-// A junction as the screen shows it, and the mark its page must have there: a dot where three
-// lines or more meet at a connected junction, a ring on an open one, nothing at a bend of two
-// wires (a labelled junction, or one a voltage arrow ends on, keeps its dot there), no ring
-// elsewhere.
+// A junction as the screen shows it, and the mark its page must have there, in every dialect: a
+// ring on an open junction; a dot on a connected one that is labelled or where three lines or
+// more meet; nothing at a bend of two wires, at a line's end or at the end of a voltage arrow.
 struct JonctionEcran {
     TPointF P;
     QString nom;
-    int branches = 0; // lines leaving it on the screen
+    int branches = 0; // the ways lines leave it on the screen
     bool anneau = false;
     bool etiquette = false;
-    enum class Marque { Point, Anneau, Rien, PasAnneau } attendue = Marque::PasAnneau;
+    enum class Marque { Point, Anneau, Rien } attendue = Marque::Rien;
 };
 // Every junction point of the current diagram as the editor paints it: the junctions' own
 // drawing says dot or ring; the lines the other elements draw (voltage arrows and texts aside)
-// that end there, or run through, are its lines.
+// that end there, or run through, are its lines, counted by the ways they leave it (lines lying
+// on one another count once).
 std::vector<JonctionEcran> JonctionsEcran();
 // The marks read on the page against those the screen asks for.
 QStringList CompareJonctions(const Releve &r, const std::vector<JonctionEcran> &jonctions, const QImage &page);

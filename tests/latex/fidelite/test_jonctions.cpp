@@ -1,7 +1,9 @@
-// Marks and room on the page. Junctions: a dot where three lines or more meet at a connected
-// junction, a ring on every open one, nothing at a bend of two wires, labelled or not, in every
-// list order and every dialect, as the screen has them. A picture pasted in a document: its box
-// holds all its ink, so that the text around it stays clear.
+// Marks and room on the page. Junctions, in every list order and every dialect, read against the
+// lines the screen draws at each: a ring on every open one; a dot on a connected one where three
+// lines or more meet, wires passing over it counted both ways and wires lying on one another
+// once, and on every labelled one; nothing at a bend of two wires, at a line's end or at the end
+// of a voltage arrow. A picture pasted in a document: its box holds all its ink, so that the text
+// around it stays clear.
 #include "fidelite.h"
 
 #include "ecrivains.h"
@@ -27,13 +29,16 @@ struct CasJonction {
     std::vector<TPointF> bras; // outward, on the screen
     bool connecte;
     bool fleche;    // a voltage arrow from the centre to the far junction of the first arm
-    Marque attendue; // at the centre, unlabelled (labelled, a bend keeps its dot)
+    Marque attendue; // at the centre, unlabelled (labelled and connected, a dot)
     unsigned decales = 0; // the arms whose resistor stands aside in every order (bit i: arm i)
 };
 const CasJonction CasJonctions[] = {
     {"T", {{-1, 0}, {1, 0}, {0, 1}}, true, false, Marque::Point},
     {"cross", {{-1, 0}, {1, 0}, {0, -1}, {0, 1}}, true, false, Marque::Point},
     {"bend", {{-1, 0}, {0, 1}}, true, false, Marque::Rien},
+    {"end", {{1, 0}}, true, false, Marque::Rien},
+    // The arrow's ends, the centre and the far junction of its arm, are line ends.
+    {"arrow", {{1, 0}}, true, true, Marque::Rien},
     {"open", {{1, 0}}, false, false, Marque::Anneau},
     {"open-T", {{-1, 0}, {1, 0}, {0, 1}}, false, false, Marque::Anneau},
     {"open-arrow", {{1, 0}}, false, true, Marque::Anneau},
@@ -53,7 +58,7 @@ const TPointF Centre(400, 400);
 struct Schema {
     Releve releve;
     std::vector<JonctionEcran> jonctions;
-    Marque attendue = Marque::PasAnneau; // what the case is made to show at its centre
+    Marque attendue = Marque::Rien; // what the case is made to show at its centre
 };
 
 Schema ConstruitJonction(DialecteLatex d, const CasJonction &c, bool etiquette, Ordre ordre)
@@ -117,24 +122,47 @@ Schema ConstruitJonction(DialecteLatex d, const CasJonction &c, bool etiquette, 
     ReleveEcran(r, composants);
     EcritImage(r, d);
     s.jonctions = JonctionsEcran();
-    s.attendue = etiquette && c.attendue == Marque::Rien ? Marque::PasAnneau : c.attendue;
+    s.attendue = etiquette && c.connecte ? Marque::Point : c.attendue;
     return s;
 }
 
 class Jonctions : public LatexTest, public ::testing::WithParamInterface<DialecteLatex> {};
 
+// Compiles the cases' pictures and reads each page: its junctions' marks, and with `tout`
+// everything else the screen shows.
+void LitPages(DialecteLatex d, const std::vector<Schema> &schemas, bool tout)
+{
+    QStringList images;
+    float cote = 11;
+    for (const Schema &s : schemas) {
+        images << (s.releve.image.isEmpty() ? QStringLiteral("\\mbox{}") : s.releve.image);
+        cote = std::max(cote, 2 * s.releve.demi / 40 + 1);
+    }
+    moteur = Moteur(d);
+    Pages pages;
+    ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages, std::ceil(cote))) << pages.erreur.toStdString();
+    for (size_t k = 0; k < schemas.size(); ++k) {
+        const Releve &r = schemas[k].releve;
+        const QImage page = pages.page(static_cast<int>(k));
+        QStringList fautes;
+        if (!r.erreur.isEmpty())
+            fautes << r.erreur;
+        else
+            fautes << (tout ? Compare(r, page, nullptr) : QStringList()) << CompareJonctions(r, schemas[k].jonctions, page);
+        EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  " << fautes.join(QStringLiteral("\n  ")).toStdString()
+                                      << "\npicture:\n"
+                                      << r.image.toStdString();
+    }
+}
+
 TEST_P(Jonctions, MarksReadOnThePage)
 {
     const DialecteLatex d = GetParam();
     std::vector<Schema> schemas;
-    QStringList images;
     for (const CasJonction &c : CasJonctions)
         for (bool etiquette : {false, true})
-            for (Ordre o : Ordres) {
+            for (Ordre o : Ordres)
                 schemas.push_back(ConstruitJonction(d, c, etiquette, o));
-                const Releve &r = schemas.back().releve;
-                images << (r.image.isEmpty() ? QStringLiteral("\\mbox{}") : r.image);
-            }
     // The screen is read as the case is made: its centre asks for the mark it was built for.
     for (const Schema &s : schemas) {
         const auto centre = std::find_if(s.jonctions.begin(), s.jonctions.end(),
@@ -143,18 +171,7 @@ TEST_P(Jonctions, MarksReadOnThePage)
         EXPECT_EQ(centre->attendue, s.attendue) << s.releve.id.toStdString() << ": " << centre->branches
                                                 << " lines on the screen";
     }
-    moteur = Moteur(d);
-    Pages pages;
-    ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages)) << pages.erreur.toStdString();
-    for (size_t k = 0; k < schemas.size(); ++k) {
-        const Releve &r = schemas[k].releve;
-        QStringList fautes = r.erreur.isEmpty() ? Compare(r, pages.page(static_cast<int>(k)), nullptr) : QStringList{r.erreur};
-        if (r.erreur.isEmpty())
-            fautes << CompareJonctions(r, schemas[k].jonctions, pages.page(static_cast<int>(k)));
-        EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  " << fautes.join(QStringLiteral("\n  ")).toStdString()
-                                      << "\npicture:\n"
-                                      << r.image.toStdString();
-    }
+    LitPages(d, schemas, true);
 }
 
 // The shipped examples and the check's own diagrams, opened through the editor's loader.
@@ -162,8 +179,6 @@ TEST_P(Jonctions, ExamplesMarksReadOnThePage)
 {
     const DialecteLatex d = GetParam();
     std::vector<Schema> schemas;
-    QStringList images;
-    float cote = 11;
     for (const QString &dossier : {QStringLiteral(VOLTA_EXEMPLES), QStringLiteral(VOLTA_FIDELITE_SCHEMAS)}) {
         const QDir dir(dossier);
         for (const QString &nom : dir.entryList({QStringLiteral("*.pst")}, QDir::Files, QDir::Name)) {
@@ -172,22 +187,114 @@ TEST_P(Jonctions, ExamplesMarksReadOnThePage)
             Schema s;
             s.releve = ReleveDiagramme(d, QStringLiteral("%1 example %2").arg(NomDialecte(d), nom));
             s.jonctions = JonctionsEcran();
-            cote = std::max(cote, 2 * s.releve.demi / 40 + 1);
-            images << (s.releve.image.isEmpty() ? QStringLiteral("\\mbox{}") : s.releve.image);
             schemas.push_back(std::move(s));
         }
     }
-    moteur = Moteur(d);
-    Pages pages;
-    ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages, std::ceil(cote))) << pages.erreur.toStdString();
-    for (size_t k = 0; k < schemas.size(); ++k) {
-        const Releve &r = schemas[k].releve;
-        const QStringList fautes = r.erreur.isEmpty() ? CompareJonctions(r, schemas[k].jonctions, pages.page(static_cast<int>(k)))
-                                                      : QStringList{r.erreur};
-        EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  " << fautes.join(QStringLiteral("\n  ")).toStdString()
-                                      << "\npicture:\n"
-                                      << r.image.toStdString();
-    }
+    LitPages(d, schemas, false);
+}
+
+// Diagrams whose junctions the wires' ends alone do not tell: a route passing over a junction,
+// routes lying on one another, labelled junctions at a bend and at line ends with no component
+// there, the ends of a voltage arrow. Each junction's mark on the screen is given, so that the
+// screen's reading is checked too.
+struct Attendu {
+    TPointF P;
+    Marque marque;
+};
+struct CasTrace {
+    const char *nom;
+    void (*pose)();
+    std::vector<Attendu> attendus;
+};
+const CasTrace CasTraces[] = {
+    // A wire from one junction to another over a third, from which two wires leave up and down.
+    {"over",
+     [] {
+         TCarrefour *a = Noeud(300, 400), *b = Noeud(500, 400), *c = Noeud(400, 400);
+         Fil(a, 1, b, 1);
+         Fil(c, 1, Noeud(400, 320), 1);
+         Fil(c, 1, Noeud(400, 480), 1);
+     },
+     {{{400, 400}, Marque::Point}, {{300, 400}, Marque::Rien}, {{500, 400}, Marque::Rien}, {{400, 320}, Marque::Rien}}},
+    // The same with one wire down, over the piece after a wire's corner: a T.
+    {"over-corner",
+     [] {
+         Fil(Noeud(300, 320), 1, Noeud(500, 400), 1); // turns at (300, 400)
+         Fil(Noeud(400, 400), 1, Noeud(400, 480), 1);
+     },
+     {{{400, 400}, Marque::Point}, {{300, 320}, Marque::Rien}, {{500, 400}, Marque::Rien}}},
+    // Two wires from one junction the same way, the longer one over the other's end, where a
+    // third leaves down: one line on the left, three at the middle junction.
+    {"overlap",
+     [] {
+         TCarrefour *c = Noeud(320, 400), *m = Noeud(400, 400);
+         Fil(c, 1, Noeud(240, 400), 1);
+         Fil(c, 1, m, 1);
+         Fil(c, 1, Noeud(480, 400), 1);
+         Fil(m, 1, Noeud(400, 480), 1);
+     },
+     {{{320, 400}, Marque::Rien}, {{400, 400}, Marque::Point}, {{480, 400}, Marque::Rien}}},
+    // Labelled at a bend and at two line ends, no component there to carry a pole.
+    {"labelled",
+     [] {
+         TCarrefour *k = Noeud(400, 400, QStringLiteral("A")), *a = Noeud(300, 400, QStringLiteral("B")),
+                    *b = Noeud(400, 500, QStringLiteral("C"));
+         k->Fangle = 1, a->Fangle = 4, b->Fangle = 6;
+         Fil(k, 1, a, 1);
+         Fil(k, 1, b, 1);
+     },
+     {{{400, 400}, Marque::Point}, {{300, 400}, Marque::Point}, {{400, 500}, Marque::Point}}},
+    // A voltage arrow across a resistor, from a line's end to a labelled bend.
+    {"arrow",
+     [] {
+         TCarrefour *a = Noeud(300, 400), *b = Noeud(500, 400, QStringLiteral("B"));
+         b->Fangle = 1;
+         TDipole *r = Dipole(dR, 400, 400);
+         r->Fnom.clear();
+         Fil(a, 1, r, 1);
+         Fil(r, 2, b, 1);
+         Fil(b, 1, Noeud(500, 480), 1);
+         Fleche(a, 1, b, 1, QStringLiteral("U"));
+     },
+     {{{300, 400}, Marque::Rien}, {{500, 400}, Marque::Point}, {{500, 480}, Marque::Rien}}},
+};
+
+// The elements but wires and arrows in reverse, then the wires and arrows in reverse.
+void Renverse()
+{
+    std::vector<TObjet *> poses, flottants;
+    for (TObjet *o : *ListeObjets)
+        (o->Flottant() ? flottants : poses).push_back(o);
+    ListeObjets->Clear();
+    for (auto *v : {&poses, &flottants})
+        for (auto it = v->rbegin(); it != v->rend(); ++it)
+            ListeObjets->Add(*it);
+}
+
+TEST_P(Jonctions, LinesAsDrawnReadOnThePage)
+{
+    const DialecteLatex d = GetParam();
+    std::vector<Schema> schemas;
+    for (const CasTrace &c : CasTraces)
+        for (bool renverse : {false, true}) {
+            EffaceObjets();
+            c.pose();
+            if (renverse)
+                Renverse();
+            Schema s;
+            s.releve = ReleveDiagramme(d, QStringLiteral("%1 lines %2%3").arg(NomDialecte(d), QLatin1String(c.nom),
+                                                                              renverse ? QStringLiteral(" reversed") : QString()));
+            s.jonctions = JonctionsEcran();
+            for (const Attendu &a : c.attendus) {
+                const auto j = std::find_if(s.jonctions.begin(), s.jonctions.end(),
+                                            [&](const JonctionEcran &j) { return MemePosition(j.P, a.P); });
+                ASSERT_NE(j, s.jonctions.end()) << s.releve.id.toStdString();
+                EXPECT_EQ(j->attendue, a.marque) << s.releve.id.toStdString() << " at " << a.P.x << "," << a.P.y << ": "
+                                                 << j->branches << " lines on the screen";
+            }
+            schemas.push_back(std::move(s));
+        }
+    LitPages(d, schemas, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tous, Jonctions, ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC),
