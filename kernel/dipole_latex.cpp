@@ -70,10 +70,9 @@ double DemiCorpsPst(const TDipole &d)
 // The distance in cm between two points as the picture writes them.
 double DistanceEcrite(TPointF a, TPointF b)
 {
-    const QString pa = PointLatex(a), pb = PointLatex(b);
-    const QStringList ca = pa.mid(1, pa.size() - 2).split(QLatin1Char(','));
-    const QStringList cb = pb.mid(1, pb.size() - 2).split(QLatin1Char(','));
-    return std::hypot(ca[0].toDouble() - cb[0].toDouble(), ca[1].toDouble() - cb[1].toDouble());
+    const double dx = ValeurCoordLatex(a.x - OrigineLatex.x) - ValeurCoordLatex(b.x - OrigineLatex.x);
+    const double dy = ValeurCoordLatex(OrigineLatex.y - a.y) - ValeurCoordLatex(OrigineLatex.y - b.y);
+    return std::hypot(dx, dy);
 }
 
 // Where the piece of terminal i starts or ends: off centre, its terminal unless it lies on
@@ -97,9 +96,9 @@ double Echelle(double corps, double longueur, double bout)
 // `bout` must be left at each.
 double EchellePiece(const TDipole &d, double corps, bool decentre, const bool (&libre)[2], double bout)
 {
-    const double k =
-        Echelle(corps, DistanceEcrite(BoutPiece(d, 1, decentre), BoutPiece(d, 2, decentre)), bout);
-    return bout > 0 || !libre[0] || !libre[1] ? k : 1;
+    if ((bout <= 0 && libre[0] && libre[1]) || corps <= 0)
+        return 1;
+    return Echelle(corps, DistanceEcrite(BoutPiece(d, 1, decentre), BoutPiece(d, 2, decentre)), bout);
 }
 
 QString Nombre(double v) { return QString::number(v, 'g', 3); }

@@ -60,6 +60,20 @@ QString CoordLatex(float X)
     return texte;
 }
 
+double ValeurCoordLatex(float X)
+{
+    // X / 40 scaled to the decimals kept is exact in long double for two decimals and one (|X|
+    // × 2.5, |X| / 4), and correctly rounded for none: a float never lies close enough to a
+    // half of the last digit kept, short of on it, for the decimal expansion to round otherwise.
+    const long double a = std::fabs(static_cast<long double>(X)) / 40.0L;
+    const int decimales = a < 100 ? 2 : (a < 1000 ? 1 : 0);
+    const long double echelle = decimales == 2 ? 100.0L : decimales == 1 ? 10.0L : 1.0L;
+    const long double n = std::floor(std::fabs(static_cast<long double>(X)) * echelle / 40.0L + 0.5L);
+    // n / 10^decimales rounded once to a double, as reading the written text back gives it.
+    const double v = static_cast<double>(n) / static_cast<double>(echelle);
+    return X < 0 ? -v : v;
+}
+
 QString PointLatex(const TPointF &P)
 {
     const float x = P.x - OrigineLatex.x;

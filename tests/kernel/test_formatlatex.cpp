@@ -1,6 +1,8 @@
 #include "formatlatex.h"
 #include "noyau_fixture.h"
 
+#include <random>
+
 TEST(CoordLatex, Values)
 {
     const std::pair<float, const char *> cas[] = {
@@ -10,6 +12,20 @@ TEST(CoordLatex, Values)
         {-4010, "-100.3"}, {3999.6f, "99.99"}, {3999.9f, "100"}};
     for (auto [x, s] : cas)
         EXPECT_EQ(CoordLatex(x), s) << x;
+}
+
+// The room a body has is measured on the numbers written, without writing them.
+TEST(CoordLatex, ValueAsWritten)
+{
+    std::vector<float> xs = {3999.6f, 3999.9f, -0.1f, 0.3f, 1e-3f, 39999.9f, 40019.99f, -4010.5f};
+    for (int k = -20000; k <= 200000; ++k)
+        xs.push_back(k / 4.0f);
+    std::mt19937 alea(7);
+    std::uniform_real_distribution<float> tirage(-50000, 50000);
+    for (int k = 0; k < 20000; ++k)
+        xs.push_back(tirage(alea));
+    for (float x : xs)
+        ASSERT_EQ(ValeurCoordLatex(x), CoordLatex(x).toDouble()) << x;
 }
 
 TEST(CoordLatex, AlwaysAPointWhateverTheLocale)
