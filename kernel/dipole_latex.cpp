@@ -28,15 +28,18 @@ double HorsAxe(TPointF p, TPointF a, TPointF b)
 }
 
 // A wire whose route ends at a corner hands that corner to the terminal, so the two nodes may
-// lie unevenly about the dipole, or off its axis when it is askew. The screen keeps the symbol
-// between its terminals: the pictures then draw it there, with a plain wire from each to its node.
+// lie unevenly about the dipole, off its axis when it is askew, or closer together than its
+// terminals, even on one point. The screen keeps the symbol whole between its terminals: the
+// pictures then draw it there, with a plain wire from each to its node.
 bool Decentre(const TDipole &d)
 {
     const TPointF a = d.getNoeud(1)->FPointF, b = d.getNoeud(2)->FPointF;
     if (!Proches(TPointF((a.x + b.x) / 2, (a.y + b.y) / 2), d.FPointF))
         return true;
     const TPointF t1 = d.getBorne(1), t2 = d.getBorne(2);
-    return HorsAxe(a, t1, t2) > 0.5 || HorsAxe(b, t1, t2) > 0.5;
+    const double entreNoeuds = std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+    const double entreBornes = std::hypot(double(t1.x) - t2.x, double(t1.y) - t2.y);
+    return HorsAxe(a, t1, t2) > 0.5 || HorsAxe(b, t1, t2) > 0.5 || entreNoeuds < entreBornes - 0.5;
 }
 
 // Terminal i lies on its node: no wire is drawn between them.
