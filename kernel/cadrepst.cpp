@@ -13,6 +13,7 @@
 #include "voltaker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -201,7 +202,7 @@ constexpr float DemiFleche = 3;
 // pages.
 using Portee = float[8];
 // Dipoles by model; the zigzag resistor after them.
-constexpr Portee PorteeDipole[NbModelesDipole + 1] = {
+constexpr Portee PorteeDipole[] = {
     {21.0f, 22.6f, 11.0f, 22.6f, 21.0f, 22.6f, 11.0f, 22.6f}, {20.0f, 20.8f, 20.5f, 20.8f, 20.5f, 20.4f, 20.0f, 20.4f},
     {27.0f, 22.9f, 13.0f, 26.8f, 29.0f, 20.8f, 9.0f, 24.0f}, {21.0f, 21.1f, 21.0f, 21.5f, 21.0f, 21.1f, 21.0f, 21.1f},
     {21.0f, 21.1f, 21.0f, 21.5f, 21.0f, 21.1f, 21.0f, 21.1f}, {21.0f, 21.1f, 21.0f, 21.5f, 21.0f, 21.1f, 21.0f, 21.1f},
@@ -217,7 +218,7 @@ constexpr Portee PorteeDipole[NbModelesDipole + 1] = {
     {31.0f, 22.2f, 12.5f, 26.8f, 31.0f, 22.2f, 12.0f, 26.4f},
 };
 // Tripoles by model, unmirrored then mirrored (transistors: their bipolar kind).
-constexpr Portee PorteeTripole[NbModelesTripole][2] = {
+constexpr Portee PorteeTripole[][2] = {
     {{60.1f, 43.1f, 42.1f, 58.7f, 60.6f, 58.3f, 41.6f, 42.7f}, {60.1f, 43.1f, 42.1f, 58.7f, 60.6f, 58.3f, 41.6f, 42.7f}},
     {{60.6f, 57.2f, 40.6f, 29.3f, 40.6f, 28.9f, 40.1f, 56.9f}, {60.6f, 57.2f, 40.6f, 29.3f, 40.6f, 28.9f, 40.1f, 56.9f}},
     {{60.6f, 57.2f, 40.6f, 29.3f, 40.6f, 28.9f, 40.1f, 56.9f}, {60.6f, 57.2f, 40.6f, 29.3f, 40.6f, 28.9f, 40.1f, 56.9f}},
@@ -232,14 +233,14 @@ constexpr Portee PorteeTripole[NbModelesTripole][2] = {
     {{60.1f, 99.4f, 80.6f, 57.2f, 0.5f, 0.3f, 0.0f, 42.4f}, {60.1f, 99.4f, 80.6f, 57.2f, 0.5f, 0.3f, 0.0f, 42.4f}},
 };
 // Transistors by kind, unmirrored then mirrored (npn and pnp alike).
-constexpr Portee PorteeTransistor[NbTransistors][2] = {
+constexpr Portee PorteeTransistor[][2] = {
     {{60.6f, 57.2f, 40.6f, 29.3f, 40.6f, 28.9f, 40.1f, 56.9f}, {60.6f, 57.2f, 40.6f, 29.3f, 40.6f, 28.9f, 40.1f, 56.9f}},
     {{48.6f, 61.8f, 41.1f, 29.3f, 40.6f, 28.9f, 40.6f, 61.5f}, {48.6f, 61.8f, 41.1f, 29.3f, 40.6f, 28.9f, 40.6f, 61.5f}},
     {{46.6f, 61.8f, 41.1f, 29.3f, 40.6f, 28.9f, 40.6f, 61.5f}, {46.6f, 61.8f, 41.1f, 29.3f, 40.6f, 28.9f, 40.6f, 61.5f}},
     {{46.6f, 61.8f, 41.1f, 29.3f, 40.6f, 28.9f, 40.6f, 61.5f}, {46.6f, 61.8f, 41.1f, 29.3f, 40.6f, 28.9f, 40.6f, 61.5f}},
     {{60.6f, 57.2f, 40.6f, 29.3f, 40.6f, 28.9f, 40.1f, 56.9f}, {60.6f, 57.2f, 40.6f, 29.3f, 40.6f, 28.9f, 40.1f, 56.9f}},
 };
-constexpr Portee PorteeQuadripole[NbModelesQuadripole] = {
+constexpr Portee PorteeQuadripole[] = {
     {60.1f, 85.6f, 61.1f, 85.9f, 60.6f, 85.9f, 61.1f, 85.6f},
     {80.1f, 99.7f, 73.1f, 100.1f, 80.6f, 100.1f, 73.1f, 99.7f},
     {60.1f, 85.6f, 61.1f, 85.9f, 60.6f, 85.9f, 61.1f, 85.6f},
@@ -247,6 +248,9 @@ constexpr Portee PorteeQuadripole[NbModelesQuadripole] = {
     {80.1f, 85.6f, 49.1f, 85.9f, 80.6f, 85.6f, 49.1f, 85.2f},
     {80.1f, 99.7f, 73.1f, 100.1f, 80.6f, 100.1f, 73.1f, 99.7f},
 };
+static_assert(std::size(PorteeDipole) == NbModelesDipole + 1 && std::size(PorteeTripole) == NbModelesTripole &&
+                  std::size(PorteeTransistor) == NbTransistors && std::size(PorteeQuadripole) == NbModelesQuadripole,
+              "one reach a model");
 // Grounds by style (antennas are drawn as grounds).
 constexpr Portee PorteeMasse[4] = {
     {13.0f, 0.6f, 0.5f, 1.0f, 13.0f, 24.0f, 29.0f, 23.6f},
@@ -272,8 +276,9 @@ PlaceEtiquette EtiquetteTripole(const TTripole &t)
     default: return {30, -4.3f, true}; // gates: above their middle, set small
     }
 }
-constexpr PlaceEtiquette EtiquetteQuadripole[NbModelesQuadripole] = {
+constexpr PlaceEtiquette EtiquetteQuadripole[] = {
     {3, 45.8f, false}, {0, 0, false}, {2, 28.8f, false}, {2, 28.8f, false}, {0, 0, false}, {0, 0, false}};
+static_assert(std::size(EtiquetteQuadripole) == NbModelesQuadripole, "one place a model");
 
 // Left of the way from a to b on the page, one screen pixel long.
 TPointF Gauche(TPointF a, TPointF b)
