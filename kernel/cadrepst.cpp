@@ -280,7 +280,7 @@ constexpr PlaceEtiquette EtiquetteQuadripole[] = {
     {3, 45.8f, false}, {0, 0, false}, {2, 28.8f, false}, {2, 28.8f, false}, {0, 0, false}, {0, 0, false}};
 static_assert(std::size(EtiquetteQuadripole) == NbModelesQuadripole, "one place a model");
 
-// Left of the way from a to b on the page, one screen pixel long.
+// The unit vector left of the way from a to b, as the page shows it (y up).
 TPointF Gauche(TPointF a, TPointF b)
 {
     const float l = std::hypot(b.x - a.x, b.y - a.y);
@@ -338,7 +338,7 @@ struct Boite {
     {
         if (latex.isEmpty())
             return;
-        TTailleTexte t = TailleTexteLatex(latex);
+        const TTailleTexte t = TailleTexteLatex(latex);
         const float w = taille * t.largeur * PixelsParPoint / 2;
         const float h = taille * (t.hauteur + t.profondeur) * PixelsParPoint / 2;
         const float v = place.parLeBas ? place.v - h : place.v;
