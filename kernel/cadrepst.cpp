@@ -65,6 +65,10 @@ Atome Lettre(QChar c, bool math)
         a.w = 0.778f, a.h = 0.583f, a.d = 0.083f;
     } else if (u == ' ' || u == '~') {
         a.w = math && u == ' ' ? 0 : 0.333f;
+    } else if (u == 0xB5 || u == 0x3BC) {
+        a.w = 0.603f, a.d = 0.194f; // micro, mu
+    } else if (u == 0x2126 || u == 0x3A9) {
+        a.w = 0.722f, a.h = 0.683f; // ohm, omega
     } else {
         // Any other letter: as wide as an average one, with an accent over it.
         a.w = 0.5f, a.h = 0.72f, a.d = 0.05f;
@@ -76,7 +80,8 @@ Atome Lettre(QChar c, bool math)
 // commands by their width, any other command as one letter.
 class Lecteur {
 public:
-    explicit Lecteur(const QString &s) : s_(s) {}
+    // `egal`: the first "=" is an ordinary sign, as TexteMath sets it.
+    explicit Lecteur(const QString &s, bool egal = false) : s_(s), egalOrdinaire_(egal) {}
     Atome suite(bool math, float taille, bool groupe)
     {
         Atome r;
@@ -105,8 +110,12 @@ public:
                 continue;
             }
             Atome a = atome(math, taille);
-            if (math && r.w > 0 && (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('=') ||
-                                   c == QLatin1Char('<') || c == QLatin1Char('>'))) {
+            const bool ordinaire = egalOrdinaire_ && c == QLatin1Char('=');
+            if (ordinaire)
+                egalOrdinaire_ = false;
+            if (math && r.w > 0 && !ordinaire &&
+                (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('=') || c == QLatin1Char('<') ||
+                 c == QLatin1Char('>'))) {
                 // Binary and relation signs take room on each side, unless they start the formula.
                 a.w += c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>') ? 0.556f : 0.444f;
             }
@@ -175,15 +184,18 @@ private:
     }
 
     const QString &s_;
+    bool egalOrdinaire_;
     int i_ = 0;
 };
 
 } // namespace
 
-TTailleTexte TailleTexteLatex(const QString &latex)
+TTailleTexte TailleEtiquette(const QString &etiquette)
 {
-    Lecteur l(latex);
-    const Atome a = l.suite(false, 1, false);
+    // As TexteMath writes it: mathematics, its first "=" ordinary, unless it holds its own.
+    const bool math = !etiquette.contains(QLatin1Char('$'));
+    Lecteur l(etiquette, math);
+    const Atome a = l.suite(math, 1, false);
     return {10 * a.w, 10 * a.h, 10 * a.d};
 }
 
@@ -325,7 +337,7 @@ struct Boite {
     {
         if (etiquette.isEmpty())
             return;
-        const TTailleTexte t = TailleTexteLatex(TexteMath(etiquette));
+        const TTailleTexte t = TailleEtiquette(etiquette);
         const float w = t.largeur * PixelsParPoint, h = (t.hauteur + t.profondeur) * PixelsParPoint;
         const TPointF d = TObjet::PointRel(TPointF(0, 0), AngleModulo8(angle), 1, 0);
         const float sx = d.x > 0.1f ? 1.f : d.x < -0.1f ? -1.f : 0.f;
@@ -334,11 +346,11 @@ struct Boite {
         texte(TPointF(p.x + sx * (sep + w / 2), p.y + sy * (sep + h / 2)), t);
     }
     // A text turned with its element, its place given in the element's frame.
-    void texteTourne(const TObjet &o, const PlaceEtiquette &place, const QString &latex, float taille = 1)
+    void texteTourne(const TObjet &o, const PlaceEtiquette &place, const QString &etiquette, float taille = 1)
     {
-        if (latex.isEmpty())
+        if (etiquette.isEmpty())
             return;
-        const TTailleTexte t = TailleTexteLatex(latex);
+        const TTailleTexte t = TailleEtiquette(etiquette);
         const float w = taille * t.largeur * PixelsParPoint / 2;
         const float h = taille * (t.hauteur + t.profondeur) * PixelsParPoint / 2;
         const float v = place.parLeBas ? place.v - h : place.v;
@@ -356,7 +368,7 @@ void BoiteDipole(Boite &b, TDipole &d)
         b.ajoute(p, DemiTrait);
     if (d.Modele == dNot) {
         b.ajoute(d.FPointF, d.Fangle, PorteeDipole[dNot], 1);
-        b.texteTourne(d, {-5.3f, 22.8f, false}, TexteMath(d.Fnom));
+        b.texteTourne(d, {-5.3f, 22.8f, false}, d.Fnom);
         return;
     }
     const int modele = d.Modele == dR && d.zigzag ? NbModelesDipole : d.Modele;
@@ -379,15 +391,15 @@ void BoiteDipole(Boite &b, TDipole &d)
     // the way from terminal 1 to terminal 2.
     if (!d.Fnom.isEmpty()) {
         const bool surLeSymbole = d.Modele == dR || d.Modele == dAm || d.Modele == dVm;
-        b.texte(Vers(m, n, surLeSymbole ? 0 : 28 * k), TailleTexteLatex(TexteMath(d.Fnom)));
+        b.texte(Vers(m, n, surLeSymbole ? 0 : 28 * k), TailleEtiquette(d.Fnom));
     }
     if (!d.tension.isEmpty()) {
         b.boutFleche(Vers(lead1, n, 40 * k), u);
         b.boutFleche(Vers(lead2, n, 40 * k), u);
-        b.texte(Vers(m, n, 48 * k), TailleTexteLatex(TexteMath(d.tension)));
+        b.texte(Vers(m, n, 48 * k), TailleEtiquette(d.tension));
     }
     if (!d.courant.isEmpty()) {
-        const TTailleTexte t = TailleTexteLatex(TexteMath(d.courant));
+        const TTailleTexte t = TailleEtiquette(d.courant);
         if (piece.entreBornes) {
             // Laid apart beside the terminal it points at, at scale 1.
             const float s = d.CourantVersBorne2() ? -1 : 1;
@@ -404,103 +416,107 @@ void BoiteDipole(Boite &b, TDipole &d)
 
 } // namespace
 
-QString CadrePst()
+void TCadrePst::ajoute(TObjet *o)
 {
     Boite b;
+    b.x0 = x0_, b.y0 = y0_, b.x1 = x1_, b.y1 = y1_;
     // An element of no class known here: its position and terminals, with room round them.
-    auto inconnu = [&b](const TObjet *o) {
-        b.ajoute(o->FPointF, 40);
-        for (int j = 1; j <= o->Nbornes && j <= 4; ++j)
-            b.ajoute(o->getBorne(j), 40);
+    auto inconnu = [&b](const TObjet *e) {
+        b.ajoute(e->FPointF, 40);
+        for (int j = 1; j <= e->Nbornes && j <= 4; ++j)
+            b.ajoute(e->getBorne(j), 40);
     };
-    for (TObjet *o : *ListeObjets) {
-        for (int j = 1; j <= o->Nbornes && j <= 4; ++j)
-            if (o->FIndexNoeud[j] != 0 && o->genreObjet() != Un_texte)
-                b.ajoute(o->getNoeud(j)->FPointF, DemiTrait);
-        switch (o->genreObjet()) {
-        case Un_lien:
-            for (int j = 1; j <= o->Nbornes; ++j)
-                b.ajoute(o->getBorne(j), DemiTrait);
-            break;
-        case Un_frame:
-            if (auto *f = dynamic_cast<TFrame *>(o)) {
-                b.ajoute(f->Debut, DemiTrait);
-                b.ajoute(f->Fin, DemiTrait);
-            }
-            break;
-        case Un_texte:
-            b.texteUput(o->FPointF, o->Fangle, o->Fnom);
-            break;
-        case Une_tension:
-            if (auto *t = dynamic_cast<TTension *>(o)) {
-                // From 5 % to 95 % of the way between its ends, its label left of its middle at
-                // its offset.
-                const TPointF a = t->PointBout(1), c = t->PointBout(2);
-                const TPointF p1(a.x + 0.05f * (c.x - a.x), a.y + 0.05f * (c.y - a.y));
-                const TPointF p2(a.x + 0.95f * (c.x - a.x), a.y + 0.95f * (c.y - a.y));
-                const float l = std::hypot(c.x - a.x, c.y - a.y);
-                const TPointF d = l > 0 ? TPointF((c.x - a.x) / l, (c.y - a.y) / l) : TPointF(1, 0);
-                b.ajoute(p1, DemiTrait);
-                b.boutFleche(p2, d);
-                if (!t->Fnom.isEmpty())
-                    b.texte(Vers(TPointF((a.x + c.x) / 2, (a.y + c.y) / 2), Gauche(a, c),
-                                 -8.f * static_cast<float>(t->LabelOffset)),
-                            TailleTexteLatex(TexteMath(t->Fnom)));
-            }
-            break;
-        case Un_Carrefour:
-            // Its dot, or its ring when open.
-            if (auto *c = dynamic_cast<TCarrefour *>(o))
-                b.ajoute(o->FPointF, c->Fconnected ? 2.3f : 3.4f);
-            else
-                inconnu(o);
-            b.texteUput(o->FPointF, o->Fangle, o->Fnom);
-            break;
-        case Un_dipole:
-            if (auto *d = dynamic_cast<TDipole *>(o))
-                BoiteDipole(b, *d);
-            else
-                inconnu(o);
-            break;
-        case Un_tripole: {
-            auto *t = dynamic_cast<TTripole *>(o);
-            if (!t || !ModeleValide(Un_tripole, t->Modele)) {
-                inconnu(o);
-                break;
-            }
-            const bool transistor = t->Modele == tnpn || t->Modele == tpnp;
-            const bool miroir = t->Modele == tMixer || t->Modele == tCirculator ? t->SortieEnHaut : t->inversion;
-            b.ajoute(t->FPointF, t->Fangle,
-                     transistor ? PorteeTransistor[t->ModeleTransistor < NbTransistors ? t->ModeleTransistor : 0][miroir] : PorteeTripole[t->Modele][miroir], 1);
-            if (!transistor && t->Modele != AO)
-                b.texteTourne(*t, EtiquetteTripole(*t), TexteMath(t->Fnom), t->EstPorteLogique() ? 0.9f : 1);
+    for (int j = 1; j <= o->Nbornes && j <= 4; ++j)
+        if (o->FIndexNoeud[j] != 0 && o->genreObjet() != Un_texte)
+            b.ajoute(o->getNoeud(j)->FPointF, DemiTrait);
+    switch (o->genreObjet()) {
+    case Un_lien:
+        for (int j = 1; j <= o->Nbornes; ++j)
+            b.ajoute(o->getBorne(j), DemiTrait);
+        break;
+    case Un_frame:
+        if (auto *f = dynamic_cast<TFrame *>(o)) {
+            b.ajoute(f->Debut, DemiTrait);
+            b.ajoute(f->Fin, DemiTrait);
+        }
+        break;
+    case Un_texte:
+        b.texteUput(o->FPointF, o->Fangle, o->Fnom);
+        break;
+    case Une_tension:
+        if (auto *t = dynamic_cast<TTension *>(o)) {
+            // From 5 % to 95 % of the way between its ends, its label left of its middle at
+            // its offset.
+            const TPointF a = t->PointBout(1), c = t->PointBout(2);
+            const TPointF p1(a.x + 0.05f * (c.x - a.x), a.y + 0.05f * (c.y - a.y));
+            const TPointF p2(a.x + 0.95f * (c.x - a.x), a.y + 0.95f * (c.y - a.y));
+            const float l = std::hypot(c.x - a.x, c.y - a.y);
+            const TPointF d = l > 0 ? TPointF((c.x - a.x) / l, (c.y - a.y) / l) : TPointF(1, 0);
+            b.ajoute(p1, DemiTrait);
+            b.boutFleche(p2, d);
+            if (!t->Fnom.isEmpty())
+                b.texte(Vers(TPointF((a.x + c.x) / 2, (a.y + c.y) / 2), Gauche(a, c),
+                             -8.f * static_cast<float>(t->LabelOffset)),
+                        TailleEtiquette(t->Fnom));
+        }
+        break;
+    case Un_Carrefour:
+        // Its dot, or its ring when open.
+        if (auto *c = dynamic_cast<TCarrefour *>(o))
+            b.ajoute(o->FPointF, c->Fconnected ? 2.3f : 3.4f);
+        else
+            inconnu(o);
+        b.texteUput(o->FPointF, o->Fangle, o->Fnom);
+        break;
+    case Un_dipole:
+        if (auto *d = dynamic_cast<TDipole *>(o))
+            BoiteDipole(b, *d);
+        else
+            inconnu(o);
+        break;
+    case Un_tripole: {
+        auto *t = dynamic_cast<TTripole *>(o);
+        if (!t || !ModeleValide(Un_tripole, t->Modele)) {
+            inconnu(o);
             break;
         }
-        case Un_quadripole: {
-            auto *q = dynamic_cast<TQuadripole *>(o);
-            if (!q) {
-                inconnu(o);
-                break;
-            }
-            const int m = q->IndexModele();
-            b.ajoute(q->FPointF, q->Fangle, PorteeQuadripole[m], 1);
-            b.texteTourne(*q, EtiquetteQuadripole[m], TexteMath(q->Fnom));
-            break;
-        }
-        case Un_monopole:
-            if (auto *g = dynamic_cast<TMonopole *>(o))
-                b.ajoute(o->FPointF, o->Fangle, PorteeMasse[g->StyleEffectif() % 4], 1);
-            else
-                inconnu(o);
-            break;
-        }
+        const bool transistor = t->Modele == tnpn || t->Modele == tpnp;
+        const bool miroir = t->Modele == tMixer || t->Modele == tCirculator ? t->SortieEnHaut : t->inversion;
+        b.ajoute(t->FPointF, t->Fangle,
+                 transistor ? PorteeTransistor[t->ModeleTransistor < NbTransistors ? t->ModeleTransistor : 0][miroir] : PorteeTripole[t->Modele][miroir], 1);
+        if (!transistor && t->Modele != AO)
+            b.texteTourne(*t, EtiquetteTripole(*t), t->Fnom, t->EstPorteLogique() ? 0.9f : 1);
+        break;
     }
-    if (b.x0 > b.x1)
+    case Un_quadripole: {
+        auto *q = dynamic_cast<TQuadripole *>(o);
+        if (!q) {
+            inconnu(o);
+            break;
+        }
+        const int m = q->IndexModele();
+        b.ajoute(q->FPointF, q->Fangle, PorteeQuadripole[m], 1);
+        b.texteTourne(*q, EtiquetteQuadripole[m], q->Fnom);
+        break;
+    }
+    case Un_monopole:
+        if (auto *g = dynamic_cast<TMonopole *>(o))
+            b.ajoute(o->FPointF, o->Fangle, PorteeMasse[g->StyleEffectif() % 4], 1);
+        else
+            inconnu(o);
+        break;
+    }
+    x0_ = b.x0, y0_ = b.y0, x1_ = b.x1, y1_ = b.y1;
+}
+
+QString TCadrePst::texte() const
+{
+    if (x0_ > x1_)
         return QString();
     // Pixels from the origin, y up, rounded out to half a millimetre.
     const auto bas = [](float v) { return std::floor(v / 2) * 2; };
     const auto haut = [](float v) { return std::ceil(v / 2) * 2; };
-    return QLatin1Char('(') + CoordLatex(bas(b.x0 - OrigineLatex.x)) + QLatin1Char(',') +
-           CoordLatex(bas(OrigineLatex.y - b.y1)) + QStringLiteral(")(") + CoordLatex(haut(b.x1 - OrigineLatex.x)) +
-           QLatin1Char(',') + CoordLatex(haut(OrigineLatex.y - b.y0)) + QLatin1Char(')');
+    return QLatin1Char('(') + CoordLatex(bas(x0_ - OrigineLatex.x)) + QLatin1Char(',') +
+           CoordLatex(bas(OrigineLatex.y - y1_)) + QStringLiteral(")(") + CoordLatex(haut(x1_ - OrigineLatex.x)) +
+           QLatin1Char(',') + CoordLatex(haut(OrigineLatex.y - y0_)) + QLatin1Char(')');
 }

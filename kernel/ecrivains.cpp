@@ -246,11 +246,9 @@ void OuvrePst()
         Ajoute("\\psset{logicWireLength=0}");
     }
     Ajoute("\\begin{pspicture}");
-    const int debut = LignesLatex.size() - 1;
     Ajoute("%\\psset{intensitywidth=3\\pslinewidth}");
     InitNoeuds();
     ChercheTousNoeuds();
-    LignesLatex[debut] += CadrePst();
 }
 
 void FermePst()
@@ -269,8 +267,15 @@ QStringList ImagePst()
         (*ListeNoeuds)[i]->EcritLatex();
     {
         const TPorteeParNoeud parNoeud;
-        for (int k = 0; k < ListeObjets->count(); ++k)
+        // The picture's box, read off each element as it writes, goes to the opening line.
+        TCadrePst cadre;
+        for (int k = 0; k < ListeObjets->count(); ++k) {
+            cadre.ajoute((*ListeObjets)[k]);
             (*ListeObjets)[k]->EcritLatex();
+        }
+        const int debut = static_cast<int>(LignesLatex.indexOf(QStringLiteral("\\begin{pspicture}")));
+        if (debut >= 0)
+            LignesLatex[debut] += cadre.texte();
         LignesLatex << MarquesJonctions();
     }
     FermePst();
