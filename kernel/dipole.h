@@ -86,6 +86,16 @@ public:
     // and the screen follow it.
     bool TensionVersBorne2() const;
     bool CourantVersBorne2() const { return inverseCourant; }
+    // What its pst-circ line draws, known before it is written: the points its symbol lies
+    // between (its own terminals when it stands between them, else its nodes; a free terminal's
+    // node is made on it), the scale of the symbol, and whether it stands between its terminals.
+    struct TPiecePst {
+        TPointF bout1, bout2;
+        double echelle = 1;
+        double demiCorps = 0; // half the symbol's length at scale 1, in cm; 0 when not known
+        bool entreBornes = false;
+    };
+    TPiecePst PiecePst() const;
 
 private:
     TDipole(); // CreateSimple

@@ -20,6 +20,12 @@ bool FlecheTensionIEC(gDipole m) { return ModeleDipoleEst(m, mdFlecheTensionIEC)
 
 bool Proches(TPointF a, TPointF b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y) <= 0.5; }
 
+// Terminal i's node, or the terminal itself while it is free: the node it gets then is made there.
+TPointF PointNoeud(const TDipole &d, indexBornes i)
+{
+    return d.FIndexNoeud[i] != 0 ? d.getNoeud(i)->FPointF : d.getBorne(i);
+}
+
 // Distance from p to the line through a and b.
 double HorsAxe(TPointF p, TPointF a, TPointF b)
 {
@@ -28,19 +34,22 @@ double HorsAxe(TPointF p, TPointF a, TPointF b)
 }
 
 // A wire whose route ends at a corner hands that corner to the terminal, so the two nodes may
-// lie unevenly about the dipole, or off its axis when it is askew. The screen keeps the symbol
-// between its terminals: the pictures then draw it there, with a plain wire from each to its node.
+// lie unevenly about the dipole, off its axis when it is askew, or closer together than its
+// terminals, even on one point. The screen keeps the symbol whole between its terminals: the
+// pictures then draw it there, with a plain wire from each to its node.
 bool Decentre(const TDipole &d)
 {
-    const TPointF a = d.getNoeud(1)->FPointF, b = d.getNoeud(2)->FPointF;
+    const TPointF a = PointNoeud(d, 1), b = PointNoeud(d, 2);
     if (!Proches(TPointF((a.x + b.x) / 2, (a.y + b.y) / 2), d.FPointF))
         return true;
     const TPointF t1 = d.getBorne(1), t2 = d.getBorne(2);
-    return HorsAxe(a, t1, t2) > 0.5 || HorsAxe(b, t1, t2) > 0.5;
+    const double entreNoeuds = std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+    const double entreBornes = std::hypot(double(t1.x) - t2.x, double(t1.y) - t2.y);
+    return HorsAxe(a, t1, t2) > 0.5 || HorsAxe(b, t1, t2) > 0.5 || entreNoeuds < entreBornes - 0.5;
 }
 
 // Terminal i lies on its node: no wire is drawn between them.
-bool SurSonNoeud(const TDipole &d, indexBornes i) { return Proches(d.getBorne(i), d.getNoeud(i)->FPointF); }
+bool SurSonNoeud(const TDipole &d, indexBornes i) { return Proches(d.getBorne(i), PointNoeud(d, i)); }
 
 // The TikZ path from a node to terminal i ("-- (x,y) "), empty when the node is on it.
 QString VersBorne(const TDipole &d, indexBornes i)
@@ -70,17 +79,16 @@ double DemiCorpsPst(const TDipole &d)
 // The distance in cm between two points as the picture writes them.
 double DistanceEcrite(TPointF a, TPointF b)
 {
-    const QString pa = PointLatex(a), pb = PointLatex(b);
-    const QStringList ca = pa.mid(1, pa.size() - 2).split(QLatin1Char(','));
-    const QStringList cb = pb.mid(1, pb.size() - 2).split(QLatin1Char(','));
-    return std::hypot(ca[0].toDouble() - cb[0].toDouble(), ca[1].toDouble() - cb[1].toDouble());
+    const double dx = ValeurCoordLatex(a.x - OrigineLatex.x) - ValeurCoordLatex(b.x - OrigineLatex.x);
+    const double dy = ValeurCoordLatex(OrigineLatex.y - a.y) - ValeurCoordLatex(OrigineLatex.y - b.y);
+    return std::hypot(dx, dy);
 }
 
 // Where the piece of terminal i starts or ends: off centre, its terminal unless it lies on
 // its node; else its node.
 TPointF BoutPiece(const TDipole &d, indexBornes i, bool decentre)
 {
-    return decentre && !SurSonNoeud(d, i) ? d.getBorne(i) : d.getNoeud(i)->FPointF;
+    return decentre && !SurSonNoeud(d, i) ? d.getBorne(i) : PointNoeud(d, i);
 }
 
 // The scale that brings a body of half length `corps` within its piece, between points
@@ -97,9 +105,9 @@ double Echelle(double corps, double longueur, double bout)
 // `bout` must be left at each.
 double EchellePiece(const TDipole &d, double corps, bool decentre, const bool (&libre)[2], double bout)
 {
-    const double k =
-        Echelle(corps, DistanceEcrite(BoutPiece(d, 1, decentre), BoutPiece(d, 2, decentre)), bout);
-    return bout > 0 || !libre[0] || !libre[1] ? k : 1;
+    if ((bout <= 0 && libre[0] && libre[1]) || corps <= 0)
+        return 1;
+    return Echelle(corps, DistanceEcrite(BoutPiece(d, 1, decentre), BoutPiece(d, 2, decentre)), bout);
 }
 
 QString Nombre(double v) { return QString::number(v, 'g', 3); }
@@ -118,6 +126,24 @@ bool TDipole::TensionVersBorne2() const
     const bool generateur = (Modele == dGT && !variable) || Modele == dGC || inverseTension;
     const bool conventionInverse = !courant.isEmpty() && !inverseCourant;
     return generateur == conventionInverse;
+}
+
+TDipole::TPiecePst TDipole::PiecePst() const
+{
+    TPiecePst p;
+    const bool libre[2] = {FIndexNoeud[1] == 0, FIndexNoeud[2] == 0};
+    p.entreBornes = Modele != dNot && Decentre(*this);
+    p.bout1 = BoutPiece(*this, 1, p.entreBornes);
+    p.bout2 = BoutPiece(*this, 2, p.entreBornes);
+    p.demiCorps = DemiCorpsPst(*this);
+    // A body longer than the room between its two points would hold the wires that meet
+    // there. pst-circ also lays the voltage arrow from the middle of each lead, left of the
+    // way from the point to the body: a lead of no length has no way, one into a body longer
+    // than its room turns back. The body is scaled to fit, leaving the arrow a lead.
+    if (Modele != dNot)
+        p.echelle = EchellePiece(*this, p.demiCorps, p.entreBornes, libre,
+                                 tension.isEmpty() ? 0 : LeadFlechePst);
+    return p;
 }
 
 // ---- pst-circ ----
@@ -144,16 +170,15 @@ void TDipole::EcritLatex()
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
-    bool libre[2] = {false, false};
+    const TPiecePst piece = PiecePst();
     if (Modele != dNot) {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
-            libre[i - 1] = DonneNoeudBorne(i);
-            if (libre[i - 1])
+            if (DonneNoeudBorne(i))
                 getNoeud(i)->EcritLatex();
         }
     }
-    const bool decentre = Modele != dNot && Decentre(*this);
+    const bool decentre = piece.entreBornes;
     // pst-circ puts the current arrow on the lead from the symbol to the node: between the
     // terminals that lead is too short to hold it, and it may come out reversed. It is then
     // drawn apart, where the screen has it, as pst-circ itself would draw it.
@@ -177,16 +202,8 @@ void TDipole::EcritLatex()
     if (variable)
         AjouteOption(options, QStringLiteral("variable"));
 
-    if (Modele != dNot) {
-        // A body longer than the room between its two points would hold the wires that meet
-        // there. pst-circ also lays the voltage arrow from the middle of each lead, left of the
-        // way from the point to the body: a lead of no length has no way, one into a body longer
-        // than its room turns back. The body is scaled to fit, leaving the arrow a lead.
-        const double k =
-            EchellePiece(*this, DemiCorpsPst(*this), decentre, libre, tension.isEmpty() ? 0 : LeadFlechePst);
-        if (k < 1)
-            AjouteOption(options, QStringLiteral("unit=") + Nombre(k));
-    }
+    if (piece.echelle < 1)
+        AjouteOption(options, QStringLiteral("unit=") + Nombre(piece.echelle));
     QString ligne = macro;
     if (!options.isEmpty())
         ligne += options + QLatin1Char(']');

@@ -1,5 +1,7 @@
 #include "ecrivains.h"
 
+#include "cadrepst.h"
+
 #include "carrefour.h"
 #include "dipole.h"
 #include "formatlatex.h"
@@ -137,116 +139,6 @@ void Compte(const TPointF &p, float &xmin, float &ymax)
         ymax = p.y;
 }
 
-// ---- the size of the pst-circ picture ----
-
-// Roughly how wide TeX sets a label, in screen pixels: 2 mm a character, a command one
-// character, what only shapes the text (braces, $, ^, _) none.
-float LargeurEtiquette(const QString &s)
-{
-    int n = 0;
-    for (int i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('\\')) {
-            while (i + 1 < s.size() && s[i + 1].isLetter())
-                ++i;
-        } else if (QStringLiteral("${}^_").contains(s[i])) {
-            continue;
-        }
-        ++n;
-    }
-    return 8.0f * static_cast<float>(n);
-}
-constexpr float HauteurEtiquette = 16; // a line with its subscripts
-// Round components: their symbols and labels within 1 cm of their points.
-constexpr float MargeComposant = 40;
-
-struct Boite {
-    float x0 = std::numeric_limits<float>::max(), y0 = x0;
-    float x1 = -x0, y1 = -x0;
-    void ajoute(TPointF p, float mx, float my)
-    {
-        x0 = std::min(x0, p.x - mx), x1 = std::max(x1, p.x + mx);
-        y0 = std::min(y0, p.y - my), y1 = std::max(y1, p.y + my);
-    }
-    void ajoute(TPointF p, float m) { ajoute(p, m, m); }
-    // A label that \uput sets 5 pt from p, in direction `angle` (steps of 45 degrees).
-    void ajouteUput(TPointF p, int angle, const QString &texte)
-    {
-        if (texte.isEmpty())
-            return;
-        const float w = LargeurEtiquette(texte), h = HauteurEtiquette, sep = 7;
-        const TPointF d = TObjet::PointRel(TPointF(0, 0), AngleModulo8(angle), 1, 0);
-        const float sx = d.x > 0.1f ? 1.f : d.x < -0.1f ? -1.f : 0.f;
-        const float sy = d.y > 0.1f ? 1.f : d.y < -0.1f ? -1.f : 0.f;
-        ajoute(TPointF(p.x + sx * (sep + w / 2), p.y + sy * (sep + h / 2)), w / 2, h / 2);
-    }
-};
-
-// "(x0,y0)(x1,y1)": the box that the picture's ink takes, from the points of every element
-// with the room its symbol and labels need, rounded out to a millimetre; empty for an empty
-// diagram.
-QString CadrePst()
-{
-    Boite b;
-    for (int i = 1; i < ListeNoeuds->count(); ++i)
-        b.ajoute((*ListeNoeuds)[i]->FPointF, 4);
-    for (TObjet *o : *ListeObjets) {
-        switch (o->genreObjet()) {
-        case Un_lien:
-            break;
-        case Un_frame:
-            if (auto *f = dynamic_cast<TFrame *>(o)) {
-                b.ajoute(f->Debut, 2);
-                b.ajoute(f->Fin, 2);
-            }
-            break;
-        case Un_texte:
-            b.ajouteUput(o->FPointF, o->Fangle, o->Fnom);
-            break;
-        case Une_tension:
-            if (auto *t = dynamic_cast<TTension *>(o)) {
-                // Along the line between its ends, its label beside it at its offset (0.2 unit
-                // a step).
-                const TPointF a = t->PointBout(1), c = t->PointBout(2);
-                const float l = std::hypot(c.x - a.x, c.y - a.y);
-                const float ecart = std::max(20.f, 8.0f * std::abs(static_cast<float>(t->LabelOffset)) +
-                                                       std::max(LargeurEtiquette(t->Fnom), HauteurEtiquette) / 2 + 4);
-                const float nx = l > 0 ? -(c.y - a.y) / l * ecart : ecart, ny = l > 0 ? (c.x - a.x) / l * ecart : ecart;
-                for (const TPointF &p : {a, c}) {
-                    b.ajoute(p, 8);
-                    b.ajoute(TPointF(p.x + nx, p.y + ny), 8);
-                    b.ajoute(TPointF(p.x - nx, p.y - ny), 8);
-                }
-            }
-            break;
-        case Un_Carrefour:
-            b.ajoute(o->FPointF, 8);
-            b.ajouteUput(o->FPointF, o->Fangle, o->Fnom);
-            break;
-        default: {
-            float etiquette = LargeurEtiquette(o->Fnom);
-            if (auto *d = dynamic_cast<TDipole *>(o))
-                etiquette = std::max({etiquette, LargeurEtiquette(d->tension), LargeurEtiquette(d->courant)});
-            const float m = MargeComposant + etiquette;
-            b.ajoute(o->FPointF, m);
-            for (int j = 1; j <= o->Nbornes && j <= 4; ++j) {
-                b.ajoute(o->getBorne(j), m);
-                if (o->FIndexNoeud[j] != 0)
-                    b.ajoute(o->getNoeud(j)->FPointF, m);
-            }
-            break;
-        }
-        }
-    }
-    if (b.x0 > b.x1)
-        return QString();
-    // Pixels from the origin, y up, rounded out to 4 px.
-    const auto bas = [](float v) { return std::floor(v / 4) * 4; };
-    const auto haut = [](float v) { return std::ceil(v / 4) * 4; };
-    return QLatin1Char('(') + CoordLatex(bas(b.x0 - OrigineLatex.x)) + QLatin1Char(',') +
-           CoordLatex(bas(OrigineLatex.y - b.y1)) + QStringLiteral(")(") + CoordLatex(haut(b.x1 - OrigineLatex.x)) +
-           QLatin1Char(',') + CoordLatex(haut(OrigineLatex.y - b.y0)) + QLatin1Char(')');
-}
-
 } // namespace
 
 QString TextePressePapiers(const QStringList &lignes) { return lignes.join(QLatin1Char('\n')); }
@@ -354,11 +246,9 @@ void OuvrePst()
         Ajoute("\\psset{logicWireLength=0}");
     }
     Ajoute("\\begin{pspicture}");
-    const int debut = LignesLatex.size() - 1;
     Ajoute("%\\psset{intensitywidth=3\\pslinewidth}");
     InitNoeuds();
     ChercheTousNoeuds();
-    LignesLatex[debut] += CadrePst();
 }
 
 void FermePst()
@@ -377,8 +267,15 @@ QStringList ImagePst()
         (*ListeNoeuds)[i]->EcritLatex();
     {
         const TPorteeParNoeud parNoeud;
-        for (int k = 0; k < ListeObjets->count(); ++k)
+        // The picture's box, read off each element as it writes, goes to the opening line.
+        TCadrePst cadre;
+        for (int k = 0; k < ListeObjets->count(); ++k) {
+            cadre.ajoute((*ListeObjets)[k]);
             (*ListeObjets)[k]->EcritLatex();
+        }
+        const int debut = static_cast<int>(LignesLatex.indexOf(QStringLiteral("\\begin{pspicture}")));
+        if (debut >= 0)
+            LignesLatex[debut] += cadre.texte();
         LignesLatex << MarquesJonctions();
     }
     FermePst();

@@ -8,56 +8,61 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// The digits CoordLatex keeps: |X| / 40 rounded half away from zero to `decimales` decimals
+// (at most four significant digits, at most two decimals), as on its decimal expansion (0.125
+// gives 0.13). |X| / 40 scaled to the decimals kept is exact in long double for two decimals and
+// one (|X| × 2.5, |X| / 4), and correctly rounded for none: a float never lies close enough to a
+// half of the last digit kept, short of on it, for the decimal expansion to round otherwise.
+struct Chiffres {
+    unsigned long long n = 0;
+    int decimales = 0;
+};
+Chiffres ChiffresCoord(float X)
+{
+    const long double a = std::fabs(static_cast<long double>(X));
+    Chiffres c;
+    c.decimales = a < 4000 ? 2 : (a < 40000 ? 1 : 0);
+    const long double echelle = c.decimales == 2 ? 100.0L : c.decimales == 1 ? 10.0L : 1.0L;
+    const long double n = std::floor(a * echelle / 40.0L + 0.5L);
+    // Beyond what any diagram reaches, and beyond what the digits can hold: no digits.
+    c.n = n < 1e18L ? static_cast<unsigned long long>(n) : 0;
+    return c;
+}
+
+} // namespace
+
 QString CoordLatex(float X)
 {
-    const long double v = static_cast<long double>(X) / 40.0L;
-    const long double a = std::fabs(v);
-    // At most four significant digits, at most two decimals.
-    const int decimales = a < 100 ? 2 : (a < 1000 ? 1 : 0);
-
-    // Round half away from zero on the decimal expansion (18 significant digits),
-    // not on the binary value: 0.125 must give 0.13.
-    // std::to_chars: the C library's printf would follow the process's LC_NUMERIC.
-    char tampon[64];
-    const char *fin = std::to_chars(tampon, tampon + sizeof tampon, a, std::chars_format::scientific, 17).ptr;
-    QString chiffres;
-    const char *p = tampon;
-    for (; p < fin && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            chiffres += QLatin1Char(*p);
-    int exposant = 0;
-    if (p < fin) {
-        const char *q = p + 1;
-        if (q < fin && *q == '+')
-            ++q; // from_chars takes no "+"
-        std::from_chars(q, fin, exposant);
-    }
-    const int garde = exposant + 1 + decimales; // digits kept
-    unsigned long long n = 0;
-    if (a != 0 && garde >= 0) {
-        for (int i = 0; i < garde; ++i)
-            n = n * 10 + (i < chiffres.size() ? chiffres[i].digitValue() : 0);
-        if (garde < chiffres.size() && chiffres[garde].digitValue() >= 5)
-            ++n;
-    }
+    const Chiffres c = ChiffresCoord(X);
     unsigned long long puissance = 1;
-    for (int i = 0; i < decimales; ++i)
+    for (int i = 0; i < c.decimales; ++i)
         puissance *= 10;
-    QString texte = QString::number(n / puissance);
-    if (decimales > 0)
-        texte += QLatin1Char('.') + QString::number(n % puissance).rightJustified(decimales, QLatin1Char('0'));
-    if (v < 0 && n != 0)
-        texte.prepend(QLatin1Char('-'));
-
-    if (texte.contains(QLatin1Char('.'))) {
-        if (texte.endsWith(QLatin1Char('0')))
-            texte.chop(1);
-        if (texte.endsWith(QLatin1Char('0')))
-            texte.chop(1);
-        if (texte.endsWith(QLatin1Char('.')))
-            texte.chop(1);
+    // std::to_chars: the C library's printf would follow the process's LC_NUMERIC.
+    char tampon[32];
+    char *p = tampon;
+    if (X < 0 && c.n != 0)
+        *p++ = '-';
+    p = std::to_chars(p, tampon + sizeof tampon, c.n / puissance).ptr;
+    unsigned long long reste = c.n % puissance;
+    int decimales = c.decimales;
+    while (decimales > 0 && reste % 10 == 0)
+        reste /= 10, --decimales, puissance /= 10;
+    if (decimales > 0) {
+        *p++ = '.';
+        for (unsigned long long q = puissance / 10; q > 0; q /= 10)
+            *p++ = static_cast<char>('0' + reste / q % 10);
     }
-    return texte;
+    return QString::fromLatin1(tampon, static_cast<int>(p - tampon));
+}
+
+double ValeurCoordLatex(float X)
+{
+    const Chiffres c = ChiffresCoord(X);
+    // n / 10^decimales rounded once to a double, as reading the written text back gives it.
+    const double v = static_cast<double>(c.n) / (c.decimales == 2 ? 100.0 : c.decimales == 1 ? 10.0 : 1.0);
+    return X < 0 ? -v : v;
 }
 
 QString PointLatex(const TPointF &P)

@@ -5,6 +5,8 @@
 #include <QString>
 
 QString CoordLatex(float X);
+// The value CoordLatex(X) writes, as a number.
+double ValeurCoordLatex(float X);
 QString PointLatex(const TPointF &P);
 void AjouteOption(QString &Options, const QString &Option);
 // A label as inline mathematics; a label that already holds "$" is taken as written.

@@ -51,6 +51,25 @@ static bool AODecale(TTripole &t)
     return std::fabs(std::max(n[0].x, n[1].x) + n[2].x) > 0.5f || std::fabs(n[0].y + n[1].y) > 0.5f;
 }
 
+// \transistor lays its body from the base's node and runs its collector and emitter leads
+// straight to theirs: a node that lies off the straight way out of its terminal (a wire's
+// corner beside it) would move the body and leave the wire's piece to the corner out.
+static bool TransistorHorsLeads(TTripole &t)
+{
+    static const TPointF sortie[3] = {{-1, 0}, {0, 1}, {0, -1}}; // base, terminal 2 below, terminal 3 above
+    for (int k = 1; k <= 3; ++k) {
+        if (t.FIndexNoeud[k] == 0)
+            continue;
+        const TPointF b = DansRepereDe(t, t.getBorne(k)), n = DansRepereDe(t, t.getNoeud(k)->FPointF);
+        const float du = n.x - b.x, dv = n.y - b.y;
+        const TPointF s = sortie[k - 1];
+        // Across the lead, or back behind the terminal.
+        if (std::fabs(du * s.y - dv * s.x) > 0.5f || du * s.x + dv * s.y < -0.5f)
+            return true;
+    }
+    return false;
+}
+
 QString TTripole::OptionsPst()
 {
     QString o;
@@ -71,7 +90,7 @@ QString TTripole::OptionsPst()
             AjouteOption(o, QStringLiteral("transistortype=PNP"));
         // The base's distance along the element's own axis, so that a turned transistor keeps its shape;
         // askew, the symbol is given its own terminals.
-        const bool biais = EnBiais(*this) || FilRevient(*this);
+        const bool biais = EnBiais(*this) || FilRevient(*this) || TransistorHorsLeads(*this);
         const double dx = static_cast<double>(DansRepere(biais ? getBorne(2) : getNoeud(2)->FPointF).x) -
                           DansRepere(biais ? getBorne(1) : getNoeud(1)->FPointF).x;
         AjouteOption(o, QStringLiteral("basesep=") + DecimalCourt(dx / 40 - 0.5));
@@ -215,7 +234,8 @@ void TTripole::EcritLatex()
         texte += SortieEnHaut ? QStringLiteral("{180}") : QStringLiteral("{0}"); // the macro's own turn
     // Askew, or with a wire turning back past a terminal, the symbol takes its own terminals;
     // so does an op-amp whose body pst-circ would put elsewhere than the screen.
-    const bool biais = EnBiais(*this) || FilRevient(*this) || (Modele == AO && AODecale(*this));
+    const bool biais = EnBiais(*this) || FilRevient(*this) || (Modele == AO && AODecale(*this)) ||
+                       ((Modele == tnpn || Modele == tpnp) && TransistorHorsLeads(*this));
     for (int k = 1; k <= 3; ++k)
         texte += QLatin1Char('(') + (biais ? NomBornePst(*this, k) : getNoeud(k)->Fnom) + QLatin1Char(')');
     if (Modele == tpotar || Modele == tMixer || Modele == tCirculator)

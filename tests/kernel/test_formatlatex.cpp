@@ -1,6 +1,10 @@
 #include "formatlatex.h"
 #include "noyau_fixture.h"
 
+#include <charconv>
+#include <cmath>
+#include <random>
+
 TEST(CoordLatex, Values)
 {
     const std::pair<float, const char *> cas[] = {
@@ -10,6 +14,79 @@ TEST(CoordLatex, Values)
         {-4010, "-100.3"}, {3999.6f, "99.99"}, {3999.9f, "100"}};
     for (auto [x, s] : cas)
         EXPECT_EQ(CoordLatex(x), s) << x;
+}
+
+namespace {
+// The rounding CoordLatex is bound to, on the decimal expansion, written the long way.
+QString CoordReference(float X)
+{
+    const long double v = static_cast<long double>(X) / 40.0L;
+    const long double a = std::fabs(v);
+    // At most four significant digits, at most two decimals.
+    const int decimales = a < 100 ? 2 : (a < 1000 ? 1 : 0);
+
+    // Round half away from zero on the decimal expansion (18 significant digits),
+    // not on the binary value: 0.125 must give 0.13.
+    // std::to_chars: the C library's printf would follow the process's LC_NUMERIC.
+    char tampon[64];
+    const char *fin = std::to_chars(tampon, tampon + sizeof tampon, a, std::chars_format::scientific, 17).ptr;
+    QString chiffres;
+    const char *p = tampon;
+    for (; p < fin && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            chiffres += QLatin1Char(*p);
+    int exposant = 0;
+    if (p < fin) {
+        const char *q = p + 1;
+        if (q < fin && *q == '+')
+            ++q; // from_chars takes no "+"
+        std::from_chars(q, fin, exposant);
+    }
+    const int garde = exposant + 1 + decimales; // digits kept
+    unsigned long long n = 0;
+    if (a != 0 && garde >= 0) {
+        for (int i = 0; i < garde; ++i)
+            n = n * 10 + (i < chiffres.size() ? chiffres[i].digitValue() : 0);
+        if (garde < chiffres.size() && chiffres[garde].digitValue() >= 5)
+            ++n;
+    }
+    unsigned long long puissance = 1;
+    for (int i = 0; i < decimales; ++i)
+        puissance *= 10;
+    QString texte = QString::number(n / puissance);
+    if (decimales > 0)
+        texte += QLatin1Char('.') + QString::number(n % puissance).rightJustified(decimales, QLatin1Char('0'));
+    if (v < 0 && n != 0)
+        texte.prepend(QLatin1Char('-'));
+
+    if (texte.contains(QLatin1Char('.'))) {
+        if (texte.endsWith(QLatin1Char('0')))
+            texte.chop(1);
+        if (texte.endsWith(QLatin1Char('0')))
+            texte.chop(1);
+        if (texte.endsWith(QLatin1Char('.')))
+            texte.chop(1);
+    }
+    return texte;
+}
+
+} // namespace
+
+// The room a body has is measured on the numbers written, without writing them; both come
+// from the same digits as the decimal expansion rounds them.
+TEST(CoordLatex, ValueAsWritten)
+{
+    std::vector<float> xs = {3999.6f, 3999.9f, -0.1f, 0.3f, 1e-3f, 39999.9f, 40019.99f, -4010.5f};
+    for (int k = -20000; k <= 200000; ++k)
+        xs.push_back(k / 4.0f);
+    std::mt19937 alea(7);
+    std::uniform_real_distribution<float> tirage(-50000, 50000);
+    for (int k = 0; k < 20000; ++k)
+        xs.push_back(tirage(alea));
+    for (float x : xs) {
+        ASSERT_EQ(CoordLatex(x), CoordReference(x)) << x;
+        ASSERT_EQ(ValeurCoordLatex(x), CoordLatex(x).toDouble()) << x;
+    }
 }
 
 TEST(CoordLatex, AlwaysAPointWhateverTheLocale)

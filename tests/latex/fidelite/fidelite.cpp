@@ -1387,10 +1387,10 @@ QString DansSaBoite(const QString &image)
 {
     // Room all round, so that ink out of the box still falls on the page.
     return QStringLiteral("\\par\\vspace*{8cm}\\noindent\\hspace*{8cm}{\\setlength{\\fboxsep}{0pt}\\fcolorbox{gray}{white}{%\n") +
-           image + QStringLiteral("%\n}}");
+           image + QStringLiteral("\n\\unskip%\n}}"); // the line's end after the picture is no part of it
 }
 
-QStringList CompareBoite(const QImage &image)
+QStringList CompareBoite(const QImage &image, float blancMax)
 {
     const QImage img = image.convertToFormat(QImage::Format_Grayscale8);
     int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
@@ -1402,21 +1402,53 @@ QStringList CompareBoite(const QImage &image)
     }
     int dehors = 0;
     QPoint premier;
+    // The ink inside the box: its extent.
+    int e0 = img.width(), f0 = img.height(), e1 = -1, f1 = -1;
     for (int y = 0; y < img.height(); ++y) {
         const uchar *l = img.constScanLine(y);
-        for (int x = 0; x < img.width(); ++x)
-            if (Page::Encre(l[x]) && (x < x0 - 1 || x > x1 + 1 || y < y0 - 1 || y > y1 + 1) && dehors++ == 0)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!Page::Encre(l[x]))
+                continue;
+            if ((x < x0 - 1 || x > x1 + 1 || y < y0 - 1 || y > y1 + 1) && dehors++ == 0)
                 premier = QPoint(x, y);
+            e0 = std::min(e0, x), e1 = std::max(e1, x), f0 = std::min(f0, y), f1 = std::max(f1, y);
+        }
     }
-    if (dehors == 0)
-        return {};
     if (x1 < 0)
-        return {QStringLiteral("%1 px of ink and no box on the page").arg(dehors)};
-    return {QStringLiteral("%1 px of ink out of the picture's box (%2 x %3 mm), the first %4 mm right of and %5 mm below "
-                           "its top left corner")
-                .arg(dehors)
-                .arg((x1 - x0) / PixelsPageParMm, 0, 'f', 1)
-                .arg((y1 - y0) / PixelsPageParMm, 0, 'f', 1)
-                .arg((premier.x() - x0) / PixelsPageParMm, 0, 'f', 1)
-                .arg((premier.y() - y0) / PixelsPageParMm, 0, 'f', 1)};
+        return dehors == 0 ? QStringList{} : QStringList{QStringLiteral("%1 px of ink and no box on the page").arg(dehors)};
+    QStringList fautes;
+    if (dehors > 0)
+        fautes << QStringLiteral("%1 px of ink out of the picture's box (%2 x %3 mm), the first %4 mm right of and %5 mm "
+                                 "below its top left corner")
+                      .arg(dehors)
+                      .arg((x1 - x0) / PixelsPageParMm, 0, 'f', 1)
+                      .arg((y1 - y0) / PixelsPageParMm, 0, 'f', 1)
+                      .arg((premier.x() - x0) / PixelsPageParMm, 0, 'f', 1)
+                      .arg((premier.y() - y0) / PixelsPageParMm, 0, 'f', 1);
+    if (blancMax < 0 || e1 < 0)
+        return fautes;
+    // Blank between the frame's line (one page pixel or two wide) and the ink, on each side: from
+    // the line's inner edge, read along the middle of each side.
+    auto gris = [&](int x, int y) { return Page::Cadre(img.constScanLine(y)[x]); };
+    const int ym = (y0 + y1) / 2, xm = (x0 + x1) / 2;
+    int g0 = x0, g1 = x1, h0 = y0, h1 = y1;
+    while (g0 + 1 < x1 && gris(g0 + 1, ym))
+        ++g0;
+    while (g1 - 1 > x0 && gris(g1 - 1, ym))
+        --g1;
+    while (h0 + 1 < y1 && gris(xm, h0 + 1))
+        ++h0;
+    while (h1 - 1 > y0 && gris(xm, h1 - 1))
+        --h1;
+    const float blancs[4] = {(e0 - g0 - 1) / PixelsPageParMm, (g1 - e1 - 1) / PixelsPageParMm,
+                             (f0 - h0 - 1) / PixelsPageParMm, (h1 - f1 - 1) / PixelsPageParMm};
+    static const char *const cotes[4] = {"left of", "right of", "above", "below"};
+    for (int k = 0; k < 4; ++k)
+        if (blancs[k] > blancMax)
+            fautes << QStringLiteral("%1 mm of blank %2 the ink, in a box of %3 x %4 mm")
+                          .arg(blancs[k], 0, 'f', 1)
+                          .arg(QLatin1String(cotes[k]))
+                          .arg((x1 - x0) / PixelsPageParMm, 0, 'f', 1)
+                          .arg((y1 - y0) / PixelsPageParMm, 0, 'f', 1);
+    return fautes;
 }

@@ -215,4 +215,6 @@ QStringList CompareJonctions(const Releve &r, const std::vector<JonctionEcran> &
 // A picture pasted in a document inside a grey frame of its own box (no padding): the ink that
 // lies outside the frame.
 QString DansSaBoite(const QString &image);
-QStringList CompareBoite(const QImage &page);
+// The ink out of the box; when blancMax >= 0, also more than blancMax mm of blank between the
+// box and the ink on a side.
+QStringList CompareBoite(const QImage &page, float blancMax = -1);

@@ -113,7 +113,7 @@ QString NomModele(Famille f, int m)
     return QString();
 }
 
-const char *const NomsOrdres[] = {"before", "after", "bent"};
+const char *const NomsOrdres[] = {"before", "after", "bent", "bent-1", "bent-2"};
 
 struct Cas {
     DialecteLatex dialecte;
@@ -121,8 +121,10 @@ struct Cas {
     int modele;
     int angle;
     // The element listed before its wires, after them, or before them with each junction
-    // 5 mm aside, so that every wire turns a corner (a dipole's at unequal distances).
-    enum Ordre { Avant, Apres, Coude } ordre;
+    // 5 mm aside, so that every wire turns a corner (a dipole's at unequal distances); a dipole
+    // also with terminal 1's wire only turning, or terminal 2's, the other going straight out
+    // along its axis.
+    enum Ordre { Avant, Apres, Coude, Coude1, Coude2 } ordre;
     bool elementAvant() const { return ordre != Apres; }
     QString id() const
     {
@@ -138,9 +140,10 @@ std::vector<Cas> ListeCas(Famille f, DialecteLatex d)
     std::vector<Cas> r;
     for (int m = 0; m < NbModeles(f); ++m)
         for (int a : Angles)
-            for (Cas::Ordre o : {Cas::Avant, Cas::Apres, Cas::Coude})
+            for (Cas::Ordre o : {Cas::Avant, Cas::Apres, Cas::Coude, Cas::Coude1, Cas::Coude2})
                 if ((f != Famille::Tension || o != Cas::Coude) &&
-                    (f != Famille::Fleche || !Fleches[m].coudeSeul || o == Cas::Coude))
+                    (f != Famille::Fleche || !Fleches[m].coudeSeul || o == Cas::Coude) &&
+                    (f == Famille::Dipole || (o != Cas::Coude1 && o != Cas::Coude2)))
                     r.push_back({d, f, m, a, o});
     return r;
 }
@@ -236,11 +239,16 @@ Releve Construit(const Cas &c, bool fleches = true)
         // Aside: a quarter turn of the outward way, in the element's frame. A dipole's second
         // junction lies 5 mm further out: its wires' nodes then lie unevenly about it, at every
         // angle, and the writers draw it between its own terminals.
-        const float cu = c.ordre == Cas::Coude ? -ov : 0, cv = c.ordre == Cas::Coude ? ou : 0;
-        const float dehors = c.ordre == Cas::Coude && e->Nbornes == 2 && i == 2 ? 60 : 40;
+        float cu = c.ordre == Cas::Coude ? -ov : 0, cv = c.ordre == Cas::Coude ? ou : 0;
+        float dehors = c.ordre == Cas::Coude && e->Nbornes == 2 && i == 2 ? 60 : 40, cote = 20;
+        // One terminal's wire leaves askew: its junction straight beside it, 1 cm across the axis,
+        // or askew, aside as above (the wires' routes then leave the terminal at 45 degrees).
+        if ((c.ordre == Cas::Coude1 && i == 1) || (c.ordre == Cas::Coude2 && i == 2))
+            std::tie(cu, cv, dehors, cote) =
+                c.angle % 2 == 0 ? std::make_tuple(-ov, ou, 0.f, 40.f) : std::make_tuple(-ov, ou, dehors, cote);
         auto *j = new TCarrefour();
-        j->FPointF = TPointF(p.x + dehors * (ou * ux + ov * vx) + 20 * (cu * ux + cv * vx),
-                             p.y + dehors * (ou * uy + ov * vy) + 20 * (cu * uy + cv * vy));
+        j->FPointF = TPointF(p.x + dehors * (ou * ux + ov * vx) + cote * (cu * ux + cv * vx),
+                             p.y + dehors * (ou * uy + ov * vy) + cote * (cu * uy + cv * vy));
         jonctions.push_back(j);
     }
     ListeObjets->Extract(ListeObjets->IndexOf(e));
@@ -263,6 +271,10 @@ Releve Construit(const Cas &c, bool fleches = true)
     r.centre = Centre;
     ReleveEcran(r, {e});
     EcritImage(r, c.dialecte);
+    // A wire straight across a terminal lies over a diode's bar or base on the screen: the
+    // symbol's way is read in the other orders.
+    if (c.ordre == Cas::Coude1 || c.ordre == Cas::Coude2)
+        r.elements[0].sens = ElementEcran::Sens::Aucun;
     return r;
 }
 

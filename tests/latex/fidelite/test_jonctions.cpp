@@ -361,7 +361,8 @@ protected:
         Pages pages;
         ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages, std::ceil(taille) + 12)) << pages.erreur.toStdString();
         for (int k = 0; k < ids.size(); ++k) {
-            const QStringList fautes = CompareBoite(pages.page(k));
+            // The pst-circ box is the writer's own: no more than 1 mm of it left blank on a side.
+            const QStringList fautes = CompareBoite(pages.page(k), d == DialecteLatex::Pst ? 1.f : -1.f);
             EXPECT_TRUE(fautes.isEmpty()) << qPrintable(NomDialecte(d)) << " " << ids[k].toStdString() << ": "
                                           << fautes.join(QStringLiteral("; ")).toStdString() << "\npicture:\n"
                                           << images[k].toStdString();
@@ -431,6 +432,15 @@ TEST_P(BoiteSansIEC, ArrowsLabelsTextsAndFramesHoldTheirInk)
             Fleche(a, 1, b, 1, QStringLiteral("U_{AB}"))->LabelOffset = decalage;
             ajoute(QStringLiteral("arrow at %1, offset %2").arg(angle).arg(decalage));
         }
+    // A dipole's labels of one letter, which a rough measure of the text takes for less than they are.
+    for (int angle = 0; angle < 8; ++angle) {
+        auto *r = new TDipole(dR);
+        ElementSeul(r, angle);
+        r->Fnom = QStringLiteral("R");
+        r->tension = QStringLiteral("u");
+        r->courant = QStringLiteral("i");
+        ajoute(QStringLiteral("resistor with short labels at %1").arg(angle));
+    }
     EffaceObjets();
     for (int angle = 0; angle < 8; ++angle) {
         const TPointF p = TObjet::PointRel(Centre, angle, 80, 0);
