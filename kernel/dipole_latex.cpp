@@ -104,6 +104,21 @@ double EchellePiece(const TDipole &d, double corps, bool decentre, const bool (&
 
 QString Nombre(double v) { return QString::number(v, 'g', 3); }
 
+// pst-circ centres a text on a point beside the middle of the symbol, on the left of the way from
+// terminal 1 to terminal 2 (`gauche`) or on its right. Beside an upright or askew symbol, a text
+// wider than that distance would reach back over the symbol, its wire or its arrow: it starts at
+// the point instead and runs away from the axis. pst-circ tests the first tokens of a label given
+// as an option with \if, which \llap would break: an empty group leads it there.
+QString AuLargePst(const TDipole &d, const QString &texte, bool gauche, bool option = false)
+{
+    const int a = AngleModulo8(d.Fangle);
+    if (a % 4 == 0 || texte.isEmpty())
+        return texte;
+    // The way's left lies left on the page when the way goes up (angles 1 to 3).
+    return (option ? QStringLiteral("{}") : QString()) +
+           ((a < 4) == gauche ? QStringLiteral("\\llap{") : QStringLiteral("\\rlap{")) + texte + QLatin1Char('}');
+}
+
 // CircuiTikZ's bipole length, in cm, at which demiCorpsTikz was measured.
 constexpr double LongueurBipoleTikz = 1.4;
 // The lead pst-circ needs to lay an arrow from, in cm.
@@ -131,16 +146,24 @@ void TDipole::EcritLatex()
     const TModeleDipole &r = ModelesDipole[Modele];
     QString macro = QString::fromLatin1(r.macroPst);
     QString options;
+    // A dipole with a voltage has its name on the other side of the symbol from the voltage's
+    // arrow and text, even where pst-circ would write it on the symbol.
+    const bool tensionPropre = !tension.isEmpty() && Modele != dNot;
+    QString fixes = QString::fromLatin1(r.optionsPst);
+    if (tensionPropre && fixes.startsWith(QStringLiteral("labeloffset=")))
+        fixes.clear();
     if (Modele == dGT && variable)
         macro = QStringLiteral("\\vac");
-    else if (*r.optionsPst)
-        AjouteOption(options, QString::fromLatin1(r.optionsPst));
+    else if (!fixes.isEmpty())
+        AjouteOption(options, fixes);
     if (Modele == dR && zigzag)
         AjouteOption(options, QStringLiteral("dipolestyle=zigzag"));
     if (Modele == dFilter)
         AjouteOption(options, QStringLiteral("dipolestyle=") + NomFiltre[filtre]);
+    if (tensionPropre)
+        AjouteOption(options, QStringLiteral("labeloffset=-0.7"));
     if (!tension.isEmpty()) {
-        AjouteOption(options, QStringLiteral("tensionlabel=") + ValeurCle(tension));
+        AjouteOption(options, QStringLiteral("tensionlabel=") + AuLargePst(*this, ValeurCle(tension), true, true));
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
@@ -165,7 +188,8 @@ void TDipole::EcritLatex()
         flecheCourant << segment.arg(QString()) +
                              QStringLiteral("\\ncput[nrot=:U]{\\psline[arrowinset=0]{%1}(-.1,0)(.1,0)}")
                                  .arg(s > 0 ? QStringLiteral("<-") : QStringLiteral("->"))
-                      << segment.arg(QStringLiteral(",offset=0.5")) + QStringLiteral("\\ncput{") +
+                      << segment.arg(CourantApartAGauche() ? QStringLiteral(",offset=0.5") : QStringLiteral(",offset=-0.5")) +
+                             QStringLiteral("\\ncput{") +
                              ValeurCle(courant) + QLatin1Char('}');
     }
     if (!courant.isEmpty()) {
@@ -184,12 +208,21 @@ void TDipole::EcritLatex()
         // than its room turns back. The body is scaled to fit, leaving the arrow a lead.
         const double k =
             EchellePiece(*this, DemiCorpsPst(*this), decentre, libre, tension.isEmpty() ? 0 : LeadFlechePst);
-        if (k < 1)
+        if (k < 1) {
             AjouteOption(options, QStringLiteral("unit=") + Nombre(k));
+            // \circledipole's radius was set in the unit before: set again, it takes the new one.
+            if (macro == QLatin1String("\\circledipole"))
+                AjouteOption(options, QStringLiteral("radius=0.5"));
+        }
     }
     QString ligne = macro;
     if (!options.isEmpty())
         ligne += options + QLatin1Char(']');
+    // Where pst-circ writes it on the symbol (labeloffset=0), the name stays centred there.
+    const bool surSymbole = fixes.startsWith(QStringLiteral("labeloffset="));
+    const QString etiquette = Modele == dNot || surSymbole
+                                  ? TexteMath(Fnom)
+                                  : AuLargePst(*this, TexteMath(Fnom), !tensionPropre);
     if (Modele == dNot) {
         ligne += QStringLiteral("(0,-1)"); // drawn from its input, see PorteNotPst
     } else {
@@ -205,12 +238,12 @@ void TDipole::EcritLatex()
             ligne += QLatin1Char('(') + borne + QLatin1Char(')');
         }
         if (!fils.isEmpty()) {
-            ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+            ligne += QLatin1Char('{') + etiquette + QLatin1Char('}');
             LignesLatex << ligne << fils << flecheCourant;
             return;
         }
     }
-    ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    ligne += QLatin1Char('{') + etiquette + QLatin1Char('}');
     if (Modele == dNot) {
         PorteNotPst(*this, ligne);
         return;
@@ -241,11 +274,24 @@ QString NomTikz(const TDipole &d)
 }
 } // namespace
 
+bool TDipole::CourantApartAGauche() const
+{
+    // The arrow lies on the axis beyond the terminal the current comes in by, where the wire from
+    // that terminal does not run: the wire turns to one side of the axis, and its label takes the
+    // other (the left of the way when the wire runs on along the axis). The screen's v grows to
+    // the right of the way.
+    const indexBornes i = CourantVersBorne2() ? 1 : 2;
+    return DansRepereDe(*this, getNoeud(i)->FPointF).y >= DansRepereDe(*this, getBorne(i)).y;
+}
+
 // A current arrow on a path of its own, where the screen has it (the symbol's path cannot
 // hold it): "\path P to [<key><label><end>] Q ;" after the element's pieces.
-void TDipole::FlecheCourantApart(const QString &cle, const QString &fin) const
+void TDipole::FlecheCourantApart(const QString &avant, const QString &gauche, const QString &droite,
+                                 const QString &fin) const
 {
     const float s = CourantVersBorne2() ? -1 : 1;
+    // The path runs back toward the terminal: its left is the way's when it runs toward terminal 2.
+    const QString cle = avant + (CourantApartAGauche() == (s < 0) ? gauche : droite);
     if (!LigneSupplementaire.isEmpty())
         LigneSupplementaire += QLatin1Char(' ');
     LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [") + cle +
@@ -344,8 +390,11 @@ QString TDipole::TexteCircuitikz(int j)
         etiquette = etiquette && tension.isEmpty();
     if (Modele == dMotor)
         etiquette = false;
+    // The name goes on the other side of the symbol from the voltage's arrow and text, which lie
+    // left of the way from terminal 1 to terminal 2 (below).
     if (etiquette)
-        nom += QStringLiteral(",l=") + ValeurCle(Fnom);
+        nom += (tension.isEmpty() ? QStringLiteral(",l=") : entre1 ? QStringLiteral(",l_=") : QStringLiteral(",l^=")) +
+               ValeurCle(Fnom);
     // Arrow heads where pst-circ and the screen have them, whatever the path's direction:
     // "v=" points to the end of the path for sources and to its start otherwise, "i=" to the end.
     if (!tension.isEmpty()) {
@@ -362,14 +411,17 @@ QString TDipole::TexteCircuitikz(int j)
     if (!courant.isEmpty() && (Modele == dMotor || decentre)) {
         // CircuiTikZ's motor takes no "i=", and between its own terminals a symbol has no lead
         // to hold it: the arrow alone is laid where the screen has it.
-        FlecheCourantApart(QStringLiteral("short,i="));
+        FlecheCourantApart(QStringLiteral("short,"), QStringLiteral("i^="), QStringLiteral("i_="));
     } else if (!courant.isEmpty()) {
         // The arrow lies where the current comes in, pointing at the symbol, its label on
-        // pst-circ's side: ">" before "^" puts it before the symbol, "<" after "^" behind it.
+        // pst-circ's side, left of the way: ">" before "^" puts it before the symbol, "<" after
+        // "^" behind it. Beside an upright or askew symbol that side holds the voltage's arrow,
+        // which runs along the leads: the label then stands with the name.
         const bool finVoulue = CourantVersBorne2() == entre1;
-        const QString cle = finVoulue ? (entre1 ? QStringLiteral(",i>^=") : QStringLiteral(",i>_="))
-                                      : (entre1 ? QStringLiteral(",i^<=") : QStringLiteral(",i_<="));
-        nom += cle + ValeurCle(courant);
+        const bool gauche = entre1 == (tension.isEmpty() || angleNormal() % 4 == 0);
+        const QString cote = gauche ? QStringLiteral("^") : QStringLiteral("_");
+        nom += (finVoulue ? QStringLiteral(",i>") + cote : QStringLiteral(",i") + cote + QLatin1Char('<')) +
+               QLatin1Char('=') + ValeurCle(courant);
     }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
@@ -472,12 +524,19 @@ QString TDipole::TexteIEC(int j)
     // where the screen has it.
     const bool decentre = Decentre(*this);
     if (!courant.isEmpty() && decentre) {
-        FlecheCourantApart(QStringLiteral("current direction={info="), tete);
-    } else if (!courant.isEmpty())
-        // Where the current comes in, as on the screen.
-        nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
-                                             : QStringLiteral("current direction'={near end,info=")) +
-              ValeurCle(courant) + tete + QLatin1Char(',') + nom;
+        FlecheCourantApart(QStringLiteral("current direction={"), QStringLiteral("info="), QStringLiteral("info'="), tete);
+    } else if (!courant.isEmpty()) {
+        // Where the current comes in, as on the screen. Its label stands with the name, but along
+        // a level symbol, where a long name reaches over the leads: it then takes the voltage's
+        // side, left of the way ("info" lies left of the arrow's way, the primed arrow's way is
+        // against the path).
+        const bool avance = CourantVersBorne2() == entre1;
+        QString cle = QStringLiteral("info=");
+        if (fleche && angleNormal() % 4 == 0)
+            cle = avance == entre1 ? QStringLiteral("info=") : QStringLiteral("info'=");
+        nom = (avance ? QStringLiteral("current direction={near start,") : QStringLiteral("current direction'={near end,")) +
+              cle + ValeurCle(courant) + tete + QLatin1Char(',') + nom;
+    }
     piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ") + etiquette;
     if (decentre)
         piece = getNoeud(j)->TexteIEC() + VersBorne(*this, j) + QStringLiteral("to [") + nom + QStringLiteral("] ") +

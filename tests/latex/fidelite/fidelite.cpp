@@ -1443,12 +1443,13 @@ namespace {
 // anti-aliasing, each pixel tells its text.
 constexpr int NbCouleursTexte = 32 * 16;
 
-QString CouleurTexte(int k)
+// A colour's name of letters only: a node named after a label takes no other character from it.
+QString NomCouleurTexte(int k)
 {
-    return QStringLiteral("\\color[rgb]{1,%1,%2}")
-        .arg(8 * (k % 32) / 255.0, 0, 'f', 4)
-        .arg(8 * (k / 32) / 255.0, 0, 'f', 4);
+    return QStringLiteral("voltatexte") + QChar(u'a' + k / 26) + QChar(u'a' + k % 26);
 }
+
+QString CouleurTexte(int k) { return QStringLiteral("\\color{") + NomCouleurTexte(k) + QLatin1Char('}'); }
 
 // The text a pixel belongs to, or -1 (paper, lines, the frame).
 int TexteDuPixel(QRgb c)
@@ -1470,6 +1471,17 @@ QString Entites(QString t)
 }
 
 } // namespace
+
+QString PreambuleCouleurs(int n)
+{
+    QString r;
+    for (int k = 0; k < std::min(n, NbCouleursTexte); ++k)
+        r += QStringLiteral("\\definecolor{%1}{rgb}{1,%2,%3}\n")
+                 .arg(NomCouleurTexte(k))
+                 .arg(8 * (k % 32) / 255.0, 0, 'f', 4)
+                 .arg(8 * (k / 32) / 255.0, 0, 'f', 4);
+    return r;
+}
 
 std::vector<TexteColore> ColoreTextes(DialecteLatex d, const std::vector<TObjet *> &elements)
 {

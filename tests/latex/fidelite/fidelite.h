@@ -239,6 +239,8 @@ struct TexteColore {
 // a colour of its own, written before it. `elements`: those the Releve will compare, as given
 // to ReleveEcran.
 std::vector<TexteColore> ColoreTextes(DialecteLatex d, const std::vector<class TObjet *> &elements);
+// What the preamble needs for the colours of n texts.
+QString PreambuleCouleurs(int n);
 
 // A word as pdftotext reads it, its box in page pixels.
 struct Mot {

@@ -39,8 +39,11 @@ TDipole *PoseDipole(gDipole modele, int angle, Ordre ordre, TPointF centre)
     d->FPointF = centre;
     d->Fangle = angle;
     d->Fnom = Nom;
-    d->tension = Tension;
-    d->courant = Courant;
+    // The screen shows neither a voltage nor a current on a NOT gate, nor does any picture.
+    if (modele != dNot) {
+        d->tension = Tension;
+        d->courant = Courant;
+    }
     TCarrefour *j[2];
     for (int i = 0; i < 2; ++i) {
         const float sens = i == 0 ? -1 : 1;
@@ -114,10 +117,15 @@ protected:
         const DialecteLatex d = GetParam();
         moteur = Moteur(d);
         QStringList images;
-        for (const PageTextes &p : pages)
+        size_t textes = 0;
+        for (const PageTextes &p : pages) {
             images << (p.releve.image.isEmpty() ? QStringLiteral("\\mbox{}") : p.releve.image);
+            textes = std::max(textes, p.textes.size());
+        }
         Pages rendu;
-        ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, rendu, cote, true)) << rendu.erreur.toStdString();
+        ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d) + QLatin1Char('\n') + PreambuleCouleurs(int(textes)), images, rendu,
+                              cote, true))
+            << rendu.erreur.toStdString();
         QString erreur;
         const std::vector<std::vector<Mot>> mots = LitMots(rendu, &erreur);
         ASSERT_EQ(mots.size(), pages.size()) << erreur.toStdString();
