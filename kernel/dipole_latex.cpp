@@ -265,6 +265,33 @@ QString TDipole::DessineCircuitikz()
 }
 
 namespace {
+// "\path P node[anchor=…]{texte} ;": the text beside the middle of the symbol, `v` screen pixels
+// across its axis (right of the way from terminal 1 to terminal 2 when positive), upright and
+// running away from the axis whatever the turn, as the screen writes it.
+QString TexteAuLargeTikz(const TDipole &d, float v, const QString &texte)
+{
+    const TPointF p = d.PointRel(0, v);
+    const float x = p.x - d.FPointF.x, y = d.FPointF.y - p.y, seuil = 0.3f * std::fabs(v);
+    QStringList ancre;
+    if (y > seuil)
+        ancre << QStringLiteral("south");
+    else if (y < -seuil)
+        ancre << QStringLiteral("north");
+    if (x > seuil)
+        ancre << QStringLiteral("west");
+    else if (x < -seuil)
+        ancre << QStringLiteral("east");
+    return QStringLiteral("\\path ") + PointLatex(p) + QStringLiteral(" node[anchor=") + ancre.join(QLatin1Char(' ')) +
+           QStringLiteral("]{") + texte + QStringLiteral("} ;");
+}
+
+void AjouteLigne(const QString &ligne)
+{
+    if (!LigneSupplementaire.isEmpty())
+        LigneSupplementaire += QLatin1Char(' ');
+    LigneSupplementaire += ligne;
+}
+
 QString NomTikz(const TDipole &d)
 {
     if (d.Modele == dFilter)
@@ -292,11 +319,8 @@ void TDipole::FlecheCourantApart(const QString &avant, const QString &gauche, co
     const float s = CourantVersBorne2() ? -1 : 1;
     // The path runs back toward the terminal: its left is the way's when it runs toward terminal 2.
     const QString cle = avant + (CourantApartAGauche() == (s < 0) ? gauche : droite);
-    if (!LigneSupplementaire.isEmpty())
-        LigneSupplementaire += QLatin1Char(' ');
-    LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [") + cle +
-                           ValeurCle(courant) + fin + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) +
-                           QStringLiteral(" ;");
+    AjouteLigne(QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [") + cle +
+                ValeurCle(courant) + fin + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) + QStringLiteral(" ;"));
 }
 
 bool TDipole::DebutPiece(int &j)
@@ -334,8 +358,10 @@ QString TDipole::TexteCircuitikz(int j)
     QString nom = NomTikz(*this);
     if (Modele == dMotor && !Fnom.isEmpty()) {
         setNomObjet(QStringLiteral("M"));
-        LigneSupplementaire += QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") + TexteMath(Fnom) +
-                               QStringLiteral("} ;");
+        // Beside the motor, across from its voltage, when it has one.
+        AjouteLigne(tension.isEmpty() ? QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") +
+                                            TexteMath(Fnom) + QStringLiteral("} ;")
+                                      : TexteAuLargeTikz(*this, 20, TexteMath(Fnom)));
         nom += QStringLiteral(",n=") + FnomObjet;
     }
     if (variable && ModeleDipoleEst(Modele, mdPrendVariable))
@@ -391,8 +417,11 @@ QString TDipole::TexteCircuitikz(int j)
     if (Modele == dMotor)
         etiquette = false;
     // The name goes on the other side of the symbol from the voltage's arrow and text, which lie
-    // left of the way from terminal 1 to terminal 2 (below).
-    if (etiquette)
+    // left of the way from terminal 1 to terminal 2 (below). Askew, CircuiTikZ would turn it
+    // along the symbol, over the wires that turn at its ends: it stands upright beside it.
+    if (etiquette && angleNormal() % 2 == 1)
+        AjouteLigne(TexteAuLargeTikz(*this, tension.isEmpty() ? -20 : 20, TexteMath(Fnom)));
+    else if (etiquette)
         nom += (tension.isEmpty() ? QStringLiteral(",l=") : entre1 ? QStringLiteral(",l_=") : QStringLiteral(",l^=")) +
                ValeurCle(Fnom);
     // Arrow heads where pst-circ and the screen have them, whatever the path's direction:
@@ -406,7 +435,16 @@ QString TDipole::TexteCircuitikz(int j)
         // of the path entered at terminal 1, right of it otherwise.
         if (TensionAGauche(Modele) != entre1)
             cle.insert(2, entre1 ? QLatin1Char('^') : QLatin1Char('_'));
-        nom += cle + ValeurCle(tension);
+        if (Modele == dMotor) {
+            // CircuiTikZ's motor draws no voltage: the arrow is drawn beside it, where the other
+            // dipoles have theirs, its text beyond it.
+            const float s = TensionVersBorne2() ? 1 : -1;
+            AjouteLigne(QStringLiteral("\\draw[-latex] ") + PointLatex(PointRel(-20 * s, -28)) + QStringLiteral(" -- node[auto") +
+                        (s > 0 ? QString() : QStringLiteral(",swap")) + QStringLiteral("]{") + TexteMath(tension) +
+                        QStringLiteral("} ") + PointLatex(PointRel(20 * s, -28)) + QStringLiteral(" ;"));
+        } else {
+            nom += cle + ValeurCle(tension);
+        }
     }
     if (!courant.isEmpty() && (Modele == dMotor || decentre)) {
         // CircuiTikZ's motor takes no "i=", and between its own terminals a symbol has no lead
@@ -422,6 +460,9 @@ QString TDipole::TexteCircuitikz(int j)
         const QString cote = gauche ? QStringLiteral("^") : QStringLiteral("_");
         nom += (finVoulue ? QStringLiteral(",i>") + cote : QStringLiteral(",i") + cote + QLatin1Char('<')) +
                QLatin1Char('=') + ValeurCle(courant);
+        // Level, the label lies under the ends of the voltage's arrow: the arrow moves out.
+        if (!tension.isEmpty() && angleNormal() % 4 == 0)
+            nom += QStringLiteral(",voltage shift=1");
     }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
@@ -497,10 +538,15 @@ QString TDipole::TexteIEC(int j)
     // The voltage arrow and its text stay on the screen's side of the symbol (left of the way from
     // terminal 1 to terminal 2), the label of a symbol that may bear one on the other, whether it
     // does or not: "info" and "direction info" lie left of the path, primed right of it.
+    // The light arrows stand left of the path, turned round with the photodiode: the label takes
+    // the other side too.
     const bool fleche = !tension.isEmpty() && FlecheTensionIEC(Modele);
     const QString gauche = QStringLiteral("info="), droite = QStringLiteral("info'=");
+    const bool nomAGauche = ligneSeule                         ? !entre1
+                            : ModeleDipoleEst(Modele, mdLumiere) ? !entre1 && ModeleDipoleEst(Modele, mdTourneIEC)
+                                                                 : !(FlecheTensionIEC(Modele) && entre1);
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
-        options << (FlecheTensionIEC(Modele) && entre1 ? droite : gauche) + ValeurCle(Fnom);
+        options << (nomAGauche ? gauche : droite) + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
     if (fleche) {
         // The text is given to the arrow, which sets it beyond itself rather than over it.
@@ -526,14 +572,13 @@ QString TDipole::TexteIEC(int j)
     if (!courant.isEmpty() && decentre) {
         FlecheCourantApart(QStringLiteral("current direction={"), QStringLiteral("info="), QStringLiteral("info'="), tete);
     } else if (!courant.isEmpty()) {
-        // Where the current comes in, as on the screen. Its label stands with the name, but along
-        // a level symbol, where a long name reaches over the leads: it then takes the voltage's
-        // side, left of the way ("info" lies left of the arrow's way, the primed arrow's way is
-        // against the path).
+        // Where the current comes in, as on the screen. Along a level symbol, where a long name
+        // reaches over the leads, its label takes the other side from the name ("info" lies left
+        // of the arrow's way, the primed arrow's way is against the path).
         const bool avance = CourantVersBorne2() == entre1;
         QString cle = QStringLiteral("info=");
-        if (fleche && angleNormal() % 4 == 0)
-            cle = avance == entre1 ? QStringLiteral("info=") : QStringLiteral("info'=");
+        if (angleNormal() % 4 == 0 && !Fnom.isEmpty())
+            cle = avance == nomAGauche ? QStringLiteral("info'=") : QStringLiteral("info=");
         nom = (avance ? QStringLiteral("current direction={near start,") : QStringLiteral("current direction'={near end,")) +
               cle + ValeurCle(courant) + tete + QLatin1Char(',') + nom;
     }
