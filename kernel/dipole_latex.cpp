@@ -160,8 +160,6 @@ void TDipole::EcritLatex()
         AjouteOption(options, QStringLiteral("dipolestyle=zigzag"));
     if (Modele == dFilter)
         AjouteOption(options, QStringLiteral("dipolestyle=") + NomFiltre[filtre]);
-    if (tensionPropre)
-        AjouteOption(options, QStringLiteral("labeloffset=-0.7"));
     if (!tension.isEmpty()) {
         AjouteOption(options, QStringLiteral("tensionlabel=") + AuLargePst(*this, ValeurCle(tension), true, true));
         if (inverseTension)
@@ -214,6 +212,17 @@ void TDipole::EcritLatex()
             if (macro == QLatin1String("\\circledipole"))
                 AjouteOption(options, QStringLiteral("radius=0.5"));
         }
+        // The texts keep their distances from the axis, which pst-circ gives in its unit.
+        const double u = std::min(k, 1.0);
+        if (tensionPropre)
+            AjouteOption(options, QStringLiteral("labeloffset=") + Nombre(-0.7 / u));
+        else if (k < 1 && !fixes.startsWith(QStringLiteral("labeloffset=")))
+            AjouteOption(options, QStringLiteral("labeloffset=") + Nombre(0.7 / u));
+        if (k < 1 && !tension.isEmpty())
+            AjouteOption(options, QStringLiteral("tensionoffset=") + Nombre(1 / u) + QStringLiteral(",tensionlabeloffset=") +
+                                      Nombre(1.2 / u));
+        if (k < 1 && !courant.isEmpty() && flecheCourant.isEmpty())
+            AjouteOption(options, QStringLiteral("intensitylabeloffset=") + Nombre(0.5 / u));
     }
     QString ligne = macro;
     if (!options.isEmpty())
@@ -462,7 +471,7 @@ QString TDipole::TexteCircuitikz(int j)
                QLatin1Char('=') + ValeurCle(courant);
         // Level, the label lies under the ends of the voltage's arrow: the arrow moves out.
         if (!tension.isEmpty() && angleNormal() % 4 == 0)
-            nom += QStringLiteral(",voltage shift=1");
+            nom += QStringLiteral(",voltage shift=2");
     }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
@@ -538,15 +547,15 @@ QString TDipole::TexteIEC(int j)
     // The voltage arrow and its text stay on the screen's side of the symbol (left of the way from
     // terminal 1 to terminal 2), the label of a symbol that may bear one on the other, whether it
     // does or not: "info" and "direction info" lie left of the path, primed right of it.
-    // The light arrows stand left of the path, turned round with the photodiode: the label takes
-    // the other side too.
+    // The light arrows stand on the symbol's "info" side: the label takes the other. A symbol
+    // turned round takes its labels' sides with it.
     const bool fleche = !tension.isEmpty() && FlecheTensionIEC(Modele);
     const QString gauche = QStringLiteral("info="), droite = QStringLiteral("info'=");
-    const bool nomAGauche = ligneSeule                         ? !entre1
-                            : ModeleDipoleEst(Modele, mdLumiere) ? !entre1 && ModeleDipoleEst(Modele, mdTourneIEC)
-                                                                 : !(FlecheTensionIEC(Modele) && entre1);
+    const bool prime = ModeleDipoleEst(Modele, mdLumiere) || (FlecheTensionIEC(Modele) && entre1);
+    const bool tourne = retourne && !nom.isEmpty() && ModeleDipoleEst(Modele, mdTourneIEC);
+    const bool nomAGauche = ligneSeule ? !entre1 : prime == tourne; // left of the path, on the page
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
-        options << (nomAGauche ? gauche : droite) + ValeurCle(Fnom);
+        options << (prime ? droite : gauche) + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
     if (fleche) {
         // The text is given to the arrow, which sets it beyond itself rather than over it.

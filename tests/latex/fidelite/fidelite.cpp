@@ -1513,9 +1513,12 @@ std::vector<TexteColore> ColoreTextes(DialecteLatex d, const std::vector<TObjet 
             t.nom = quoi + QLatin1Char(' ') + genre + QStringLiteral(" \"") + *champ + QLatin1Char('"');
             t.couleur = CouleurTexte(static_cast<int>(textes.size()));
             t.element = compare ? element : -1;
-            // pst-circ's resistor and meters carry their name at their middle.
-            t.surSymbole = d == DialecteLatex::Pst && dip && champ == &dip->Fnom &&
-                           (dip->Modele == dR || dip->Modele == dAm || dip->Modele == dVm);
+            // pst-circ's resistor and meters carry their name at their middle but for a voltage,
+            // its gates (\logic) inside their box.
+            auto *tri = dynamic_cast<TTripole *>(o);
+            t.surSymbole = d == DialecteLatex::Pst && genre == QLatin1String("name") &&
+                           ((dip && dip->tension.isEmpty() && (dip->Modele == dR || dip->Modele == dAm || dip->Modele == dVm)) ||
+                            (dip && dip->Modele == dNot) || (tri && tri->EstPorteLogique()));
             t.centre = genre == QLatin1String("text");
             t.point = o->FPointF;
             *champ = t.couleur + *champ;

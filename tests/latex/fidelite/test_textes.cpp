@@ -18,6 +18,7 @@ namespace {
 
 // Texts as long as users type them.
 const QString Nom = QStringLiteral("R_{12}=4{,}7\\,k\\Omega");
+const QString NomComposant = QStringLiteral("T_{12}");
 const QString Tension = QStringLiteral("u_{12}");
 const QString Courant = QStringLiteral("i_{12}");
 
@@ -73,7 +74,7 @@ void PoseElement(TObjet *e, int angle, TPointF centre)
 {
     e->FPointF = centre;
     e->Fangle = angle;
-    e->Fnom = Nom;
+    e->Fnom = NomComposant;
     ListeObjets->Add(e);
     for (int i = 1; i <= e->Nbornes; ++i) {
         const TPointF p = e->getBorne(i);
