@@ -274,26 +274,6 @@ QString TDipole::DessineCircuitikz()
 }
 
 namespace {
-// "\path P node[anchor=…]{texte} ;": the text beside the middle of the symbol, `v` screen pixels
-// across its axis (right of the way from terminal 1 to terminal 2 when positive), upright and
-// running away from the axis whatever the turn, as the screen writes it.
-QString TexteAuLargeTikz(const TDipole &d, float v, const QString &texte)
-{
-    const TPointF p = d.PointRel(0, v);
-    const float x = p.x - d.FPointF.x, y = d.FPointF.y - p.y, seuil = 0.3f * std::fabs(v);
-    QStringList ancre;
-    if (y > seuil)
-        ancre << QStringLiteral("south");
-    else if (y < -seuil)
-        ancre << QStringLiteral("north");
-    if (x > seuil)
-        ancre << QStringLiteral("west");
-    else if (x < -seuil)
-        ancre << QStringLiteral("east");
-    return QStringLiteral("\\path ") + PointLatex(p) + QStringLiteral(" node[anchor=") + ancre.join(QLatin1Char(' ')) +
-           QStringLiteral("]{") + texte + QStringLiteral("} ;");
-}
-
 void AjouteLigne(const QString &ligne)
 {
     if (!LigneSupplementaire.isEmpty())

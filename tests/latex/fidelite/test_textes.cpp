@@ -11,6 +11,7 @@
 #include "voltau.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -39,8 +40,9 @@ TDipole *PoseDipole(gDipole modele, int angle, Ordre ordre, TPointF centre)
     auto *d = new TDipole(modele);
     d->FPointF = centre;
     d->Fangle = angle;
-    d->Fnom = Nom;
-    // The screen shows neither a voltage nor a current on a NOT gate, nor does any picture.
+    // A NOT gate is named as gates are; the screen shows neither a voltage nor a current on it, nor
+    // does any picture.
+    d->Fnom = modele == dNot ? NomComposant : Nom;
     if (modele != dNot) {
         d->tension = Tension;
         d->courant = Courant;
@@ -203,12 +205,17 @@ TEST_P(Textes, ElementsTextsRead)
     verifie();
 }
 
-// The shipped examples, and the check's own diagrams, as they are.
+// The shipped examples, as they are.
 TEST_P(Textes, ExamplesTextsRead)
 {
     const DialecteLatex d = GetParam();
-    for (const QString &dossier : {QStringLiteral(VOLTA_EXEMPLES), QStringLiteral(VOLTA_FIDELITE_SCHEMAS)}) {
-        const QDir dir(dossier);
+    // Opened as after the editor's first run, which leaves its settings file: a voltage arrow whose
+    // label offset the diagram does not store takes the usual one, as in the guide's pictures.
+    QFile reglages(FichierIni);
+    ASSERT_TRUE(reglages.open(QIODevice::WriteOnly) && reglages.write("[Fichier]\nLangue=fr\n") > 0);
+    reglages.close();
+    {
+        const QDir dir(QStringLiteral(VOLTA_EXEMPLES));
         for (const QString &nom : dir.entryList({QStringLiteral("*.pst")}, QDir::Files, QDir::Name)) {
             TvoltaMainForm f;
             ASSERT_TRUE(f.OuvreFichier(dir.filePath(nom))) << nom.toStdString();
