@@ -406,8 +406,8 @@ QString TDipole::TexteCircuitikz(int j)
     if (Modele == dMotor)
         etiquette = false;
     // The name goes on the other side of the symbol from the voltage's arrow and text, which lie
-    // left of the way from terminal 1 to terminal 2 (below). Askew, CircuiTikZ would turn it
-    // along the symbol, over the wires that turn at its ends: it stands upright beside it.
+    // left of the way from terminal 1 to terminal 2. Askew, CircuiTikZ would turn it along the
+    // symbol, over the wires that turn at its ends: it stands upright beside it.
     if (etiquette && angleNormal() % 2 == 1)
         AjouteLigne(TexteAuLargeTikz(*this, tension.isEmpty() ? -20 : 20, TexteMath(Fnom)));
     else if (etiquette)
@@ -526,9 +526,9 @@ QString TDipole::TexteIEC(int j)
         options << (ModeleDipoleEst(Modele, mdTourneIEC) ? QStringLiteral("rotate=180") : QStringLiteral("xscale=-1"));
     // The voltage arrow and its text stay on the screen's side of the symbol (left of the way from
     // terminal 1 to terminal 2), the label of a symbol that may bear one on the other, whether it
-    // does or not: "info" and "direction info" lie left of the path, primed right of it.
-    // The light arrows stand on the symbol's "info" side: the label takes the other. A symbol
-    // turned round takes its labels' sides with it.
+    // does or not: "info" and "direction info" lie left of the path, primed right of it. The light
+    // arrows stand on the symbol's "info" side: the label takes the other. A symbol turned round
+    // takes its labels' sides with it.
     const bool fleche = !tension.isEmpty() && FlecheTensionIEC(Modele);
     const QString gauche = QStringLiteral("info="), droite = QStringLiteral("info'=");
     const bool prime = ModeleDipoleEst(Modele, mdLumiere) || (FlecheTensionIEC(Modele) && entre1);

@@ -158,6 +158,8 @@ float LargeurEtiquette(const QString &s)
 constexpr float HauteurEtiquette = 16; // a line with its subscripts
 // Round components: their symbols and labels within 1 cm of their points.
 constexpr float MargeComposant = 40;
+// pst-circ's voltage text, from a dipole's axis.
+constexpr float MargeTension = 52;
 
 struct Boite {
     float x0 = std::numeric_limits<float>::max(), y0 = x0;
@@ -200,7 +202,9 @@ QString CadrePst()
             }
             break;
         case Un_texte:
-            b.ajouteUput(o->FPointF, o->Fangle, o->Fnom);
+            // Centred on its point.
+            if (!o->Fnom.isEmpty())
+                b.ajoute(o->FPointF, LargeurEtiquette(o->Fnom) / 2, HauteurEtiquette / 2);
             break;
         case Une_tension:
             if (auto *t = dynamic_cast<TTension *>(o)) {
@@ -224,9 +228,13 @@ QString CadrePst()
             break;
         default: {
             float etiquette = LargeurEtiquette(o->Fnom);
-            if (auto *d = dynamic_cast<TDipole *>(o))
+            float m = 0;
+            if (auto *d = dynamic_cast<TDipole *>(o)) {
                 etiquette = std::max({etiquette, LargeurEtiquette(d->tension), LargeurEtiquette(d->courant)});
-            const float m = MargeComposant + etiquette;
+                // Beside a standing symbol the voltage's text starts past its arrow, 1.2 cm out.
+                m = MargeTension + LargeurEtiquette(d->tension);
+            }
+            m = std::max(m, MargeComposant + etiquette);
             b.ajoute(o->FPointF, m);
             for (int j = 1; j <= o->Nbornes && j <= 4; ++j) {
                 b.ajoute(o->getBorne(j), m);

@@ -282,7 +282,8 @@ const std::vector<Exemple> &Exemples()
              TCarrefour *b2 = Noeud(440, 400);
              TCarrefour *b3 = Noeud(560, 400);
              TCarrefour *b4 = Noeud(640, 400);
-             TDipole *c = Dipole(dC, 560, 220, 6, QStringLiteral("C"));
+             // Drawn upward, so that its name stands left of it, away from the load's.
+             TDipole *c = Dipole(dC, 560, 220, 2, QStringLiteral("C"));
              TDipole *r = Dipole(dR, 640, 220, 6, QStringLiteral("R"));
              r->tension = QStringLiteral("u_s");
              TMonopole *g = Masse(440, 420, mTrait);
@@ -306,8 +307,8 @@ const std::vector<Exemple> &Exemples()
              Fil(b1, 1, b2, 1);
              Fil(b2, 1, b3, 1);
              Fil(b3, 1, b4, 1);
-             Fil(h3, 1, c, 1);
-             Fil(c, 2, b3, 1);
+             Fil(h3, 1, c, 2);
+             Fil(c, 1, b3, 1);
              Fil(h4, 1, r, 1);
              Fil(r, 2, b4, 1);
              Fil(b2, 1, g, 1);
