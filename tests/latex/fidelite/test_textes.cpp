@@ -107,7 +107,7 @@ PageTextes Ecrit(DialecteLatex d, const QString &id, const std::vector<TObjet *>
     return p;
 }
 
-class Textes : public LatexTest, public ::testing::WithParamInterface<DialecteLatex> {
+class TextesLus : public LatexTest, public ::testing::WithParamInterface<DialecteLatex> {
 protected:
     void ajoute(PageTextes p)
     {
@@ -156,7 +156,7 @@ protected:
 // Every dipole model at every eighth of a turn, in each path order, with a name, a voltage and a
 // current; every tripole (mirrored too) and quadripole with a name, at every eighth of a turn,
 // in the dialects that write them; a free text centred in a frame.
-TEST_P(Textes, ElementsTextsRead)
+TEST_P(TextesLus, ElementsTextsRead)
 {
     const DialecteLatex d = GetParam();
     for (int m = 0; m < NbModelesDipole; ++m)
@@ -206,7 +206,7 @@ TEST_P(Textes, ElementsTextsRead)
 }
 
 // The shipped examples, as they are.
-TEST_P(Textes, ExamplesTextsRead)
+TEST_P(TextesLus, ExamplesTextsRead)
 {
     const DialecteLatex d = GetParam();
     // Opened as after the editor's first run, which leaves its settings file: a voltage arrow whose
@@ -233,7 +233,7 @@ TEST_P(Textes, ExamplesTextsRead)
     verifie();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tous, Textes, ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC),
+INSTANTIATE_TEST_SUITE_P(Tous, TextesLus, ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC),
                          [](const ::testing::TestParamInfo<DialecteLatex> &i) { return NomDialecte(i.param).toStdString(); });
 
 } // namespace
