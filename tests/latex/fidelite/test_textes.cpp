@@ -233,6 +233,34 @@ TEST_P(TextesLus, ExamplesTextsRead)
     verifie();
 }
 
+// A label typed with the ohm sign or the micro sign, as character maps and some keyboards give
+// them, prints the very glyph of the Greek letter: the pages are the same, pixel for pixel.
+TEST_P(TextesLus, SignsPrintAsTheGreekLetters)
+{
+    const DialecteLatex d = GetParam();
+    const std::pair<const char *, const char *> paires[] = {{"4,7 k\u2126", "4,7 k\u03A9"}, {"2 \u00B5H", "2 \u03BCH"}};
+    QStringList images;
+    for (auto [signe, lettre] : paires)
+        for (const char *nom : {signe, lettre}) {
+            EffaceObjets();
+            Dipole(dR, Centre.x, Centre.y, 0, QString::fromUtf8(nom));
+            moteur = Moteur(d);
+            InitNoeuds();
+            Releve r;
+            r.centre = Centre;
+            r.demi = 80;
+            EcritImage(r, d);
+            images << r.image;
+        }
+    moteur = Moteur(d);
+    Pages pages;
+    ASSERT_TRUE(RendPages(d, PreambuleDiagramme(d), images, pages, 5)) << pages.erreur.toStdString();
+    for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(pages.page(2 * k) == pages.page(2 * k + 1))
+            << NomDialecte(d).toStdString() << ": " << paires[k].first << " and " << paires[k].second << "\n"
+            << images[2 * k].toStdString() << "\n" << images[2 * k + 1].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Tous, TextesLus, ::testing::Values(DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC),
                          [](const ::testing::TestParamInfo<DialecteLatex> &i) { return NomDialecte(i.param).toStdString(); });
 
