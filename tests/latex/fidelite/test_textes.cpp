@@ -17,7 +17,8 @@
 
 namespace {
 
-// Texts as long as users type them.
+// Texts as long as users type them: a dipole's name with its value, a component's (a transistor,
+// an op-amp, a gate, a transformer) without.
 const QString Nom = QStringLiteral("R_{12}=4{,}7\\,k\\Omega");
 const QString NomComposant = QStringLiteral("T_{12}");
 const QString Tension = QStringLiteral("u_{12}");
