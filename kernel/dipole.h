@@ -105,7 +105,11 @@ private:
     // written and gives both terminals their nodes; false when no piece follows, else j is
     // made 1 or 2.
     bool DebutPiece(int &j);
-    void FlecheCourantApart(const QString &cle, const QString &fin = QString()) const;
+    // `avant` + the label key for its left (`gauche`) or right side of the path + the label + `fin`.
+    void FlecheCourantApart(const QString &avant, const QString &gauche, const QString &droite,
+                            const QString &fin = QString()) const;
+    // The label of a current arrow laid apart stands left of the way from terminal 1 to terminal 2.
+    bool CourantApartAGauche() const;
 
     // Screen symbols.
     void trace(float u1, float v1, float u2, float v2) const;

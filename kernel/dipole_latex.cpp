@@ -112,6 +112,21 @@ double EchellePiece(const TDipole &d, double corps, bool decentre, const bool (&
 
 QString Nombre(double v) { return QString::number(v, 'g', 3); }
 
+// pst-circ centres a text on a point beside the middle of the symbol, on the left of the way from
+// terminal 1 to terminal 2 (`gauche`) or on its right. Beside an upright or askew symbol, a text
+// wider than that distance would reach back over the symbol, its wire or its arrow: it starts at
+// the point instead and runs away from the axis. pst-circ tests the first tokens of a label given
+// as an option with \if, which \llap would break: an empty group leads it there.
+QString AuLargePst(const TDipole &d, const QString &texte, bool gauche, bool option = false)
+{
+    const int a = AngleModulo8(d.Fangle);
+    if (a % 4 == 0 || texte.isEmpty())
+        return texte;
+    // The way's left lies left on the page when the way goes up (angles 1 to 3).
+    return (option ? QStringLiteral("{}") : QString()) +
+           ((a < 4) == gauche ? QStringLiteral("\\llap{") : QStringLiteral("\\rlap{")) + texte + QLatin1Char('}');
+}
+
 // CircuiTikZ's bipole length, in cm, at which demiCorpsTikz was measured.
 constexpr double LongueurBipoleTikz = 1.4;
 // The lead pst-circ needs to lay an arrow from, in cm.
@@ -157,16 +172,22 @@ void TDipole::EcritLatex()
     const TModeleDipole &r = ModelesDipole[Modele];
     QString macro = QString::fromLatin1(r.macroPst);
     QString options;
+    // A dipole with a voltage has its name on the other side of the symbol from the voltage's
+    // arrow and text, even where pst-circ would write it on the symbol.
+    const bool tensionPropre = !tension.isEmpty() && Modele != dNot;
+    QString fixes = QString::fromLatin1(r.optionsPst);
+    if (tensionPropre && fixes.startsWith(QStringLiteral("labeloffset=")))
+        fixes.clear();
     if (Modele == dGT && variable)
         macro = QStringLiteral("\\vac");
-    else if (*r.optionsPst)
-        AjouteOption(options, QString::fromLatin1(r.optionsPst));
+    else if (!fixes.isEmpty())
+        AjouteOption(options, fixes);
     if (Modele == dR && zigzag)
         AjouteOption(options, QStringLiteral("dipolestyle=zigzag"));
     if (Modele == dFilter)
         AjouteOption(options, QStringLiteral("dipolestyle=") + NomFiltre[filtre]);
     if (!tension.isEmpty()) {
-        AjouteOption(options, QStringLiteral("tensionlabel=") + ValeurCle(tension));
+        AjouteOption(options, QStringLiteral("tensionlabel=") + AuLargePst(*this, ValeurCle(tension), true, true));
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
@@ -190,7 +211,8 @@ void TDipole::EcritLatex()
         flecheCourant << segment.arg(QString()) +
                              QStringLiteral("\\ncput[nrot=:U]{\\psline[arrowinset=0]{%1}(-.1,0)(.1,0)}")
                                  .arg(s > 0 ? QStringLiteral("<-") : QStringLiteral("->"))
-                      << segment.arg(QStringLiteral(",offset=0.5")) + QStringLiteral("\\ncput{") +
+                      << segment.arg(CourantApartAGauche() ? QStringLiteral(",offset=0.5") : QStringLiteral(",offset=-0.5")) +
+                             QStringLiteral("\\ncput{") +
                              ValeurCle(courant) + QLatin1Char('}');
     }
     if (!courant.isEmpty()) {
@@ -202,11 +224,34 @@ void TDipole::EcritLatex()
     if (variable)
         AjouteOption(options, QStringLiteral("variable"));
 
-    if (piece.echelle < 1)
-        AjouteOption(options, QStringLiteral("unit=") + Nombre(piece.echelle));
+    if (Modele != dNot) {
+        const double k = piece.echelle;
+        if (k < 1) {
+            AjouteOption(options, QStringLiteral("unit=") + Nombre(k));
+            // \circledipole's radius was set in the unit before: set again, it takes the new one.
+            if (macro == QLatin1String("\\circledipole"))
+                AjouteOption(options, QStringLiteral("radius=0.5"));
+        }
+        // The texts keep their distances from the axis, which pst-circ gives in its unit.
+        const double u = std::min(k, 1.0);
+        if (tensionPropre)
+            AjouteOption(options, QStringLiteral("labeloffset=") + Nombre(-0.7 / u));
+        else if (k < 1 && !fixes.startsWith(QStringLiteral("labeloffset=")))
+            AjouteOption(options, QStringLiteral("labeloffset=") + Nombre(0.7 / u));
+        if (k < 1 && !tension.isEmpty())
+            AjouteOption(options, QStringLiteral("tensionoffset=") + Nombre(1 / u) + QStringLiteral(",tensionlabeloffset=") +
+                                      Nombre(1.2 / u));
+        if (k < 1 && !courant.isEmpty() && flecheCourant.isEmpty())
+            AjouteOption(options, QStringLiteral("intensitylabeloffset=") + Nombre(0.5 / u));
+    }
     QString ligne = macro;
     if (!options.isEmpty())
         ligne += options + QLatin1Char(']');
+    // Where pst-circ writes it on the symbol (labeloffset=0), the name stays centred there.
+    const bool surSymbole = fixes.startsWith(QStringLiteral("labeloffset="));
+    const QString etiquette = Modele == dNot || surSymbole
+                                  ? TexteMath(Fnom)
+                                  : AuLargePst(*this, TexteMath(Fnom), !tensionPropre);
     if (Modele == dNot) {
         ligne += QStringLiteral("(0,-1)"); // drawn from its input, see PorteNotPst
     } else {
@@ -222,12 +267,12 @@ void TDipole::EcritLatex()
             ligne += QLatin1Char('(') + borne + QLatin1Char(')');
         }
         if (!fils.isEmpty()) {
-            ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+            ligne += QLatin1Char('{') + etiquette + QLatin1Char('}');
             LignesLatex << ligne << fils << flecheCourant;
             return;
         }
     }
-    ligne += QLatin1Char('{') + TexteMath(Fnom) + QLatin1Char('}');
+    ligne += QLatin1Char('{') + etiquette + QLatin1Char('}');
     if (Modele == dNot) {
         PorteNotPst(*this, ligne);
         return;
@@ -249,6 +294,13 @@ QString TDipole::DessineCircuitikz()
 }
 
 namespace {
+void AjouteLigne(const QString &ligne)
+{
+    if (!LigneSupplementaire.isEmpty())
+        LigneSupplementaire += QLatin1Char(' ');
+    LigneSupplementaire += ligne;
+}
+
 QString NomTikz(const TDipole &d)
 {
     if (d.Modele == dFilter)
@@ -258,16 +310,26 @@ QString NomTikz(const TDipole &d)
 }
 } // namespace
 
+bool TDipole::CourantApartAGauche() const
+{
+    // The arrow lies on the axis beyond the terminal the current comes in by, where the wire from
+    // that terminal does not run: the wire turns to one side of the axis, and its label takes the
+    // other (the left of the way when the wire runs on along the axis). The screen's v grows to
+    // the right of the way.
+    const indexBornes i = CourantVersBorne2() ? 1 : 2;
+    return DansRepereDe(*this, getNoeud(i)->FPointF).y >= DansRepereDe(*this, getBorne(i)).y;
+}
+
 // A current arrow on a path of its own, where the screen has it (the symbol's path cannot
 // hold it): "\path P to [<key><label><end>] Q ;" after the element's pieces.
-void TDipole::FlecheCourantApart(const QString &cle, const QString &fin) const
+void TDipole::FlecheCourantApart(const QString &avant, const QString &gauche, const QString &droite,
+                                 const QString &fin) const
 {
     const float s = CourantVersBorne2() ? -1 : 1;
-    if (!LigneSupplementaire.isEmpty())
-        LigneSupplementaire += QLatin1Char(' ');
-    LigneSupplementaire += QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [") + cle +
-                           ValeurCle(courant) + fin + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) +
-                           QStringLiteral(" ;");
+    // The path runs back toward the terminal: its left is the way's when it runs toward terminal 2.
+    const QString cle = avant + (CourantApartAGauche() == (s < 0) ? gauche : droite);
+    AjouteLigne(QStringLiteral("\\path ") + PointLatex(PointRel(50 * s, 0)) + QStringLiteral(" to [") + cle +
+                ValeurCle(courant) + fin + QStringLiteral("] ") + PointLatex(PointRel(40 * s, 0)) + QStringLiteral(" ;"));
 }
 
 bool TDipole::DebutPiece(int &j)
@@ -305,8 +367,10 @@ QString TDipole::TexteCircuitikz(int j)
     QString nom = NomTikz(*this);
     if (Modele == dMotor && !Fnom.isEmpty()) {
         setNomObjet(QStringLiteral("M"));
-        LigneSupplementaire += QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") + TexteMath(Fnom) +
-                               QStringLiteral("} ;");
+        // Beside the motor, across from its voltage, when it has one.
+        AjouteLigne(tension.isEmpty() ? QStringLiteral("\\draw (") + FnomObjet + QStringLiteral(") node[]{") +
+                                            TexteMath(Fnom) + QStringLiteral("} ;")
+                                      : TexteAuLargeTikz(*this, 20, TexteMath(Fnom)));
         nom += QStringLiteral(",n=") + FnomObjet;
     }
     if (variable && ModeleDipoleEst(Modele, mdPrendVariable))
@@ -361,8 +425,14 @@ QString TDipole::TexteCircuitikz(int j)
         etiquette = etiquette && tension.isEmpty();
     if (Modele == dMotor)
         etiquette = false;
-    if (etiquette)
-        nom += QStringLiteral(",l=") + ValeurCle(Fnom);
+    // The name goes on the other side of the symbol from the voltage's arrow and text, which lie
+    // left of the way from terminal 1 to terminal 2. Askew, CircuiTikZ would turn it along the
+    // symbol, over the wires that turn at its ends: it stands upright beside it.
+    if (etiquette && angleNormal() % 2 == 1)
+        AjouteLigne(TexteAuLargeTikz(*this, tension.isEmpty() ? -20 : 20, TexteMath(Fnom)));
+    else if (etiquette)
+        nom += (tension.isEmpty() ? QStringLiteral(",l=") : entre1 ? QStringLiteral(",l_=") : QStringLiteral(",l^=")) +
+               ValeurCle(Fnom);
     // Arrow heads where pst-circ and the screen have them, whatever the path's direction:
     // "v=" points to the end of the path for sources and to its start otherwise, "i=" to the end.
     if (!tension.isEmpty()) {
@@ -374,19 +444,34 @@ QString TDipole::TexteCircuitikz(int j)
         // of the path entered at terminal 1, right of it otherwise.
         if (TensionAGauche(Modele) != entre1)
             cle.insert(2, entre1 ? QLatin1Char('^') : QLatin1Char('_'));
-        nom += cle + ValeurCle(tension);
+        if (Modele == dMotor) {
+            // CircuiTikZ's motor draws no voltage: the arrow is drawn beside it, where the other
+            // dipoles have theirs, its text beyond it.
+            const float s = TensionVersBorne2() ? 1 : -1;
+            AjouteLigne(QStringLiteral("\\draw[-latex] ") + PointLatex(PointRel(-20 * s, -28)) + QStringLiteral(" -- node[auto") +
+                        (s > 0 ? QString() : QStringLiteral(",swap")) + QStringLiteral("]{") + TexteMath(tension) +
+                        QStringLiteral("} ") + PointLatex(PointRel(20 * s, -28)) + QStringLiteral(" ;"));
+        } else {
+            nom += cle + ValeurCle(tension);
+        }
     }
     if (!courant.isEmpty() && (Modele == dMotor || decentre)) {
         // CircuiTikZ's motor takes no "i=", and between its own terminals a symbol has no lead
         // to hold it: the arrow alone is laid where the screen has it.
-        FlecheCourantApart(QStringLiteral("short,i="));
+        FlecheCourantApart(QStringLiteral("short,"), QStringLiteral("i^="), QStringLiteral("i_="));
     } else if (!courant.isEmpty()) {
         // The arrow lies where the current comes in, pointing at the symbol, its label on
-        // pst-circ's side: ">" before "^" puts it before the symbol, "<" after "^" behind it.
+        // pst-circ's side, left of the way: ">" before "^" puts it before the symbol, "<" after
+        // "^" behind it. Beside an upright or askew symbol that side holds the voltage's arrow,
+        // which runs along the leads: the label then stands with the name.
         const bool finVoulue = CourantVersBorne2() == entre1;
-        const QString cle = finVoulue ? (entre1 ? QStringLiteral(",i>^=") : QStringLiteral(",i>_="))
-                                      : (entre1 ? QStringLiteral(",i^<=") : QStringLiteral(",i_<="));
-        nom += cle + ValeurCle(courant);
+        const bool gauche = entre1 == (tension.isEmpty() || angleNormal() % 4 == 0);
+        const QString cote = gauche ? QStringLiteral("^") : QStringLiteral("_");
+        nom += (finVoulue ? QStringLiteral(",i>") + cote : QStringLiteral(",i") + cote + QLatin1Char('<')) +
+               QLatin1Char('=') + ValeurCle(courant);
+        // Level, the label lies under the ends of the voltage's arrow: the arrow moves out.
+        if (!tension.isEmpty() && angleNormal() % 4 == 0)
+            nom += QStringLiteral(",voltage shift=2");
     }
 
     piece = Nj->TexteCircuitikz() + QStringLiteral("to [") + nom + marques + QStringLiteral("] ");
@@ -461,11 +546,16 @@ QString TDipole::TexteIEC(int j)
         options << (ModeleDipoleEst(Modele, mdTourneIEC) ? QStringLiteral("rotate=180") : QStringLiteral("xscale=-1"));
     // The voltage arrow and its text stay on the screen's side of the symbol (left of the way from
     // terminal 1 to terminal 2), the label of a symbol that may bear one on the other, whether it
-    // does or not: "info" and "direction info" lie left of the path, primed right of it.
+    // does or not: "info" and "direction info" lie left of the path, primed right of it. The light
+    // arrows stand on the symbol's "info" side: the label takes the other. A symbol turned round
+    // takes its labels' sides with it.
     const bool fleche = !tension.isEmpty() && FlecheTensionIEC(Modele);
     const QString gauche = QStringLiteral("info="), droite = QStringLiteral("info'=");
+    const bool prime = ModeleDipoleEst(Modele, mdLumiere) || (FlecheTensionIEC(Modele) && entre1);
+    const bool tourne = retourne && !nom.isEmpty() && ModeleDipoleEst(Modele, mdTourneIEC);
+    const bool nomAGauche = ligneSeule ? !entre1 : prime == tourne; // left of the path, on the page
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
-        options << (FlecheTensionIEC(Modele) && entre1 ? droite : gauche) + ValeurCle(Fnom);
+        options << (prime ? droite : gauche) + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.
     if (fleche) {
         // The text is given to the arrow, which sets it beyond itself rather than over it.
@@ -489,12 +579,18 @@ QString TDipole::TexteIEC(int j)
     // where the screen has it.
     const bool decentre = Decentre(*this);
     if (!courant.isEmpty() && decentre) {
-        FlecheCourantApart(QStringLiteral("current direction={info="), tete);
-    } else if (!courant.isEmpty())
-        // Where the current comes in, as on the screen.
-        nom = (CourantVersBorne2() == entre1 ? QStringLiteral("current direction={near start,info=")
-                                             : QStringLiteral("current direction'={near end,info=")) +
-              ValeurCle(courant) + tete + QLatin1Char(',') + nom;
+        FlecheCourantApart(QStringLiteral("current direction={"), QStringLiteral("info="), QStringLiteral("info'="), tete);
+    } else if (!courant.isEmpty()) {
+        // Where the current comes in, as on the screen. Along a level symbol, where a long name
+        // reaches over the leads, its label takes the other side from the name ("info" lies left
+        // of the arrow's way, the primed arrow's way is against the path).
+        const bool avance = CourantVersBorne2() == entre1;
+        QString cle = QStringLiteral("info=");
+        if (angleNormal() % 4 == 0 && !Fnom.isEmpty())
+            cle = avance == nomAGauche ? QStringLiteral("info'=") : QStringLiteral("info=");
+        nom = (avance ? QStringLiteral("current direction={near start,") : QStringLiteral("current direction'={near end,")) +
+              cle + ValeurCle(courant) + tete + QLatin1Char(',') + nom;
+    }
     piece = getNoeud(j)->TexteIEC() + QStringLiteral("to [") + nom + QStringLiteral("] ") + etiquette;
     if (decentre)
         piece = getNoeud(j)->TexteIEC() + VersBorne(*this, j) + QStringLiteral("to [") + nom + QStringLiteral("] ") +

@@ -1,7 +1,6 @@
 #include "textelibre.h"
 
 #include "canvas.h"
-#include "carrefour.h"
 #include "cles.h"
 #include "formatlatex.h"
 #include "inifile.h"
@@ -25,8 +24,9 @@ void TTexte::Affiche(TAlphaColor couleur)
 
 void TTexte::EcritLatex()
 {
-    LignesLatex.append(QStringLiteral("\\uput[") + PositionPst[AngleModulo8(Fangle)] + QStringLiteral("](") +
-                       getNoeud(1)->Fnom + QStringLiteral("){") + TexteMath(Fnom) + QLatin1Char('}'));
+    // Centred on its point, as on the screen and in CircuiTikZ.
+    LignesLatex.append(QStringLiteral("\\rput(") + getNoeud(1)->Fnom + QStringLiteral("){") + TexteMath(Fnom) +
+                       QLatin1Char('}'));
 }
 
 QString TTexte::DessineCircuitikz()

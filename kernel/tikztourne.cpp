@@ -4,6 +4,8 @@
 #include "noeuds.h"
 #include "voltaker.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 int AngleTikz(const TObjet &e) { return 45 * AngleModulo8(e.Fangle); }
@@ -136,4 +138,21 @@ bool FilRevient(TObjet &e, float centre)
             return true;
     }
     return false;
+}
+
+QString TexteAuLargeTikz(const TObjet &e, float v, const QString &texte)
+{
+    const TPointF p = e.PointRel(0, v);
+    const float x = p.x - e.FPointF.x, y = e.FPointF.y - p.y, seuil = 0.3f * std::fabs(v);
+    QStringList ancre;
+    if (y > seuil)
+        ancre << QStringLiteral("south");
+    else if (y < -seuil)
+        ancre << QStringLiteral("north");
+    if (x > seuil)
+        ancre << QStringLiteral("west");
+    else if (x < -seuil)
+        ancre << QStringLiteral("east");
+    return QStringLiteral("\\path ") + PointLatex(p) + QStringLiteral(" node[anchor=") + ancre.join(QLatin1Char(' ')) +
+           QStringLiteral("]{") + texte + QStringLiteral("} ;");
 }

@@ -58,3 +58,8 @@ TPointF DansRepere(TPointF origine, int32_t angle, TPointF p);
 // element's own frame) turns back past the terminal: pst-circ would stretch the symbol's arm to
 // that node, short of the terminal.
 bool FilRevient(TObjet &e, float centre = 0);
+// "\path P node[anchor=…]{texte} ;": a text upright beside the element's position, `v` screen
+// pixels across its axis (the side of positive v in the element's frame: right of a dipole's way
+// from terminal 1 to terminal 2), running away from the axis whatever the turn, as the screen
+// writes its texts.
+QString TexteAuLargeTikz(const TObjet &e, float v, const QString &texte);

@@ -356,10 +356,10 @@ QString TTripole::DessineCircuitikz()
         options = OptionsTournees(options, a);
     const QString debut = QStringLiteral("\\draw ") + PointLatex(P) + QStringLiteral(" node[") + options +
                           QStringLiteral("] (") + FnomObjet + QStringLiteral(") {");
-    // The flipped op-amp would mirror its label: it goes in a node of its own.
+    // The flipped op-amp would mirror its label: it goes in a node of its own, upright beside the
+    // triangle (inside, it would run over the triangle's tip and the output).
     if (Modele == AO && !inversion && !Fnom.isEmpty())
-        return debut + QStringLiteral("} ") + PointLatex(P) + QStringLiteral(" node[right] {") + TexteMath(Fnom) +
-               QLatin1Char('}') + supplement + QLatin1Char(';');
+        return debut + QLatin1Char('}') + supplement + QStringLiteral("; ") + TexteAuLargeTikz(*this, -36, TexteMath(Fnom));
     // A gate's text would be printed over its symbol: the label goes above it, on the side
     // that stays above whatever the turn.
     if (EstPorteLogique() && !Fnom.isEmpty()) {

@@ -17,6 +17,7 @@ const std::vector<Exemple> &Exemples()
         {"filtre_rc.pst", "Filtre RC",
          [] {
              TCarrefour *e = Borne(80, 80, QStringLiteral("E"));
+             e->Fangle = 4; // its label left of it, away from its wire
              TCarrefour *e0 = Borne(80, 240);
              TDipole *r = Dipole(dR, 200, 80, 0, QStringLiteral("R"));
              TCarrefour *s = Noeud(320, 80);
@@ -113,6 +114,7 @@ const std::vector<Exemple> &Exemples()
         {"ampli_inverseur.pst", "Amplificateur inverseur",
          [] {
              TCarrefour *e = Borne(80, 140, QStringLiteral("E"));
+             e->Fangle = 4; // its label left of it, away from its wire
              TCarrefour *e0 = Borne(80, 240);
              TTripole *ao = Tripole(AO, 320, 160, 0, QStringLiteral("AO"));
              ao->inversion = true; // "-" on top
@@ -178,6 +180,7 @@ const std::vector<Exemple> &Exemples()
              TDipole *c1 = Dipole(dC, 160, 200, 0, QStringLiteral("C_1"));
              TDipole *c2 = Dipole(dC, 560, 280, 0, QStringLiteral("C_2"));
              TCarrefour *ve = Borne(80, 200, QStringLiteral("E"));
+             ve->Fangle = 4; // its label left of it, away from its wire
              TCarrefour *vs = Borne(640, 280, QStringLiteral("S"));
              TCarrefour *ve0 = Borne(80, 420);
              TCarrefour *vs0 = Borne(640, 420);
@@ -210,6 +213,7 @@ const std::vector<Exemple> &Exemples()
         {"ampli_non_inverseur.pst", "Amplificateur non inverseur",
          [] {
              TCarrefour *e = Borne(120, 140, QStringLiteral("E"));
+             e->Fangle = 4; // its label left of it, away from its wire
              TTripole *ao = Tripole(AO, 320, 160, 0, QStringLiteral("AO")); // "+" on top
              TCarrefour *n1 = Noeud(240, 180);
              TDipole *r1 = Dipole(dR, 240, 260, 6, QStringLiteral("R_1"));
@@ -278,7 +282,8 @@ const std::vector<Exemple> &Exemples()
              TCarrefour *b2 = Noeud(440, 400);
              TCarrefour *b3 = Noeud(560, 400);
              TCarrefour *b4 = Noeud(640, 400);
-             TDipole *c = Dipole(dC, 560, 220, 6, QStringLiteral("C"));
+             // Drawn upward, so that its name stands left of it, away from the load's.
+             TDipole *c = Dipole(dC, 560, 220, 2, QStringLiteral("C"));
              TDipole *r = Dipole(dR, 640, 220, 6, QStringLiteral("R"));
              r->tension = QStringLiteral("u_s");
              TMonopole *g = Masse(440, 420, mTrait);
@@ -302,8 +307,8 @@ const std::vector<Exemple> &Exemples()
              Fil(b1, 1, b2, 1);
              Fil(b2, 1, b3, 1);
              Fil(b3, 1, b4, 1);
-             Fil(h3, 1, c, 1);
-             Fil(c, 2, b3, 1);
+             Fil(h3, 1, c, 2);
+             Fil(c, 1, b3, 1);
              Fil(h4, 1, r, 1);
              Fil(r, 2, b4, 1);
              Fil(b2, 1, g, 1);

@@ -109,19 +109,21 @@ TEST_F(DipoleLatex, PstOptionsInOrder)
         const char *ligne;
     } cas[] = {
         {dR, false, false, false, false, "", "", "R", "\\resistor[labeloffset=0](Ra)(Rb){$R$}"},
-        // The zigzag reaches past nodes 1 cm apart: it is scaled to them, leaving its arrow leads.
+        // The zigzag reaches past nodes 1 cm apart: it is scaled to them, leaving its arrow leads;
+        // the texts keep their distances, the name across from the voltage.
         {dR, true, false, false, false, "U", "", "R",
-         "\\resistor[labeloffset=0,dipolestyle=zigzag,tensionlabel=$U$,unit=0.6](Ra)(Rb){$R$}"},
+         "\\resistor[dipolestyle=zigzag,tensionlabel=$U$,unit=0.6,labeloffset=-1.17,tensionoffset=1.67,"
+         "tensionlabeloffset=2](Ra)(Rb){$R$}"},
         {dR, false, false, false, false, "", "I", "R",
          "\\resistor[labeloffset=0,intensitylabel=$I$,directconvention=false](Ra)(Rb){$R$}"},
         {dR, false, false, false, true, "", "I", "R", "\\resistor[labeloffset=0,intensitylabel=$I$](Ra)(Rb){$R$}"},
         {dGT, false, true, false, false, "", "", "E", "\\vac[variable](Ea)(Eb){$E$}"},
         {dGT, false, false, true, false, "U", "", "E",
-         "\\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$U$,dipoleconvention=generator,unit=0.9](Ea)(Eb)"
-         "{$E$}"},
+         "\\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$U$,dipoleconvention=generator,unit=0.9,"
+         "labeloffset=-0.778,tensionoffset=1.11,tensionlabeloffset=1.33](Ea)(Eb){$E$}"},
         {dC, true, true, true, false, "U=2", "I", "C",
          "\\capacitor[tensionlabel=$U{=}2$,dipoleconvention=generator,intensitylabel=$I$,directconvention=false,"
-         "variable](Ca)(Cb){$C$}"},
+         "variable,labeloffset=-0.7](Ca)(Cb){$C$}"},
         {dC, false, false, false, false, "", "", "", "\\capacitor(Na)(Nb){}"},
         {dR, false, false, false, false, "", "", "R=1k", "\\resistor[labeloffset=0](R=1ka)(R=1kb){$R{=}1k$}"},
         {dGTac, false, true, false, false, "", "", "E", "\\vac[variable](Ea)(Eb){$E$}"},
@@ -317,7 +319,7 @@ TEST_F(DipoleLatex, TikzLabelVoltageCurrentAndVariable)
         {dBat, false, "E", "U", "", "battery,invert,v<=$U$"},
         {dGTac, false, "E", "U", "", "sV,v<=$U$"},
         {dGT, false, "E", "", "i", "V,l=$E$,i>^=$i$"},
-        {dR, false, "R", "U", "I", "R,l=$R$,v^=$U$,i>^=$I$"},
+        {dR, false, "R", "U", "I", "R,l_=$R$,v^=$U$,i>^=$I$,voltage shift=2"},
         {dR, true, "R=1", "", "", "vR,l=$R{=}1$"},
         {dC, true, "", "", "", "vC"},
         {dL, true, "L", "", "", "vL,l=$L$"},
@@ -411,9 +413,9 @@ TEST_F(DipoleLatex, IecNameOfEveryModel)
         "diode={info=$X$}",
         "Zener diode={info=$X$}",
         thyristor,
-        "diode={light emitting,info=$X$}",
+        "diode={light emitting,info'=$X$}", // across from its light arrows
         thyristor,
-        "diode={light dependent,info=$X$}",
+        "diode={light dependent,info'=$X$}",
         "diode={info=$X$},capacitor={circuit symbol size=width .25 height 1.25,xshift=4pt}",
         "bulb={info=$X$}",
         "circuit declare symbol=lowpass,set lowpass graphic={circuit symbol open,circuit symbol size=width 4 "
@@ -449,7 +451,8 @@ TEST_F(DipoleLatex, IecAnnotations)
         bool variable;
         const char *nom, *tension, *courant, *crochets;
     } cas[] = {
-        {dR, false, "R", "", "I", "current direction'={near end,info=$I$},resistor={info'=$R$}"},
+        // Level, the current's label across from the name.
+        {dR, false, "R", "", "I", "current direction'={near end,info'=$I$},resistor={info'=$R$}"},
         {dR, false, "", "", "", "resistor"},
         {dR, true, "", "", "", "resistor={adjustable}"},
         {dR, true, "R", "U", "", "resistor={info'=$R$,direction info={info=$U$},adjustable}"},

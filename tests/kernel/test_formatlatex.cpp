@@ -146,6 +146,7 @@ TEST(TexteLatex, LabelsPrintAsTyped)
         {"10 k\u03a9", "$10 k\\Omega$"},
         {"10 k\u2126", "$10 k\\Omega$"},
         {"3 \u00b5F", "$3 \\mu F$"},
+        {"5 \u03bcs", "$5 \\mu s$"},
         {"\u00b15 V", "$\\pm5 V$"},
         {"3\u00d74", "$3\\times4$"},
         {"R=10 k\u03a9", "$R{=}10 k\\Omega$"},

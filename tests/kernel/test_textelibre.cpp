@@ -36,12 +36,13 @@ TEST_F(Texte, LatexLines)
         int angle;
         const char *pst, *tikz;
     } cas[] = {
-        {"x", 0, "\\uput[r](T0){$x$}", "\\draw  (1,-1)  node[]{$x$};"},
-        {"R=1=2", 0, "\\uput[r](T0){$R{=}1=2$}", "\\draw  (1,-1)  node[]{$R{=}1=2$};"},
-        {"", 0, "\\uput[r](T0){}", "\\draw  (1,-1)  node[]{};"},
-        // Only a file can leave an angle on a text that was never painted; it works modulo 8.
-        {"y", 10, "\\uput[u](T0){$y$}", "\\draw  (1,-1)  node[]{$y$};"},
-        {"y", -3, "\\uput[dl](T0){$y$}", "\\draw  (1,-1)  node[]{$y$};"},
+        // Centred on its point in both dialects.
+        {"x", 0, "\\rput(T0){$x$}", "\\draw  (1,-1)  node[]{$x$};"},
+        {"R=1=2", 0, "\\rput(T0){$R{=}1=2$}", "\\draw  (1,-1)  node[]{$R{=}1=2$};"},
+        {"", 0, "\\rput(T0){}", "\\draw  (1,-1)  node[]{};"},
+        // Only a file can leave an angle on a text that was never painted: the text never turns.
+        {"y", 10, "\\rput(T0){$y$}", "\\draw  (1,-1)  node[]{$y$};"},
+        {"y", -3, "\\rput(T0){$y$}", "\\draw  (1,-1)  node[]{$y$};"},
     };
     for (auto &c : cas) {
         InitNoeuds();
@@ -66,7 +67,7 @@ TEST_F(Texte, RotatedThenPaintedStillWritesRight)
     t->Affiche(CouleurNoire);
     t->ChercheNoeuds();
     t->EcritLatex();
-    EXPECT_EQ(LignesLatex, QStringList("\\uput[r](T0){$v$}"));
+    EXPECT_EQ(LignesLatex, QStringList("\\rput(T0){$v$}"));
 }
 
 TEST_F(Texte, SharesTheNodeItLiesOn)
@@ -80,7 +81,7 @@ TEST_F(Texte, SharesTheNodeItLiesOn)
         o->ChercheNoeuds();
     t->EcritLatex();
     t2->EcritLatex();
-    EXPECT_EQ(LignesLatex, QStringList({"\\uput[r](N0){$u$}", "\\uput[r](T1){$w$}"}));
+    EXPECT_EQ(LignesLatex, QStringList({"\\rput(N0){$u$}", "\\rput(T1){$w$}"}));
     // No terminal: never offered by the terminal or node searches.
     float d = 20;
     EXPECT_EQ(t->BorneProche(80, 80, d), 0);

@@ -217,7 +217,8 @@ TEST_F(TripoleLatex, CircuitikzOpAmp)
     EXPECT_EQ(Compteurs[Un_dipole], 3);
 
     t->Fnom = "A=1";
-    EXPECT_EQ(tikz()[0], "\\draw (1,1) node[op amp,yscale=-1] (AO) {} (1,1) node[right] {$A{=}1$};");
+    // Upright above the triangle.
+    EXPECT_EQ(tikz()[0], "\\draw (1,1) node[op amp,yscale=-1] (AO) {}; \\path (1,1.9) node[anchor=south]{$A{=}1$} ;");
     t->inversion = true;
     EXPECT_EQ(tikz(), QStringList({"\\draw (1,1) node[op amp] (AO) {$A{=}1$};", "\\draw  (0,1.5) -| (AO.-) ;",
                                    "\\draw  (0,0.5) -| (AO.+) ;", "\\draw  (2,1) -| (AO.out) ;"}));
@@ -226,8 +227,8 @@ TEST_F(TripoleLatex, CircuitikzOpAmp)
     EXPECT_EQ(tikz()[0],
               "\\draw (1,1) node[op amp] (AO) {$A{=}1$} (AO.up) -- ++(0,0.3) (AO.down) -- ++(0,-0.3);");
     t->inversion = false;
-    EXPECT_EQ(tikz()[0], "\\draw (1,1) node[op amp,yscale=-1] (AO) {} (1,1) node[right] {$A{=}1$} (AO.up) -- "
-                         "++(0,-0.3) (AO.down) -- ++(0,0.3);");
+    EXPECT_EQ(tikz()[0], "\\draw (1,1) node[op amp,yscale=-1] (AO) {} (AO.up) -- ++(0,-0.3) (AO.down) -- ++(0,0.3); "
+                         "\\path (1,1.9) node[anchor=south]{$A{=}1$} ;");
 
     // A second op-amp gets a name of its own.
     tripole(AO, TPointF(320, 120));

@@ -109,6 +109,11 @@ const Tapee Tapees[] = {
     {"U_{mesurée}", "Umesurée"},
     {"10 kΩ", "10kΩ"},
     {"3 µF", "3µF"},
+    // The ohm sign and the micro sign, as character maps and some keyboards give them, print
+    // the Greek letters.
+    {"4,7 k\u2126", "4,7k\u03A9"},
+    {"2 \u00B5H", "2\u03BCH"},
+    {"5 \u03BCs", "5\u03BCs"},
     {"90°", "90°"},
     {"±5 V", "±5V"},
     {"3×4", "3×4"},

@@ -104,7 +104,7 @@ std::vector<Image> Images()
                           ListeObjets->Add(new TTexte(QStringLiteral("R=10")));
                           (*ListeObjets)[3]->FPointF = TPointF(200, 60);
                       },
-                      {QStringLiteral("\\uput[r](T0){$x_1$}"), QStringLiteral("\\uput[r](T1){$R{=}10$}")},
+                      {QStringLiteral("\\rput(T0){$x_1$}"), QStringLiteral("\\rput(T1){$R{=}10$}")},
                       {QStringLiteral("\\draw  (2,0.5)  node[]{$x_1$};"),
                        QStringLiteral("\\draw  (2,1.5)  node[]{$R{=}10$};")},
                       {}});

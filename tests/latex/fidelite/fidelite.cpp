@@ -1,13 +1,17 @@
 #include "fidelite.h"
 
 #include "canvasqpainter.h"
+#include "carrefour.h"
 #include "dipole.h"
 #include "ecrivains.h"
 #include "lien.h"
 #include "noeuds.h"
 #include "objet.h"
+#include "quadripole.h"
 #include "tension.h"
+#include "textelibre.h"
 #include "tikztourne.h"
+#include "tripole.h"
 #include "voltaker.h"
 
 #include <QDir>
@@ -22,6 +26,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <set>
 
 // ---- the screen canvas ----
 
@@ -1146,7 +1151,8 @@ QImage Pages::page(int i) const
     return QImage(d_->dir.filePath(QStringLiteral("page%1.png").arg(i + 1, 4, 10, QLatin1Char('0'))));
 }
 
-bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages, float cote)
+bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages, float cote,
+               bool couleurs)
 {
     const QString rep = pages.dossier();
     const bool pst = d == DialecteLatex::Pst;
@@ -1187,13 +1193,26 @@ bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &ima
             return false;
         }
         source = QStringLiteral("doc.ps");
+        if (couleurs) {
+            // The words are read from a PDF, made as ps2pdf makes it.
+            const Execution pdf = Lance(QStringLiteral(VOLTA_GS),
+                                        {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                         QStringLiteral("-dNOPAUSE"), QStringLiteral("-dALLOWPSTRANSPARENCY"),
+                                         QStringLiteral("-sDEVICE=pdfwrite"), QStringLiteral("-sOutputFile=doc.pdf"),
+                                         source},
+                                        rep, DelaiPage);
+            if (!pdf.ok) {
+                pages.erreur = QStringLiteral("Ghostscript failed to write the PDF:\n") + Dernieres(pdf.sortie, 30);
+                return false;
+            }
+        }
     }
-    // No anti-aliasing: ink is black, the frame grey, the rest white.
+    // No anti-aliasing: ink is black (or a text's own colour), the frame grey, the rest white.
     const QString points = QString::number(cote * 10 / 25.4 * 72, 'f', 2);
     const Execution gs = Lance(QStringLiteral(VOLTA_GS),
                                {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
                                 QStringLiteral("-dNOPAUSE"), QStringLiteral("-dALLOWPSTRANSPARENCY"),
-                                QStringLiteral("-sDEVICE=pnggray"),
+                                couleurs ? QStringLiteral("-sDEVICE=png16m") : QStringLiteral("-sDEVICE=pnggray"),
                                 QStringLiteral("-r%1").arg(PixelsPageParMm * 25.4, 0, 'f', 1),
                                 QStringLiteral("-dTextAlphaBits=1"), QStringLiteral("-dGraphicsAlphaBits=1"),
                                 QStringLiteral("-dDEVICEWIDTHPOINTS=") + points,
@@ -1450,5 +1469,234 @@ QStringList CompareBoite(const QImage &image, float blancMax)
                           .arg(QLatin1String(cotes[k]))
                           .arg((x1 - x0) / PixelsPageParMm, 0, 'f', 1)
                           .arg((y1 - y0) / PixelsPageParMm, 0, 'f', 1);
+    return fautes;
+}
+
+// ---- the texts on the page ----
+
+namespace {
+
+// Text k is drawn in red 1, green 8 (k mod 32) / 255, blue 8 (k div 32) / 255: rendered without
+// anti-aliasing, each pixel tells its text.
+constexpr int NbCouleursTexte = 32 * 16;
+
+// A colour's name of letters only: a node named after a label takes no other character from it.
+QString NomCouleurTexte(int k)
+{
+    return QStringLiteral("voltatexte") + QChar(u'a' + k / 26) + QChar(u'a' + k % 26);
+}
+
+QString CouleurTexte(int k) { return QStringLiteral("\\color{") + NomCouleurTexte(k) + QLatin1Char('}'); }
+
+// The text a pixel belongs to, or -1 (paper, lines, the frame).
+int TexteDuPixel(QRgb c)
+{
+    if (qRed(c) < 230 || qBlue(c) > 8 * 15 + 4 || qGreen(c) > 8 * 31 + 4)
+        return -1;
+    return static_cast<int>(std::lround(qGreen(c) / 8.0)) + 32 * static_cast<int>(std::lround(qBlue(c) / 8.0));
+}
+
+// A line's ink: black.
+bool Trait(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+
+QString Entites(QString t)
+{
+    return t.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+} // namespace
+
+QString PreambuleCouleurs(int n)
+{
+    QString r;
+    for (int k = 0; k < std::min(n, NbCouleursTexte); ++k)
+        r += QStringLiteral("\\definecolor{%1}{rgb}{1,%2,%3}\n")
+                 .arg(NomCouleurTexte(k))
+                 .arg(8 * (k % 32) / 255.0, 0, 'f', 4)
+                 .arg(8 * (k / 32) / 255.0, 0, 'f', 4);
+    return r;
+}
+
+std::vector<TexteColore> ColoreTextes(DialecteLatex d, const std::vector<TObjet *> &elements)
+{
+    std::vector<TexteColore> textes;
+    int element = -1;
+    for (TObjet *o : *ListeObjets) {
+        const bool compare = std::find(elements.begin(), elements.end(), o) != elements.end();
+        if (compare)
+            ++element;
+        const QString quoi = o->NomClasse() + QLatin1Char(' ') + QString::number(ListeObjets->IndexOf(o)) +
+                             QStringLiteral(" at angle ") + QString::number(o->Fangle);
+        std::vector<std::pair<QString *, QString>> champs;
+        auto *dip = dynamic_cast<TDipole *>(o);
+        if (dip) {
+            champs = {{&dip->Fnom, QStringLiteral("name")},
+                      {&dip->tension, QStringLiteral("voltage")},
+                      {&dip->courant, QStringLiteral("current")}};
+        } else if (dynamic_cast<TTripole *>(o) || dynamic_cast<TQuadripole *>(o)) {
+            champs = {{&o->Fnom, QStringLiteral("name")}};
+        } else if (dynamic_cast<TCarrefour *>(o) || dynamic_cast<TTension *>(o)) {
+            champs = {{&o->Fnom, QStringLiteral("label")}};
+        } else if (dynamic_cast<TTexte *>(o)) {
+            champs = {{&o->Fnom, QStringLiteral("text")}};
+        }
+        for (auto &[champ, genre] : champs) {
+            if (champ->isEmpty() || textes.size() >= NbCouleursTexte)
+                continue;
+            TexteColore t;
+            t.nom = quoi + QLatin1Char(' ') + genre + QStringLiteral(" \"") + *champ + QLatin1Char('"');
+            t.couleur = CouleurTexte(static_cast<int>(textes.size()));
+            t.element = compare ? element : -1;
+            // pst-circ's resistor and meters carry their name at their middle but for a voltage,
+            // its gates (\logic) inside their box.
+            auto *tri = dynamic_cast<TTripole *>(o);
+            t.surSymbole = d == DialecteLatex::Pst && genre == QLatin1String("name") &&
+                           ((dip && dip->tension.isEmpty() && (dip->Modele == dR || dip->Modele == dAm || dip->Modele == dVm)) ||
+                            (dip && dip->Modele == dNot) || (tri && tri->EstPorteLogique()));
+            t.centre = genre == QLatin1String("text");
+            t.point = o->FPointF;
+            *champ = t.couleur + *champ;
+            textes.push_back(t);
+        }
+    }
+    return textes;
+}
+
+std::vector<std::vector<Mot>> LitMots(const Pages &pages, QString *erreur)
+{
+    const QDir rep(pages.dossier());
+    const Execution t = Lance(QStringLiteral(VOLTA_PDFTOTEXT),
+                              {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                               QStringLiteral("doc.pdf"), QStringLiteral("mots.html")},
+                              rep.path(), DelaiPage);
+    QFile f(rep.filePath(QStringLiteral("mots.html")));
+    if (!t.ok || !f.open(QIODevice::ReadOnly)) {
+        if (erreur)
+            *erreur = QStringLiteral("pdftotext failed:\n") + Dernieres(t.sortie, 20);
+        return {};
+    }
+    // PDF points from the page's top left corner to page pixels.
+    const double k = PixelsPageParMm * 25.4 / 72;
+    static const QRegularExpression balise(
+        QStringLiteral("<page |<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    std::vector<std::vector<Mot>> r;
+    for (auto it = balise.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            r.emplace_back();
+            continue;
+        }
+        if (r.empty())
+            continue;
+        const QPointF a(m.captured(1).toDouble() * k, m.captured(2).toDouble() * k);
+        const QPointF b(m.captured(3).toDouble() * k, m.captured(4).toDouble() * k);
+        r.back().push_back({QRectF(a, b).normalized(), Entites(m.captured(5))});
+    }
+    return r;
+}
+
+QStringList CompareTextes(const Releve &r, const QImage &image, const std::vector<Mot> &mots,
+                          const std::vector<TexteColore> &textes)
+{
+    const Page page(image, r.centre, r.demi);
+    if (!page.ok())
+        return {QStringLiteral("the frame is not found on the page")};
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    auto pixel = [&](int x, int y) { return reinterpret_cast<const QRgb *>(img.constScanLine(y))[x]; };
+    const int n = static_cast<int>(textes.size());
+
+    // A word's glyphs are the ink of each text it holds (two, when pdftotext reads the glyphs of
+    // two texts that touch as one word); their box is that ink's.
+    struct Glyphe {
+        QRect boite;
+        int texte;
+        QString mot;
+    };
+    std::vector<Glyphe> glyphes;
+    std::vector<QRectF> boites(n); // each text's words, as pdftotext gives them
+    for (const Mot &m : mots) {
+        const QRect b = m.boite.toAlignedRect().adjusted(-1, -1, 1, 1) & img.rect();
+        std::vector<int> compte(n, 0);
+        for (int y = b.top(); y <= b.bottom(); ++y)
+            for (int x = b.left(); x <= b.right(); ++x) {
+                const int k = TexteDuPixel(pixel(x, y));
+                if (k >= 0 && k < n)
+                    ++compte[k];
+            }
+        // A word of no text's colour is a symbol's own letter, black.
+        for (int k = 0; k < n; ++k) {
+            if (compte[k] < 3)
+                continue;
+            QRect encre;
+            for (int y = b.top(); y <= b.bottom(); ++y)
+                for (int x = b.left(); x <= b.right(); ++x)
+                    if (TexteDuPixel(pixel(x, y)) == k)
+                        encre |= QRect(x, y, 1, 1);
+            glyphes.push_back({encre, k, m.texte});
+            boites[k] |= m.boite;
+        }
+    }
+
+    QStringList fautes;
+    const float mm = PixelsPageParMm;
+    std::vector<bool> vu(n, false);
+    for (const Glyphe &g : glyphes)
+        vu[g.texte] = true;
+    for (int k = 0; k < n; ++k)
+        if (!vu[k] && r.image.contains(textes[k].couleur))
+            fautes << QStringLiteral("%1 is written but not on the page").arg(textes[k].nom);
+
+    // No glyph over another text's glyph.
+    std::set<std::pair<int, int>> paires;
+    for (size_t i = 0; i < glyphes.size(); ++i)
+        for (size_t j = i + 1; j < glyphes.size(); ++j) {
+            const Glyphe &a = glyphes[i], &b = glyphes[j];
+            if (a.texte == b.texte)
+                continue;
+            const QRect x = a.boite & b.boite;
+            if (x.width() < 2 || x.height() < 2 || !paires.insert(std::minmax(a.texte, b.texte)).second)
+                continue;
+            fautes << QStringLiteral("%1 and %2 print over one another (\"%3\" and \"%4\", near %5)")
+                          .arg(textes[a.texte].nom, textes[b.texte].nom, a.mot, b.mot,
+                               Pt(page.VersEcran(x.center().x(), x.center().y())));
+        }
+
+    // No line across a glyph: but the outline of the symbol a text is written on.
+    std::vector<bool> barre(n, false);
+    for (const Glyphe &g : glyphes) {
+        if (barre[g.texte])
+            continue;
+        const TexteColore &t = textes[g.texte];
+        const ElementEcran *e = t.surSymbole && t.element >= 0 && t.element < static_cast<int>(r.elements.size())
+                                    ? &r.elements[t.element]
+                                    : nullptr;
+        int traits = 0;
+        for (int y = g.boite.top(); y <= g.boite.bottom(); ++y)
+            for (int x = g.boite.left(); x <= g.boite.right(); ++x)
+                traits += Trait(pixel(x, y)) && !(e && PresDuSymbole(*e, page.VersEcran(x, y), PixelsParMm / 2));
+        if (traits > 2) {
+            barre[g.texte] = true;
+            fautes << QStringLiteral("a line crosses %1 (%2 px of it in the glyphs \"%3\", near %4)")
+                          .arg(t.nom)
+                          .arg(traits)
+                          .arg(g.mot, Pt(page.VersEcran(g.boite.center().x(), g.boite.center().y())));
+        }
+    }
+
+    // A free text centred on its point.
+    for (int k = 0; k < n; ++k) {
+        if (!textes[k].centre || boites[k].isEmpty())
+            continue;
+        const TPointF p = page.VersPage(textes[k].point);
+        const QPointF c = boites[k].center();
+        if (std::fabs(c.x() - p.x) > mm || std::fabs(c.y() - p.y) > mm)
+            fautes << QStringLiteral("%1 is not centred on its point: %2 mm right of it, %3 mm below")
+                          .arg(textes[k].nom)
+                          .arg((c.x() - p.x) / mm, 0, 'f', 1)
+                          .arg((c.y() - p.y) / mm, 0, 'f', 1);
+    }
     return fautes;
 }

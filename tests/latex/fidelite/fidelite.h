@@ -127,7 +127,7 @@ public:
     QString dossier() const;
 
 private:
-    friend bool RendPages(DialecteLatex, const QString &, const QStringList &, Pages &, float);
+    friend bool RendPages(DialecteLatex, const QString &, const QStringList &, Pages &, float, bool);
     struct Dossier;
     Dossier *d_;
     int nombre_ = 0;
@@ -135,7 +135,10 @@ private:
 
 // Compiles the pictures (one a page of `cote` cm square, 1 cm more than the largest frame)
 // and renders every page; false, with the reason in pages.erreur, when TeX or Ghostscript failed.
-bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages, float cote = 11);
+// With `couleurs`, the pages are rendered in colour and the document is kept as a PDF (doc.pdf),
+// whose words LitMots reads.
+bool RendPages(DialecteLatex d, const QString &preambule, const QStringList &images, Pages &pages, float cote = 11,
+               bool couleurs = false);
 
 // The faults found on one page; empty when the page draws what the screen shows.
 // `reference`: the same case at angle 0 and its page, when this one is turned: the symbol
@@ -218,3 +221,42 @@ QString DansSaBoite(const QString &image);
 // The ink out of the box; when blancMax >= 0, also more than blancMax mm of blank between the
 // box and the ink on a side.
 QStringList CompareBoite(const QImage &page, float blancMax = -1);
+
+// ---- the texts on the page ----
+
+// A text of the diagram, given a colour of its own by the check so that its ink is told from
+// the lines' and from every other text's on the page.
+struct TexteColore {
+    QString nom;         // which text of which element, as typed
+    QString couleur;     // the colour command written before it
+    int element = -1;    // its element among those the Releve compares, or -1
+    // pst-circ writes it on its element's own symbol, as the screen does: it may overrun that
+    // symbol's outline.
+    bool surSymbole = false;
+    bool centre = false; // a free text: centred on its point, as on the screen
+    TPointF point;
+};
+// Gives every text of the current diagram that a picture may print (dipoles' names, voltages and
+// currents, tripoles' and quadripoles' names, junctions' and voltage arrows' labels, free texts)
+// a colour of its own, written before it. `elements`: those the Releve will compare, as given
+// to ReleveEcran.
+std::vector<TexteColore> ColoreTextes(DialecteLatex d, const std::vector<class TObjet *> &elements);
+// What the preamble needs for the colours of n texts.
+QString PreambuleCouleurs(int n);
+
+// A word as pdftotext reads it, its box in page pixels.
+struct Mot {
+    QRectF boite;
+    QString texte;
+};
+// The words of each page of the document RendPages rendered in colour; empty, with the reason
+// in `erreur`, when pdftotext failed.
+std::vector<std::vector<Mot>> LitMots(const Pages &pages, QString *erreur);
+
+// The texts of `r`'s picture (its image written with the colours of `textes`) read on its page:
+// each text written is there; no glyph of one text lies over a glyph of another; no line (the
+// black ink: wires, arrows, symbols) crosses a glyph, but the outline of the symbol a text is
+// written on; a free text is centred on its point within 1 mm. A glyph's box is the ink of its
+// text within the box pdftotext gives its word.
+QStringList CompareTextes(const Releve &r, const QImage &page, const std::vector<Mot> &mots,
+                          const std::vector<TexteColore> &textes);

@@ -625,10 +625,14 @@ TEST_P(FideliteExemples, ExamplesDrawWhatTheScreenShows)
             };
             const QString cachees = ecrit(true).image;
             const Releve sans = ecrit(false);
-            // pst-circ scales a body to leave its voltage arrow a lead: the arrows are read
-            // against the same picture with them drawn white (the screen, without them).
+            // pst-circ scales a body to leave its voltage arrow a lead, CircuiTikZ sets a name
+            // across from its voltage: the arrows are read against the same picture with them
+            // drawn white, or not drawn (the screen, without them).
             if (g == 0 && dialecte == DialecteLatex::Pst && !cachees.isEmpty())
                 images.last() = FlecheTensionBlanche(cachees);
+            if (g == 0 && dialecte == DialecteLatex::Tikz && !cachees.isEmpty())
+                images.last() = QString(cachees).replace(QStringLiteral("\\begin{tikzpicture}\n"),
+                                                         QStringLiteral("\\begin{tikzpicture}\n\\ctikzset{no v symbols}\n"));
             for (auto &[d, texte] : otes)
                 (g == 0 ? d->tension : d->courant) = texte;
             parGenre[g] = r;
