@@ -31,8 +31,24 @@ constexpr short RomainMin[26] = {500, 556, 444, 556, 444, 306, 500, 556, 278, 30
                                  556, 500, 556, 528, 392, 394, 389, 556, 528, 722, 528, 528, 444};
 constexpr short RomainMaj[26] = {750, 708, 722, 764, 681, 653, 785, 750, 361, 514, 778, 625, 917,
                                  750, 778, 681, 778, 736, 556, 722, 750, 750, 1028, 750, 750, 611};
-// A script is set at 7 pt from fonts drawn a little wider.
+// The italic corrections in those widths: a subscript alone comes without it.
+constexpr short CorrectionMin[26] = {0, 0, 0, 0, 0, 108, 36, 0, 0, 57, 31, 20, 0,
+                                     0, 0, 0, 36, 28, 0, 0, 0, 36, 27, 0, 36, 44};
+constexpr short CorrectionMaj[26] = {0,   50, 72,  28, 58, 139, 0,   81,  78,  96,  72, 0,   109,
+                                     109, 28, 139, 0,  8,  58,  139, 109, 222, 139, 78, 222, 72};
+// A script is set at 7 pt from fonts drawn a little wider, and followed by 0.5 pt.
 constexpr float Indice = 0.7f * 1.135f;
+constexpr float EspaceIndice = 0.05f;
+
+float CorrectionItalique(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 'a' && u <= 'z')
+        return CorrectionMin[u - 'a'] / 1000.f;
+    if (u >= 'A' && u <= 'Z')
+        return CorrectionMaj[u - 'A'] / 1000.f;
+    return 0;
+}
 
 struct Atome {
     float w = 0, h = 0, d = 0; // in em of the current size
@@ -85,6 +101,7 @@ public:
     Atome suite(bool math, float taille, bool groupe)
     {
         Atome r;
+        float correction = 0; // the italic correction the last atom, a letter, ends with
         while (i_ < s_.size()) {
             const QChar c = s_[i_];
             if (c == QLatin1Char('}')) {
@@ -102,13 +119,15 @@ public:
                 ++i_;
                 const Atome e = atome(math, taille * Indice);
                 const float ex = taille * Indice;
-                r.w += e.w * ex / taille;
+                r.w += e.w * ex / taille + EspaceIndice / taille - (c == QLatin1Char('_') ? correction : 0);
+                correction = 0;
                 if (c == QLatin1Char('^'))
                     r.h = std::max(r.h, 0.413f + e.h * ex / taille);
                 else
                     r.d = std::max(r.d, 0.247f + e.d * ex / taille);
                 continue;
             }
+            correction = math && c != QLatin1Char('{') && c != QLatin1Char('\\') ? CorrectionItalique(c) : 0;
             Atome a = atome(math, taille);
             const bool ordinaire = egalOrdinaire_ && c == QLatin1Char('=');
             if (ordinaire)
@@ -326,11 +345,13 @@ struct Boite {
         ajoute(Vers(p, n, DemiFleche), 0);
         ajoute(Vers(p, n, -DemiFleche), 0);
     }
-    // An upright text centred on p, as \rput and \ncput set it.
-    void texte(TPointF p, const TTailleTexte &t)
+    // An upright text centred on p, as \rput and \ncput set it; `course` -1 or +1: running from
+    // p leftward or rightward, as \llap or \rlap set it there.
+    void texte(TPointF p, const TTailleTexte &t, int course = 0)
     {
         const float w = t.largeur * PixelsParPoint / 2, h = (t.hauteur + t.profondeur) * PixelsParPoint / 2;
-        ajoute(p.x - w, p.y - h, p.x + w, p.y + h);
+        const float x = p.x + static_cast<float>(course) * w;
+        ajoute(x - w, p.y - h, x + w, p.y + h);
     }
     // A text \uput sets 5 pt from p in the direction of `angle` (steps of 45 degrees).
     void texteUput(TPointF p, int angle, const QString &etiquette)
@@ -387,29 +408,30 @@ void BoiteDipole(Boite &b, TDipole &d)
     const float corps = static_cast<float>(piece.demiCorps) * 40 * k;
     const float milieu = (longueur / 2 + corps) / 2;
     const TPointF lead1 = Vers(m, u, -milieu), lead2 = Vers(m, u, milieu);
-    // Labels stand upright, at their offset (pst-circ's units, scaled with the symbol) left of
-    // the way from terminal 1 to terminal 2.
-    if (!d.Fnom.isEmpty()) {
-        const bool surLeSymbole = d.Modele == dR || d.Modele == dAm || d.Modele == dVm;
-        b.texte(Vers(m, n, surLeSymbole ? 0 : 28 * k), TailleEtiquette(d.Fnom));
-    }
+    // Labels stand upright at their distances from the axis, left of the way from terminal 1 to
+    // terminal 2 or right of it, whatever the scale; the voltage's arrow at 1 cm.
+    auto pose = [&](TPointF p, const TDipole::TTextePst &t, const QString &etiquette) {
+        if (!etiquette.isEmpty())
+            b.texte(Vers(p, n, static_cast<float>(t.decalage) * 40), TailleEtiquette(etiquette), t.course);
+    };
+    pose(m, piece.nom, d.Fnom);
     if (!d.tension.isEmpty()) {
-        b.boutFleche(Vers(lead1, n, 40 * k), u);
-        b.boutFleche(Vers(lead2, n, 40 * k), u);
-        b.texte(Vers(m, n, 48 * k), TailleEtiquette(d.tension));
+        b.boutFleche(Vers(lead1, n, 40), u);
+        b.boutFleche(Vers(lead2, n, 40), u);
+        pose(m, piece.tension, d.tension);
     }
     if (!d.courant.isEmpty()) {
-        const TTailleTexte t = TailleEtiquette(d.courant);
         if (piece.entreBornes) {
             // Laid apart beside the terminal it points at, at scale 1.
             const float s = d.CourantVersBorne2() ? -1 : 1;
             const TPointF p = d.PointRel(45 * s, 0);
             b.ajoute(p, DemiFleche + 5);
-            b.texte(Vers(p, Gauche(d.PointRel(-1, 0), d.PointRel(1, 0)), 20), t);
+            b.texte(Vers(p, Gauche(d.PointRel(-1, 0), d.PointRel(1, 0)), static_cast<float>(piece.courant.decalage) * 40),
+                    TailleEtiquette(d.courant));
         } else {
             const TPointF p = d.inverseCourant ? lead1 : lead2;
             b.ajoute(p, DemiFleche + 2);
-            b.texte(Vers(p, n, 20 * k), t);
+            pose(p, piece.courant, d.courant);
         }
     }
 }
@@ -441,7 +463,9 @@ void TCadrePst::ajoute(TObjet *o)
         }
         break;
     case Un_texte:
-        b.texteUput(o->FPointF, o->Fangle, o->Fnom);
+        // Centred on its point.
+        if (!o->Fnom.isEmpty())
+            b.texte(o->FPointF, TailleEtiquette(o->Fnom));
         break;
     case Une_tension:
         if (auto *t = dynamic_cast<TTension *>(o)) {

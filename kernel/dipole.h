@@ -86,14 +86,24 @@ public:
     // and the screen follow it.
     bool TensionVersBorne2() const;
     bool CourantVersBorne2() const { return inverseCourant; }
+    // Where pst-circ sets one of its texts, upright: `decalage` cm left of the way from terminal 1
+    // to terminal 2 (right when negative) on the page, whatever the symbol's scale, centred there
+    // (`course` 0) or running from there leftward (-1, \llap) or rightward (+1, \rlap).
+    struct TTextePst {
+        double decalage = 0;
+        int course = 0;
+    };
     // What its pst-circ line draws, known before it is written: the points its symbol lies
     // between (its own terminals when it stands between them, else its nodes; a free terminal's
-    // node is made on it), the scale of the symbol, and whether it stands between its terminals.
+    // node is made on it), the scale of the symbol, whether it stands between its terminals, and
+    // where its texts go: the name beside the middle of the symbol (on it when `decalage` is 0),
+    // the voltage's text there too, the current's beside its arrow.
     struct TPiecePst {
         TPointF bout1, bout2;
         double echelle = 1;
         double demiCorps = 0; // half the symbol's length at scale 1, in cm; 0 when not known
         bool entreBornes = false;
+        TTextePst nom, tension, courant;
     };
     TPiecePst PiecePst() const;
 
@@ -108,7 +118,8 @@ private:
     // `avant` + the label key for its left (`gauche`) or right side of the path + the label + `fin`.
     void FlecheCourantApart(const QString &avant, const QString &gauche, const QString &droite,
                             const QString &fin = QString()) const;
-    // The label of a current arrow laid apart stands left of the way from terminal 1 to terminal 2.
+    // The label of a current arrow laid apart stands left of the way from terminal 1 to terminal 2
+    // (a free terminal counts its node as made on it).
     bool CourantApartAGauche() const;
 
     // Screen symbols.

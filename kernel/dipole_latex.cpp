@@ -115,16 +115,31 @@ QString Nombre(double v) { return QString::number(v, 'g', 3); }
 // pst-circ centres a text on a point beside the middle of the symbol, on the left of the way from
 // terminal 1 to terminal 2 (`gauche`) or on its right. Beside an upright or askew symbol, a text
 // wider than that distance would reach back over the symbol, its wire or its arrow: it starts at
-// the point instead and runs away from the axis. pst-circ tests the first tokens of a label given
-// as an option with \if, which \llap would break: an empty group leads it there.
-QString AuLargePst(const TDipole &d, const QString &texte, bool gauche, bool option = false)
+// the point instead and runs away from the axis.
+int CoursePst(const TDipole &d, bool gauche)
 {
     const int a = AngleModulo8(d.Fangle);
-    if (a % 4 == 0 || texte.isEmpty())
-        return texte;
+    if (a % 4 == 0)
+        return 0;
     // The way's left lies left on the page when the way goes up (angles 1 to 3).
+    return (a < 4) == gauche ? -1 : 1;
+}
+
+// The text as it runs from its point. pst-circ tests the first tokens of a label given as an
+// option with \if, which \llap would break: an empty group leads it there.
+QString TextePst(const QString &texte, const TDipole::TTextePst &t, bool option = false)
+{
+    if (t.course == 0 || texte.isEmpty())
+        return texte;
     return (option ? QStringLiteral("{}") : QString()) +
-           ((a < 4) == gauche ? QStringLiteral("\\llap{") : QStringLiteral("\\rlap{")) + texte + QLatin1Char('}');
+           (t.course < 0 ? QStringLiteral("\\llap{") : QStringLiteral("\\rlap{")) + texte + QLatin1Char('}');
+}
+
+// pst-circ writes the name of these on their symbol (their fixed options start "labeloffset=").
+bool NomSurSymbolePst(const TDipole &d)
+{
+    const TModeleDipole *r = ModeleDipole(d.Modele);
+    return r && QByteArrayView(r->optionsPst).startsWith("labeloffset=");
 }
 
 // CircuiTikZ's bipole length, in cm, at which demiCorpsTikz was measured.
@@ -158,6 +173,14 @@ TDipole::TPiecePst TDipole::PiecePst() const
     if (Modele != dNot)
         p.echelle = EchellePiece(*this, p.demiCorps, p.entreBornes, libre,
                                  tension.isEmpty() ? 0 : LeadFlechePst);
+    // A dipole with a voltage has its name on the other side of the symbol from the voltage's
+    // arrow and text, even where pst-circ would write it on the symbol.
+    const bool tensionPropre = !tension.isEmpty() && Modele != dNot;
+    if (Modele != dNot && (tensionPropre || !NomSurSymbolePst(*this)))
+        p.nom = {tensionPropre ? -0.7 : 0.7, CoursePst(*this, !tensionPropre)};
+    p.tension = {1.2, CoursePst(*this, true)};
+    // A current arrow laid apart has its label away from the wire.
+    p.courant.decalage = p.entreBornes && !CourantApartAGauche() ? -0.5 : 0.5;
     return p;
 }
 
@@ -172,11 +195,11 @@ void TDipole::EcritLatex()
     const TModeleDipole &r = ModelesDipole[Modele];
     QString macro = QString::fromLatin1(r.macroPst);
     QString options;
-    // A dipole with a voltage has its name on the other side of the symbol from the voltage's
-    // arrow and text, even where pst-circ would write it on the symbol.
-    const bool tensionPropre = !tension.isEmpty() && Modele != dNot;
+    const TPiecePst piece = PiecePst();
+    // Where pst-circ would write the name on the symbol while the dipole has a voltage, it goes
+    // beside it instead: the fixed offset is dropped.
     QString fixes = QString::fromLatin1(r.optionsPst);
-    if (tensionPropre && fixes.startsWith(QStringLiteral("labeloffset=")))
+    if (NomSurSymbolePst(*this) && piece.nom.decalage != 0)
         fixes.clear();
     if (Modele == dGT && variable)
         macro = QStringLiteral("\\vac");
@@ -187,11 +210,10 @@ void TDipole::EcritLatex()
     if (Modele == dFilter)
         AjouteOption(options, QStringLiteral("dipolestyle=") + NomFiltre[filtre]);
     if (!tension.isEmpty()) {
-        AjouteOption(options, QStringLiteral("tensionlabel=") + AuLargePst(*this, ValeurCle(tension), true, true));
+        AjouteOption(options, QStringLiteral("tensionlabel=") + TextePst(ValeurCle(tension), piece.tension, true));
         if (inverseTension)
             AjouteOption(options, QStringLiteral("dipoleconvention=generator"));
     }
-    const TPiecePst piece = PiecePst();
     if (Modele != dNot) {
         for (int i = 1; i <= 2; ++i) {
             // The node line comes even when the node already existed.
@@ -211,7 +233,7 @@ void TDipole::EcritLatex()
         flecheCourant << segment.arg(QString()) +
                              QStringLiteral("\\ncput[nrot=:U]{\\psline[arrowinset=0]{%1}(-.1,0)(.1,0)}")
                                  .arg(s > 0 ? QStringLiteral("<-") : QStringLiteral("->"))
-                      << segment.arg(CourantApartAGauche() ? QStringLiteral(",offset=0.5") : QStringLiteral(",offset=-0.5")) +
+                      << segment.arg(QStringLiteral(",offset=") + Nombre(piece.courant.decalage)) +
                              QStringLiteral("\\ncput{") +
                              ValeurCle(courant) + QLatin1Char('}');
     }
@@ -234,24 +256,18 @@ void TDipole::EcritLatex()
         }
         // The texts keep their distances from the axis, which pst-circ gives in its unit.
         const double u = std::min(k, 1.0);
-        if (tensionPropre)
-            AjouteOption(options, QStringLiteral("labeloffset=") + Nombre(-0.7 / u));
-        else if (k < 1 && !fixes.startsWith(QStringLiteral("labeloffset=")))
-            AjouteOption(options, QStringLiteral("labeloffset=") + Nombre(0.7 / u));
+        if (piece.nom.decalage < 0 || (k < 1 && piece.nom.decalage > 0))
+            AjouteOption(options, QStringLiteral("labeloffset=") + Nombre(piece.nom.decalage / u));
         if (k < 1 && !tension.isEmpty())
             AjouteOption(options, QStringLiteral("tensionoffset=") + Nombre(1 / u) + QStringLiteral(",tensionlabeloffset=") +
-                                      Nombre(1.2 / u));
+                                      Nombre(piece.tension.decalage / u));
         if (k < 1 && !courant.isEmpty() && flecheCourant.isEmpty())
-            AjouteOption(options, QStringLiteral("intensitylabeloffset=") + Nombre(0.5 / u));
+            AjouteOption(options, QStringLiteral("intensitylabeloffset=") + Nombre(piece.courant.decalage / u));
     }
     QString ligne = macro;
     if (!options.isEmpty())
         ligne += options + QLatin1Char(']');
-    // Where pst-circ writes it on the symbol (labeloffset=0), the name stays centred there.
-    const bool surSymbole = fixes.startsWith(QStringLiteral("labeloffset="));
-    const QString etiquette = Modele == dNot || surSymbole
-                                  ? TexteMath(Fnom)
-                                  : AuLargePst(*this, TexteMath(Fnom), !tensionPropre);
+    const QString etiquette = TextePst(TexteMath(Fnom), piece.nom);
     if (Modele == dNot) {
         ligne += QStringLiteral("(0,-1)"); // drawn from its input, see PorteNotPst
     } else {
@@ -317,7 +333,7 @@ bool TDipole::CourantApartAGauche() const
     // other (the left of the way when the wire runs on along the axis). The screen's v grows to
     // the right of the way.
     const indexBornes i = CourantVersBorne2() ? 1 : 2;
-    return DansRepereDe(*this, getNoeud(i)->FPointF).y >= DansRepereDe(*this, getBorne(i)).y;
+    return DansRepereDe(*this, PointNoeud(*this, i)).y >= DansRepereDe(*this, getBorne(i)).y;
 }
 
 // A current arrow on a path of its own, where the screen has it (the symbol's path cannot
