@@ -318,16 +318,7 @@ void ElementSeul(TObjet *e, int angle)
         e->Fnom = QStringLiteral("K_{1}");
     }
     ListeObjets->Add(e);
-    for (int i = 1; i <= e->Nbornes; ++i) {
-        const TPointF p = e->getBorne(i);
-        float ux = p.x - Centre.x, uy = p.y - Centre.y;
-        const float l = std::hypot(ux, uy);
-        ux = l > 0 ? ux / l : 0, uy = l > 0 ? uy / l : -1;
-        auto *j = new TCarrefour;
-        j->FPointF = TPointF(std::round((p.x + 40 * ux) / 10) * 10, std::round((p.y + 40 * uy) / 10) * 10);
-        ListeObjets->Add(j);
-        Relie<Tlien>(j, 1, e, i);
-    }
+    RelieAuxJonctions(e, Centre);
 }
 
 class Boite : public LatexTest, public ::testing::WithParamInterface<DialecteLatex> {

@@ -79,13 +79,7 @@ void PoseElement(TObjet *e, int angle, TPointF centre)
     e->Fangle = angle;
     e->Fnom = NomComposant;
     ListeObjets->Add(e);
-    for (int i = 1; i <= e->Nbornes; ++i) {
-        const TPointF p = e->getBorne(i);
-        float ux = p.x - centre.x, uy = p.y - centre.y;
-        const float l = std::hypot(ux, uy);
-        ux = l > 0 ? ux / l : 0, uy = l > 0 ? uy / l : -1;
-        Fil(Noeud(std::round((p.x + 40 * ux) / 10) * 10, std::round((p.y + 40 * uy) / 10) * 10), 1, e, i);
-    }
+    RelieAuxJonctions(e, centre);
 }
 
 // One page: the current diagram, its texts coloured.
