@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <unistd.h>
@@ -317,22 +316,33 @@ bool TMemIniFile::UpdateFile(QString *erreur) const
         f.cancelWriting();
         return false;
     };
+    const auto echecSysteme = [&](int e) {
+        if (erreur)
+            *erreur = qt_error_string(e);
+        f.cancelWriting();
+        return false;
+    };
     if (!f.open(QIODevice::WriteOnly))
         return echec();
     // The new file replaces the old one: a file shared through its group keeps that
     // group, where the user may give it (a refusal only leaves the saver's group).
     if (existant.exists() && fchown(f.handle(), static_cast<uid_t>(-1), existant.groupId()) != 0 &&
-        errno != EPERM) {
-        if (erreur)
-            *erreur = QString::fromLocal8Bit(std::strerror(errno));
-        f.cancelWriting();
-        return false;
-    }
+        errno != EPERM)
+        return echecSysteme(errno);
+    // Straight to the file: a write that stops short (a disk that fills up on the way) leaves
+    // QFileDevice without a reason to give, while errno names it.
     const QByteArray octets = Contenu();
-    // A small content is still in the buffer after write(); commit() would drop a
-    // failure to write it (a full disk) and replace the file all the same.
-    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
-        return echec();
+    const char *p = octets.constData();
+    qsizetype reste = octets.size();
+    while (reste > 0) {
+        const ssize_t n = ::write(f.handle(), p, static_cast<size_t>(reste));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return echecSysteme(n < 0 ? errno : ENOSPC); // no progress, no error: nothing more fits
+        p += n;
+        reste -= n;
+    }
     if (!f.commit()) {
         if (erreur)
             *erreur = f.errorString();

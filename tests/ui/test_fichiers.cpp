@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QMenu>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -558,15 +559,21 @@ private slots:
     void disquePlein_data()
     {
         QTest::addColumn<bool>("tmpfs");
-        QTest::newRow("file size limit") << false;
-        QTest::newRow("full tmpfs") << true;
+        QTest::addColumn<bool>("grand"); // a diagram larger than the room left, none filled
+        QTest::addColumn<int>("cause");  // the errno whose text the messages give, as Qt words it
+        QTest::newRow("file size limit") << false << false << EFBIG;
+        QTest::newRow("full tmpfs") << true << false << ENOSPC;
+        // Written in part before the disk fills: a short write, which Qt reports without a text.
+        QTest::newRow("tmpfs with less room than the diagram") << true << true << ENOSPC;
     }
 
     void disquePlein()
     {
-        // The diagram and the settings are small enough to stay in the writer's buffer
-        // until the end, where the disk turns out to be full.
+        // The small diagram and the settings stay in the writer's buffer until the end, where
+        // the disk turns out to be full.
         QFETCH(bool, tmpfs);
+        QFETCH(bool, grand);
+        QFETCH(int, cause);
         const QString lieu = tmpfs ? chemin(QStringLiteral("plein")) : dossier->path();
         PetitTmpfs fs(lieu);
         if (tmpfs && !fs.monte())
@@ -578,23 +585,29 @@ private slots:
         Ecrit(FichierIni, ancienIni);
         TvoltaMainForm f;
         QVERIFY(f.OuvreFichier(fichier));
-        Dipole(dC, 120, 40);
+        for (int i = 0; i < (grand ? 1000 : 1); ++i)
+            Dipole(dC, 120 + 40 * (i % 30), 40 + 40 * (i / 30), 0, QStringLiteral("C_{%1}").arg(i));
         f.fichierModifie = true;
         f.AjouteMRU(chemin(QStringLiteral("autre.pst")));
         {
             std::unique_ptr<LimiteTailleFichiers> limite;
-            if (tmpfs)
+            if (tmpfs && !grand)
                 fs.remplit();
-            else
+            else if (!tmpfs)
                 limite = std::make_unique<LimiteTailleFichiers>(ancienSchema.size());
             QVERIFY(!f.EnregistreFichier(fichier));
-            f.FormClose();
+            if (!grand)
+                f.FormClose();
         }
-        QCOMPARE(rep.messages.size(), 2);
-        QVERIFY(rep.messages[0].contains(fichier));
-        QVERIFY(rep.messages[1].contains(FichierIni));
+        const QString raison = qt_error_string(cause);
+        QCOMPARE(rep.messages.size(), grand ? 1 : 2);
+        QVERIFY2(rep.messages[0].contains(fichier) && rep.messages[0].endsWith(raison), qPrintable(rep.messages[0]));
+        if (!grand) {
+            QVERIFY2(rep.messages[1].contains(FichierIni) && rep.messages[1].endsWith(raison),
+                     qPrintable(rep.messages[1]));
+            QCOMPARE(Lit(FichierIni), ancienIni);
+        }
         QCOMPARE(Lit(fichier), ancienSchema);
-        QCOMPARE(Lit(FichierIni), ancienIni);
         QVERIFY(f.fichierModifie);
         QCOMPARE(f.MruList.first(), chemin(QStringLiteral("autre.pst")));
         QCOMPARE(QDir(lieu).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("schema")),
