@@ -90,8 +90,6 @@ QString TDocument::AvecExtensionPst(const QString &nom)
 
 bool TDocument::Ecrit(const QString &chemin, QString &raison)
 {
-    // Voltage arrows compare their offset with the settings' default: read once.
-    const TReglagesPartages reglages;
     // Only the encoding is kept: a file read as UTF-16 is written back so.
     TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)

@@ -455,6 +455,66 @@ private slots:
         QCOMPARE(cadre->Fin, TPointF(1e-6f, 123456.75f));
     }
 
+    // A colleague's settings, or a default box ticked since: an arrow keeps its label offset
+    // whatever default the machine that opens it has, for offsets equal to either default,
+    // to both, or to neither.
+    void decalageIndependantDesReglages_data()
+    {
+        QTest::addColumn<QByteArray>("reglagesEcriture"); // empty: no settings file (default 0)
+        QTest::addColumn<QByteArray>("reglagesLecture");
+        const QByteArray quatre("[Tension]\nlabelOffset=4\n"), deux("[Tension]\nlabelOffset=2\n"),
+            sansCle("[Fichier]\nLangue=fr\n"); // 4 without the key
+        QTest::newRow("4 then 2") << quatre << deux;
+        QTest::newRow("2 then 4") << deux << quatre;
+        QTest::newRow("usual 4 then no settings") << sansCle << QByteArray();
+        QTest::newRow("no settings then 4") << QByteArray() << quatre;
+        QTest::newRow("4 then 4") << quatre << sansCle;
+    }
+
+    void decalageIndependantDesReglages()
+    {
+        QFETCH(QByteArray, reglagesEcriture);
+        QFETCH(QByteArray, reglagesLecture);
+        const auto reglages = [this](const QByteArray &contenu) {
+            QFile::remove(FichierIni);
+            if (!contenu.isEmpty())
+                ecritIni(contenu);
+        };
+        const auto images = [] {
+            QStringList l;
+            CopiePressePapiers = [&l](const QString &t) { l << t; };
+            EcritPst();
+            EcritCircuitikz();
+            EcritIEC();
+            CopiePressePapiers = nullptr;
+            return l;
+        };
+        reglages(reglagesEcriture);
+        TvoltaMainForm f;
+        const QList<int> decalages{4, 2, 0, -3, 7};
+        TCarrefour *gauche = Noeud(40, 40);
+        for (int i = 0; i < decalages.size(); ++i) {
+            TCarrefour *droite = Noeud(40 + 80 * (i + 1), 40 + 40 * (i % 2));
+            Fleche(gauche, 1, droite, 1, QStringLiteral("U_%1").arg(i))->LabelOffset = decalages[i];
+            gauche = droite;
+        }
+        const QStringList avant = images();
+        const QString fichier = chemin(QStringLiteral("fleches.pst")), encore = chemin(QStringLiteral("encore.pst"));
+        QVERIFY(f.EnregistreFichier(fichier));
+
+        reglages(reglagesLecture);
+        f.NewClick();
+        QVERIFY(f.OuvreFichier(fichier));
+        QList<int> lus;
+        for (TObjet *o : *ListeObjets)
+            if (o->genreObjet() == Une_tension)
+                lus << o->LabelOffset;
+        QCOMPARE(lus, decalages);
+        QCOMPARE(images(), avant);
+        QVERIFY(f.EnregistreFichier(encore));
+        QCOMPARE(Lit(encore), Lit(fichier));
+    }
+
     void pasUnSchema_data()
     {
         QTest::addColumn<QByteArray>("contenu");
