@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -406,18 +407,18 @@ void TvoltaMainForm::SupprimeObjet()
     Geste.OublieSelection();
     Geste.Repos();
     if (dansListe) {
-        // Every wire and arrow hanging on it, through other wires too, leaves with it; in
-        // list order, so that an undo puts them back in that order, ends before wires.
+        // Every wire and arrow hanging on it, through other wires too, leaves with it; each
+        // recorded with its place, so that an undo puts it back there.
         std::vector<TObjet *> partants = Dependants({cible});
         partants.push_back(cible);
-        std::vector<TObjet *> ordre;
-        for (TObjet *o : *ListeObjets)
-            if (std::find(partants.begin(), partants.end(), o) != partants.end())
-                ordre.push_back(o);
-        for (TObjet *o : ordre) {
-            record->AddObjetDetruit(o);
-            ListeObjets->Remove(o);
-        }
+        const std::unordered_set<const TObjet *> sortants(partants.begin(), partants.end());
+        std::vector<int> places;
+        for (int i = 0; i < ListeObjets->count(); ++i)
+            if (sortants.count((*ListeObjets)[i])) {
+                record->AddObjetDetruit((*ListeObjets)[i], i);
+                places.push_back(i);
+            }
+        ListeObjets->RetirePlaces(places);
         fichierModifie = true;
     }
     PileUndo->push(record.release());
