@@ -209,18 +209,40 @@ void TMemIniFile::SetTexte(const QString &texte)
     Section *courante = nullptr;
     bool horsSection = false;
     std::unordered_map<size_t, QSet<QString>> clesVues; // by section position
-    const QStringList lignes = t.split(QLatin1Char('\n'));
-    for (const QString &brute : lignes) {
-        const QString ligne = brute.trimmed();
-        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char(';')))
+    disposition_ = Disposition();
+    bool vide = false; // an empty line since the last name or key
+    QStringList lignes = t.split(QLatin1Char('\n'));
+    // After the last line end there is no line.
+    const bool finDansLigne = !lignes.last().trimmed().isEmpty();
+    if (!finDansLigne)
+        lignes.removeLast();
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QString ligne = lignes[i].trimmed();
+        const bool coupee = finDansLigne && i == lignes.size() - 1;
+        if (coupee && ligne.startsWith(QLatin1Char('[')) && !ligne.endsWith(QLatin1Char(']'))) {
+            disposition_.nomCoupe = ligne;
+            disposition_.sectionsFermees |= courante && vide;
+        }
+        if (ligne.isEmpty()) {
+            vide = true;
+            continue;
+        }
+        if (ligne.startsWith(QLatin1Char(';')))
             continue;
         if (ligne.startsWith(QLatin1Char('[')) && ligne.endsWith(QLatin1Char(']'))) {
             const QString nom = ligne.mid(1, ligne.size() - 2).trimmed();
+            disposition_.sectionsFermees |= courante && vide;
+            vide = false;
             courante = trouve(nom);
             if (!courante)
                 courante = &ajouteSection(nom);
+            if (coupee)
+                disposition_.sectionCoupee = courante->nom;
             continue;
         }
+        vide = false;
+        if (coupee && disposition_.nomCoupe.isEmpty() && courante)
+            disposition_.sectionCoupee = courante->nom;
         if (!courante) {
             horsSection = true;
             continue;
@@ -265,6 +287,7 @@ void TMemIniFile::SetTexte(const QString &texte)
             courante->cles.push_back(c);
     }
     texteSansSection_ = horsSection && sections_.empty();
+    disposition_.derniereFermee = courante && vide && !finDansLigne;
 }
 
 QString TMemIniFile::Texte() const
@@ -467,6 +490,21 @@ bool TMemIniFile::SectionExists(const QString &section) const { return trouve(se
 bool TMemIniFile::ValueExists(const QString &section, const QString &cle) const
 {
     return trouveCle(section, cle) != nullptr;
+}
+
+bool TMemIniFile::ValuesExist(const QString &section, const QStringList &cles) const
+{
+    const Section *s = trouve(section);
+    if (!s)
+        return cles.isEmpty();
+    size_t suivante = 0;
+    for (const QString &cle : cles) {
+        if (suivante < s->cles.size() && s->cles[suivante].nom == cle)
+            ++suivante;
+        else if (!trouveCle(section, cle))
+            return false;
+    }
+    return true;
 }
 
 QStringList TMemIniFile::ReadSections() const

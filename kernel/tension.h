@@ -26,10 +26,10 @@ public:
     void ChercheNoeuds() override;
     // Writes section "V" + index, the label offset included.
     void EcritFichier(TMemIniFile &F, int index) override;
-    // Reads section S; without a label offset the arrow keeps its default. The ends come
-    // from ListeObjets as loaded so far. When an end index names no element yet, or a
-    // terminal number is not a terminal of its end, ExtremitesValides() is false afterwards
-    // and the loader must drop the arrow.
+    // Reads section S; without a label offset the arrow keeps its default. The ends are
+    // elements read before it (dependants.h). When an end index names none, or a terminal
+    // number is not a terminal of its end, ExtremitesValides() is false afterwards and the
+    // loader must leave the arrow out.
     void LitFichier(TMemIniFile &F, const QString &S) override;
     // The distance to the nearest of its middle, the middles of its halves and its label.
     float Proche(float Xs, float Ys) const override;

@@ -65,6 +65,7 @@ private slots:
         ecrit.write(contenu);
         ecrit.close();
         QVERIFY(f->OuvreFichier(schema));
+        QCOMPARE(rep.messages, QStringList()); // whole files open without a word
         peint();
         const QList<TObjet *> avant = liste();
         const QStringList dessin = ecran();

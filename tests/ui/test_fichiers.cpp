@@ -311,56 +311,71 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contenu");
         QTest::addColumn<QString>("genres");
+        // What the message says was left out, none but in the rows that say so.
+        QTest::addColumn<QString>("laisses");
         // The values reported as unreadable, none but in the rows that say so.
         QTest::addColumn<QString>("illisibles");
 
         QTest::newRow("wire before its ends") << QByteArray("[L0]\nOD=1\nOF=2\nD=2\nF=1\n[D1]\nX=0\n[D2]\nX=100\n")
-                                              << "DD" << "";
+                                              << "DD" << "1 lien" << "";
         QTest::newRow("unknown letter, lower case, name alone")
-            << QByteArray("[X3]\nX=1\n[d0]\nX=5\n[D]\nX=40\n") << "D" << "";
+            << QByteArray("[X3]\nX=1\n[d0]\nX=5\n[D]\nX=40\n") << "D" << "2 sections d'un genre inconnu" << "";
         QTest::newRow("terminal that its end does not have")
-            << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=3\nF=1\n") << "DD" << "";
-        QTest::newRow("terminal 0") << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=0\nF=1\n") << "DD" << "";
-        QTest::newRow("negative end index") << QByteArray("[D0]\n[L1]\nOD=-1\nOF=0\nD=1\nF=1\n") << "D" << "";
+            << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=3\nF=1\n") << "DD" << "1 lien" << "";
+        QTest::newRow("terminal 0") << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=0\nF=1\n") << "DD" << "1 lien" << "";
+        QTest::newRow("negative end index") << QByteArray("[D0]\n[L1]\nOD=-1\nOF=0\nD=1\nF=1\n") << "D" << "1 lien"
+                                            << "";
         QTest::newRow("end index not a number") << QByteArray("[D0]\n[D1]\n[L2]\nOD=x\nOF=1\nD=2\nF=1\n")
-                                                << "DDL" << "";
-        QTest::newRow("end on itself") << QByteArray("[D0]\n[L1]\nOD=1\nOF=0\nD=1\nF=1\n") << "D" << "";
+                                                << "DDL" << "" << "";
+        QTest::newRow("end on itself") << QByteArray("[D0]\n[L1]\nOD=1\nOF=0\nD=1\nF=1\n") << "D" << "1 lien" << "";
         QTest::newRow("arrow with an end index too high") << QByteArray("[N0]\n[V1]\nOD=0\nOF=5\nD=1\nF=1\n")
-                                                          << "N" << "";
-        QTest::newRow("arrow without keys") << QByteArray("[N0]\n[V1]\n") << "N" << "";
-        QTest::newRow("elements after a dropped wire move up")
-            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=1\nD=2\nF=1\n") << "DDL" << "";
+                                                          << "N" << "1 flèche de tension" << "";
+        QTest::newRow("arrow without keys") << QByteArray("[N0]\n[V1]\n") << "N" << "1 flèche de tension" << "";
+        // Ends are found by the positions the sections were saved at, whatever was left out.
+        QTest::newRow("elements after a dropped wire keep their positions")
+            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=2\nD=2\nF=1\n") << "DDL"
+            << "1 lien" << "";
+        QTest::newRow("a wire on a dropped wire goes with it")
+            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=1\nD=2\nF=1\n") << "DD"
+            << "2 liens" << "";
         QTest::newRow("wire on a wire") << QByteArray("[D0]\n[D1]\nX=200\n[L2]\nOD=0\nOF=1\nD=2\nF=1\n[N3]\nX=100\n"
                                                       "Y=100\n[L4]\nOD=2\nOF=3\nD=1\nF=1\n")
-                                        << "DDLNL" << "";
-        QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D" << "";
+                                        << "DDLNL" << "" << "";
+        QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D" << "1 section d'un genre inconnu" << "";
         QTest::newRow("values out of range")
             << QByteArray("[D0]\nX=1e300\nY=-1e300\nA=99999999999\nModele=300\nfiltre=-4\n[N1]\nX=nan\nA=-7\n"
                           "[M2]\nModele=77\nModeleM=-3\n[F3]\nXD=inf\nYF=1e40\n[V4]\nOD=0\nOF=1\nD=2\nF=1\n"
                           "[L5]\nOD=0\nOF=1\nD=2\nF=1\n")
-            << "DNMFVL" << "D0/X, D0/Y, N1/X, F3/XD, F3/YF";
+            << "DNMFVL" << "" << "D0/X, D0/Y, N1/X, F3/XD, F3/YF";
         QTest::newRow("tripole and quadripole out of range")
             << QByteArray("[T0]\nModele=99\ntransistor=-2\nDG=7\nA=13\n[Q1]\nModele=-1\nA=-9\n"
                           "[L2]\nOD=0\nOF=1\nD=3\nF=4\n[L3]\nOD=0\nOF=1\nD=4\nF=4\n")
-            << "TQL" << "";
-        QTest::newRow("same section twice") << QByteArray("[D0]\nX=40\n[N1]\n[D0]\nY=80\n") << "DN" << "";
+            << "TQL" << "1 lien" << "";
+        QTest::newRow("same section twice") << QByteArray("[D0]\nX=40\n[N1]\n[D0]\nY=80\n") << "DN" << "" << "";
     }
 
     void fichierMalforme()
     {
         QFETCH(QByteArray, contenu);
         QFETCH(QString, genres);
+        QFETCH(QString, laisses);
         QFETCH(QString, illisibles);
-        Ecrit(chemin(QStringLiteral("mal.pst")), contenu);
+        const QString mal = chemin(QStringLiteral("mal.pst"));
+        Ecrit(mal, contenu);
         TvoltaMainForm f;
-        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("mal.pst"))));
+        QVERIFY(f.OuvreFichier(mal));
         QCOMPARE(Genres().join(QString()), genres);
-        if (illisibles.isEmpty())
-            QVERIFY(rep.messages.isEmpty());
-        else
-            QCOMPARE(rep.messages, QStringList{QStringLiteral("Dans %1, ces valeurs n'ont pas pu être lues ; les "
-                                                              "valeurs par défaut ont été prises : %2")
-                                                   .arg(chemin(QStringLiteral("mal.pst")), illisibles)});
+        QStringList messages;
+        if (!laisses.isEmpty())
+            messages << QStringLiteral("Dans %1, des parties n'ont pas pu être lues et ont été laissées de côté : %2. "
+                                       "Enregistrer écrira le schéma sans elles ; d'ici là, le fichier reste tel quel.")
+                            .arg(mal, laisses);
+        if (!illisibles.isEmpty())
+            messages << QStringLiteral("Dans %1, ces valeurs n'ont pas pu être lues ; les valeurs par défaut ont été "
+                                       "prises : %2")
+                            .arg(mal, illisibles);
+        QCOMPARE(rep.messages, messages);
+        QCOMPARE(Lit(mal), contenu);
         QCOMPARE(f.NomFichier, chemin(QStringLiteral("mal.pst")));
         for (TObjet *o : *ListeObjets) {
             TObjet *debut = nullptr, *fin = nullptr;
