@@ -8,7 +8,6 @@
 #include "tension.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 TPositionsEcrites *Positions = nullptr;
@@ -69,22 +68,24 @@ bool ExtremitesValides(const TObjet &o)
 
 std::vector<TObjet *> Dependants(const std::vector<TObjet *> &elements)
 {
-    const std::unordered_set<const TObjet *> depart(elements.begin(), elements.end());
-    std::unordered_set<const TObjet *> partants = depart;
+    auto dans = [](const std::vector<TObjet *> &v, const TObjet *o) {
+        return std::find(v.begin(), v.end(), o) != v.end();
+    };
     // Ends normally come before what hangs on them, but nothing here relies on it:
     // passes repeat until no new dependant turns up.
+    std::vector<TObjet *> partants = elements;
     std::vector<bool> pris(ListeObjets->count(), false);
     for (bool nouveau = true; nouveau;) {
         nouveau = false;
         for (int i = 0; i < ListeObjets->count(); ++i) {
             TObjet *o = (*ListeObjets)[i];
-            if (pris[i] || depart.count(o))
+            if (pris[i] || dans(elements, o))
                 continue;
             TObjet *debut, *fin;
             int bd, bf;
-            if (Extremites(*o, debut, bd, fin, bf) && (partants.count(debut) || partants.count(fin))) {
+            if (Extremites(*o, debut, bd, fin, bf) && (dans(partants, debut) || dans(partants, fin))) {
                 pris[i] = true;
-                partants.insert(o);
+                partants.push_back(o);
                 nouveau = true;
             }
         }

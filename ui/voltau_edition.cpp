@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -409,15 +408,19 @@ void TvoltaMainForm::SupprimeObjet()
     if (dansListe) {
         // Every wire and arrow hanging on it, through other wires too, leaves with it; each
         // recorded with its place, so that an undo puts it back there.
-        std::vector<TObjet *> partants = Dependants({cible});
-        partants.push_back(cible);
-        const std::unordered_set<const TObjet *> sortants(partants.begin(), partants.end());
+        const std::vector<TObjet *> partants = Dependants({cible}); // in list order
         std::vector<int> places;
-        for (int i = 0; i < ListeObjets->count(); ++i)
-            if (sortants.count((*ListeObjets)[i])) {
-                record->AddObjetDetruit((*ListeObjets)[i], i);
-                places.push_back(i);
-            }
+        size_t suivant = 0;
+        for (int i = 0; i < ListeObjets->count(); ++i) {
+            TObjet *o = (*ListeObjets)[i];
+            const bool part = o == cible || (suivant < partants.size() && o == partants[suivant]);
+            if (!part)
+                continue;
+            if (o != cible)
+                ++suivant;
+            record->AddObjetDetruit(o, i);
+            places.push_back(i);
+        }
         ListeObjets->RetirePlaces(places);
         fichierModifie = true;
     }
