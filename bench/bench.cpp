@@ -199,7 +199,7 @@ int main(int argc, char **argv)
                 }
             });
 
-            // Delete and undo last: the undo puts the elements back at the end of the list.
+            // Delete and undo last: the undo puts the elements back at their places.
             const int milieu = ListeObjets->count() / 2;
             int cible = milieu;
             rangee("delete")[n] = Mesure(

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -55,30 +56,70 @@ TDocument::TLecture TDocument::Lit(const QString &nom)
     return lu;
 }
 
-QStringList TDocument::Charge(const TLecture &lu)
+bool TDocument::TChargement::RienLaisse() const
+{
+    return std::all_of(Laisses.cbegin(), Laisses.cend(), [](int n) { return n == 0; });
+}
+
+TDocument::TChargement TDocument::Charge(const TLecture &lu)
 {
     TMemIniFile &f = *lu.Fichier;
+    TChargement r;
     // Grounds and voltage arrows take their defaults from the settings: read once.
     const TReglagesPartages reglages;
-    for (const QString &section : f.ReadSections()) {
+    // Ends are found by the positions the sections were written at: one left out moves none.
+    TPositionsEcrites positions;
+    // The program writes every key of a section and closes each with an empty line. In a file
+    // laid out so, a section without all its keys, or the last one when the text ends inside
+    // a line, was cut short: left out, rather than read as another element. Older versions
+    // wrote fewer keys, but closed their files too: a file that is not closed was cut, and its
+    // last section must hold every key written now.
+    const TMemIniFile::Disposition &d = f.DispositionTexte();
+    const bool commeEcrit = d.sectionsFermees || d.derniereFermee;
+    if (commeEcrit && !d.nomCoupe.isEmpty()) {
+        // Nothing left of the last section but the start of its name.
+        const std::optional<TgenreObjet> genre = GenreDeSection(d.nomCoupe.mid(1));
+        ++r.Laisses[genre ? *genre : NbGenres];
+        r.Coupe = true;
+    }
+    std::optional<QStringList> anciennes[NbGenres], toutes[NbGenres];
+    const QStringList sections = f.ReadSections();
+    for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = ElementDeSection(section);
-        if (!o)
-            continue;
-        try {
-            o->LitFichier(f, section);
-        } catch (const std::exception &) {
-            // A section that cannot be read is dropped like one naming no element.
+        if (!o) {
+            ++r.Laisses[NbGenres];
             continue;
         }
-        // A wire or a voltage arrow whose ends are not among the elements read so far.
-        if (!ExtremitesValides(*o))
+        const TgenreObjet genre = *GenreDeSection(section);
+        bool entier = true;
+        if (commeEcrit) {
+            const bool derniere = !d.derniereFermee && section == sections.last();
+            std::optional<QStringList> &cles = derniere ? toutes[genre] : anciennes[genre];
+            if (!cles)
+                cles = ClesEcrites(*o, !derniere);
+            entier = section != d.sectionCoupee && f.ValuesExist(section, *cles);
+            r.Coupe |= !entier && derniere;
+        }
+        if (entier) {
+            try {
+                o->LitFichier(f, section);
+            } catch (const std::exception &) {
+                entier = false;
+            }
+        }
+        // A wire or a voltage arrow whose ends are not among the elements kept so far.
+        if (!entier || !ExtremitesValides(*o)) {
+            ++r.Laisses[genre];
             continue;
+        }
+        positions.Note(section, o.get());
         ListeObjets->Add(o.release());
     }
     NomFichier = lu.Nom;
     fichierModifie = false;
     AjouteMRU(lu.Nom);
-    return f.ValeursIllisibles();
+    r.Illisibles = f.ValeursIllisibles();
+    return r;
 }
 
 QString TDocument::AvecExtensionPst(const QString &nom)
@@ -90,8 +131,6 @@ QString TDocument::AvecExtensionPst(const QString &nom)
 
 bool TDocument::Ecrit(const QString &chemin, QString &raison)
 {
-    // Voltage arrows compare their offset with the settings' default: read once.
-    const TReglagesPartages reglages;
     // Only the encoding is kept: a file read as UTF-16 is written back so.
     TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)
