@@ -69,21 +69,44 @@ TDocument::TChargement TDocument::Charge(const TLecture &lu)
     const TReglagesPartages reglages;
     // Ends are found by the positions the sections were written at: one left out moves none.
     TPositionsEcrites positions;
-    // The program writes every key of a section and closes each with an empty line. In a file
-    // laid out so, a section without all its keys, or the last one when the text ends inside
-    // a line, was cut short: left out, rather than read as another element. Older versions
-    // wrote fewer keys, but closed their files too: a file that is not closed was cut, and its
-    // last section must hold every key written now.
+    const QStringList sections = f.ReadSections();
+    // The keys the program writes in each kind's sections: those older versions wrote too
+    // ([0]), and those it writes now ([1]).
+    std::optional<QStringList> ecrites[2][NbGenres];
+    auto clesEcrites = [&ecrites](TgenreObjet genre, bool maintenant) -> const QStringList & {
+        std::optional<QStringList> &cles = ecrites[maintenant][genre];
+        if (!cles)
+            cles = ClesEcrites(*FabriqueElement(genre, Remplissage::Nu), !maintenant);
+        return *cles;
+    };
+    // The program closes each section with an empty line and writes every key of it. A file
+    // laid out so, with those keys in all its sections but one at most and in one at least, is
+    // one it wrote: a section without all its keys, or the last one when the text ends inside
+    // a line, was cut short since and is left out, rather than read as another element. Older versions wrote
+    // fewer keys, but closed their files too: a file that is not closed was cut, and its last
+    // section must hold every key written now. A file made by hand names only the keys that
+    // matter, in many sections or in its only one: there a missing key reads as its default,
+    // and a text that ends inside a line merely lacks its last line end.
     const TMemIniFile::Disposition &d = f.DispositionTexte();
-    const bool commeEcrit = d.sectionsFermees || d.derniereFermee;
-    if (commeEcrit && !d.nomCoupe.isEmpty()) {
+    bool duProgramme = false;
+    if (d.sectionsFermees || d.derniereFermee) {
+        int entieres = 0, incompletes = 0;
+        for (const QString &section : sections) {
+            const std::optional<TgenreObjet> genre = GenreDeSection(section);
+            if (!genre)
+                continue;
+            ++(f.ValuesExist(section, clesEcrites(*genre, false)) ? entieres : incompletes);
+            if (incompletes > 1)
+                break;
+        }
+        duProgramme = entieres > 0 && incompletes <= 1;
+    }
+    if (duProgramme && !d.nomCoupe.isEmpty()) {
         // Nothing left of the last section but the start of its name.
         const std::optional<TgenreObjet> genre = GenreDeSection(d.nomCoupe.mid(1));
         ++r.Laisses[genre ? *genre : NbGenres];
         r.Coupe = true;
     }
-    std::optional<QStringList> anciennes[NbGenres], toutes[NbGenres];
-    const QStringList sections = f.ReadSections();
     for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = ElementDeSection(section);
         if (!o) {
@@ -92,12 +115,9 @@ TDocument::TChargement TDocument::Charge(const TLecture &lu)
         }
         const TgenreObjet genre = *GenreDeSection(section);
         bool entier = true;
-        if (commeEcrit) {
+        if (duProgramme) {
             const bool derniere = !d.derniereFermee && section == sections.last();
-            std::optional<QStringList> &cles = derniere ? toutes[genre] : anciennes[genre];
-            if (!cles)
-                cles = ClesEcrites(*o, !derniere);
-            entier = section != d.sectionCoupee && f.ValuesExist(section, *cles);
+            entier = section != d.sectionCoupee && f.ValuesExist(section, clesEcrites(genre, derniere));
             r.Coupe |= !entier && derniere;
         }
         if (entier) {

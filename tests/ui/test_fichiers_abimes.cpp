@@ -150,10 +150,16 @@ class TestFichiersAbimes : public QObject, public BaseTestVoltau {
         for (int g = 0; g <= NbGenres; ++g)
             if (nombres[g])
                 liste << QStringLiteral("%1 %2").arg(nombres[g]).arg(QString::fromUtf8(NomsFr[g][nombres[g] > 1]));
-        if (liste.isEmpty())
+        return message(liste.join(QStringLiteral(", ")), coupe);
+    }
+
+    // The message for what was left out (each kind's count, "1 dipôle, 2 liens").
+    QString message(const QString &laisses, bool coupe) const
+    {
+        if (laisses.isEmpty())
             return QString();
         return QStringLiteral("Dans %1, des parties n'ont pas pu être lues et ont été laissées de côté : %2.")
-                   .arg(abime, liste.join(QStringLiteral(", "))) +
+                   .arg(abime, laisses) +
                (coupe ? QStringLiteral(" Le fichier s'arrête au milieu d'une section : il a sans doute été coupé.")
                       : QString()) +
                QStringLiteral(" Enregistrer écrira le schéma sans elles ; d'ici là, le fichier reste tel quel.");
@@ -179,13 +185,39 @@ class TestFichiersAbimes : public QObject, public BaseTestVoltau {
         }
     }
 
-    // The whole file with the lines of section i replaced.
-    QByteArray avecSection(int i, const QByteArray &nom, const QList<QByteArray> &cles) const
+    // Opens `contenu`, a file that names only some keys: the sections of `lus` are read, in
+    // that order, each with the values it names (the others take their defaults), and the
+    // message names `laisses`; the file stays as it was.
+    void verifieLu(const QByteArray &contenu, const QByteArray &lus, const QString &laisses, const QByteArray &ou)
     {
+        Ecrit(abime, contenu);
+        rep.messages.clear();
+        QVERIFY2(f->OuvreFichier(abime), ou.constData());
+        const QString messageAttendu = message(laisses, false);
+        QVERIFY2(rep.messages == (messageAttendu.isEmpty() ? QStringList() : QStringList{messageAttendu}),
+                 qPrintable(QString::fromUtf8(ou) + QStringLiteral("\n--- said: ") + rep.messages.join(QLatin1Char('|')) +
+                            QStringLiteral("\n--- expected: ") + messageAttendu));
+        const TMemIniFile lu(QString(), Memoire()), attendu(QString(), lus);
+        const QByteArray dit = ou + "\n--- read:\n" + Memoire() + "\n--- expected:\n" + lus;
+        QVERIFY2(lu.ReadSections() == attendu.ReadSections(), dit.constData());
+        for (const QString &section : attendu.ReadSections())
+            for (const QString &cle : attendu.ReadSection(section))
+                QVERIFY2(lu.ReadString(section, cle, QString()) == attendu.ReadString(section, cle, QString()),
+                         (dit + "\n--- at " + section.toUtf8() + '/' + cle.toUtf8()).constData());
+        QVERIFY2(Lit(abime) == contenu, ou.constData());
+        QVERIFY2(!f->fichierModifie, ou.constData());
+    }
+
+    // The whole file (or `dans`, the same up to section i's end) with the lines of section i
+    // replaced.
+    QByteArray avecSection(int i, const QByteArray &nom, const QList<QByteArray> &cles,
+                           const QByteArray &dans = QByteArray()) const
+    {
+        const QByteArray &de = dans.isEmpty() ? octets : dans;
         QByteArray s = '[' + nom + "]\n";
         for (const QByteArray &c : cles)
             s += c + '\n';
-        return octets.left(sections[i].debut) + s + octets.mid(sections[i].fin);
+        return de.left(sections[i].debut) + s + de.mid(sections[i].fin);
     }
 
 private slots:
@@ -303,6 +335,80 @@ private slots:
         const QSet<int> laisses = avecDependants({section});
         verifie(avecSection(section, nom, sections[section].cles), attendu(laisses, 18),
                 message(laisses - QSet<int>{section}, 1, std::nullopt, false), true, QTest::currentDataTag());
+    }
+
+    // Files written by hand name only the keys that matter, and often end without a line end:
+    // every section reads, a missing key as its default, without a word. Only what cannot be
+    // read at all is left out, and such a file is never taken as cut short.
+    void faitsALaMain_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QByteArray>("lus");
+        QTest::addColumn<QString>("laisses");
+        const QByteArray bornes("[N0]\nX=160\nY=280\nC=0\n\n[D1]\nX=160\nY=380\nA=2\nnom=G\nM=23\n\n"
+                                "[T2]\nX=600\nY=280\nM=0\nIdeal=1\n\n[L3]\nOD=1\nOF=0\nD=2\nF=1\n\n"
+                                "[L4]\nOD=2\nOF=1\nD=3\nF=1\n");
+        const QByteArray debut("[Q0]\nX=240\nY=200\nM=0\n\n[N1]\nX=360\nY=180\n\n[D2]\nX=440\nY=120\nA=2\n"
+                               "M=10\n\n[N3]\nX=440\nY=240\n\n[L4]\nOD=0\nOF=3\nD=4\nF=1\n\n");
+        const QByteArray fin("[L6]\nOD=2\nOF=4\nD=2\nF=1\n\n[L7]\nOD=0\nOF=1\nD=4\nF=1\n");
+        const QByteArray transfo = debut + "[L5]\nOD=2\nOF=3\nD=1\nF=1\n\n" + fin;
+        QTest::newRow("terminals on a junction") << bornes << bornes << QString();
+        QTest::newRow("terminals on a junction, no last line end") << bornes.chopped(1) << bornes << QString();
+        QTest::newRow("terminals on a junction, closed") << bornes + '\n' << bornes << QString();
+        QTest::newRow("transformer and diode") << transfo << transfo << QString();
+        QTest::newRow("transformer and diode, no last line end") << transfo.chopped(1) << transfo << QString();
+        // The wire ending on a later one is left out, and nothing hangs on it.
+        QTest::newRow("a wire pointing forward, no last line end")
+            << (debut + "[L5]\nOD=2\nOF=6\nD=1\nF=1\n\n" + fin).chopped(1)
+            << debut + "[L5]\nOD=2\nOF=4\nD=2\nF=1\n\n[L6]\nOD=0\nOF=1\nD=4\nF=1\n"
+            << QStringLiteral("1 lien");
+        // Every key but in one section: what the program writes, with that section cut short
+        // since. Read as it stands, a damaged section would be another element; left out, the
+        // user is told and nothing is lost until the file is saved.
+        const QByteArray jonction0("[N0]\nX=160\nY=280\nA=0\nnom=\nC=0\n\n");
+        QTest::newRow("one section short among whole ones")
+            << jonction0 + "[D1]\nX=160\nY=380\nA=2\nnom=G\nM=23\n\n[N2]\nX=300\nY=380\nA=0\nnom=\nC=1\n"
+            << jonction0 + "[N1]\nX=300\nY=380\nA=0\nnom=\nC=1\n" << QStringLiteral("1 dipôle");
+    }
+
+    void faitsALaMain()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QByteArray, lus);
+        QFETCH(QString, laisses);
+        verifieLu(contenu, lus, laisses, QTest::currentDataTag());
+    }
+
+    // A saved diagram with two sections short of keys is no longer what the program wrote,
+    // whatever happened to it: it reads as a hand-made one, whole, without a word.
+    void deuxSectionsCourtes_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QList<QByteArray>>("clesI");
+        QTest::addColumn<int>("j");
+        QTest::addColumn<QList<QByteArray>>("clesJ");
+        QTest::newRow("a dipole and a transistor without their options")
+            << 1 << QList<QByteArray>{"X=120", "Y=40", "A=0", "nom=R_1", "M=0"} << 6
+            << QList<QByteArray>{"X=300", "Y=120", "M=0"};
+        QTest::newRow("a wire and the last arrow by their ends only")
+            << 3 << QList<QByteArray>{"OD=0", "OF=1", "D=1", "F=1"} << 17
+            << QList<QByteArray>{"OD=15", "OF=10", "D=2", "F=3"};
+        QTest::newRow("a junction and a transformer by their places")
+            << 0 << QList<QByteArray>{"X=40", "Y=40"} << 10 << QList<QByteArray>{"X=500", "Y=120"};
+    }
+
+    void deuxSectionsCourtes()
+    {
+        QFETCH(int, i);
+        QFETCH(QList<QByteArray>, clesI);
+        QFETCH(int, j);
+        QFETCH(QList<QByteArray>, clesJ);
+        const QByteArray contenu = avecSection(i, sections[i].nom, clesI, avecSection(j, sections[j].nom, clesJ));
+        verifieLu(contenu, contenu, QString(), QTest::currentDataTag());
+        if (QTest::currentTestFailed())
+            return;
+        // Without its last line end, it is not cut either.
+        verifieLu(contenu.chopped(2), contenu, QString(), QTest::currentDataTag());
     }
 
     // The message in English, with a section cut short at the end as well.
