@@ -199,19 +199,29 @@ int main(int argc, char **argv)
                 }
             });
 
-            // Delete and undo last: the undo puts the elements back at the end of the list.
-            const int milieu = ListeObjets->count() / 2;
-            int cible = milieu;
-            rangee("delete")[n] = Mesure(
-                fois, [&] { fenetre.SupprimeObjet(); },
-                [&] {
-                    cible %= ListeObjets->count();
+            // Delete and undo last, each deletion undone before the next: the diagram stays
+            // whole (a small one would run out of junctions) and the undo stack never fills.
+            int cible = ListeObjets->count() / 2;
+            std::vector<double> suppressions, retours;
+            for (int i = 0; i < fois; ++i) {
+                double suppression = 0, retour = 0;
+                for (int k = 0; k < 5; ++k) {
                     while ((*ListeObjets)[cible]->genreObjet() != Un_Carrefour)
                         cible = (cible + 1) % ListeObjets->count();
                     fenetre.Geste.Selectionne((*ListeObjets)[cible]);
-                },
-                5);
-            rangee("undo")[n] = Mesure(fois, [&] { fenetre.UndoItemClick(); }, {}, 5);
+                    const double debut = TempsCpu();
+                    fenetre.SupprimeObjet();
+                    const double milieu = TempsCpu();
+                    fenetre.UndoItemClick();
+                    retour += TempsCpu() - milieu;
+                    suppression += milieu - debut;
+                    cible = (cible + 1) % ListeObjets->count();
+                }
+                suppressions.push_back(suppression / 5);
+                retours.push_back(retour / 5);
+            }
+            rangee("delete")[n] = Mediane(suppressions);
+            rangee("undo")[n] = Mediane(retours);
             std::fprintf(stderr, "N = %d done\n", n);
         }
         EffaceObjets();

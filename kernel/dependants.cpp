@@ -1,12 +1,33 @@
 #include "dependants.h"
 
 #include "cles.h"
+#include "fabrique.h"
 #include "inifile.h"
 #include "lien.h"
 #include "noeuds.h"
 #include "tension.h"
 
 #include <algorithm>
+
+namespace {
+TPositionsEcrites *Positions = nullptr;
+} // namespace
+
+TPositionsEcrites::TPositionsEcrites() : precedente_(Positions) { Positions = this; }
+
+TPositionsEcrites::~TPositionsEcrites() { Positions = precedente_; }
+
+void TPositionsEcrites::Note(const QString &section, TObjet *e)
+{
+    if (const std::optional<int> position = PositionDeSection(section))
+        elements_.emplace(*position, e);
+}
+
+TObjet *TPositionsEcrites::Element(int position) const
+{
+    const auto it = elements_.find(position);
+    return it == elements_.end() ? nullptr : it->second;
+}
 
 bool Extremites(const TObjet &o, TObjet *&debut, int &borneDebut, TObjet *&fin, int &borneFin)
 {
@@ -90,7 +111,11 @@ bool LitExtremites(TMemIniFile &F, const QString &S, TObjet *&debut, int32_t &bo
 {
     borneDebut = F.ReadInteger(S, stD, borneDebut);
     borneFin = F.ReadInteger(S, stF, borneFin);
-    auto element = [](int i) -> TObjet * { return (i >= 0 && i < ListeObjets->count()) ? (*ListeObjets)[i] : nullptr; };
+    auto element = [](int i) -> TObjet * {
+        if (Positions)
+            return Positions->Element(i);
+        return (i >= 0 && i < ListeObjets->count()) ? (*ListeObjets)[i] : nullptr;
+    };
     debut = element(F.ReadInteger(S, stOD, 0));
     fin = element(F.ReadInteger(S, stOF, 0));
     return debut && fin && BorneValide(debut, borneDebut) && BorneValide(fin, borneFin);

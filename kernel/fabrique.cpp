@@ -102,10 +102,36 @@ std::optional<TgenreObjet> GenreDeSection(const QString &section)
     return std::nullopt;
 }
 
+std::optional<int> PositionDeSection(const QString &section)
+{
+    const QString chiffres = section.mid(1);
+    if (chiffres.isEmpty())
+        return std::nullopt;
+    for (QChar c : chiffres)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const int position = chiffres.toInt(&ok);
+    return ok ? std::optional<int>(position) : std::nullopt;
+}
+
 std::unique_ptr<TObjet> ElementDeSection(const QString &section)
 {
     const std::optional<TgenreObjet> genre = GenreDeSection(section);
     return genre ? FabriqueElement(*genre, Remplissage::Nu) : nullptr;
+}
+
+QStringList ClesEcrites(TObjet &nu, bool anciennes)
+{
+    // A bare element holds the default of every option, so it writes no key that only some
+    // values of an option are stored under (a filter's kind, an op-amp's supply).
+    TMemIniFile f{QString(), QByteArray()};
+    const QString section = NomSection(nu.genreObjet(), 0);
+    nu.EcritFichier(f, 0);
+    QStringList cles = f.ReadSection(section);
+    if (anciennes && nu.genreObjet() == Une_tension)
+        cles.removeAll(stLabelOffset);
+    return cles;
 }
 
 void DefinitFabrique(TgenreObjet genre, std::function<TObjet *(const TObjet &)> fabrique)

@@ -5,6 +5,7 @@
 #include "voltaker.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,8 +45,17 @@ template <class T> std::unique_ptr<T> FabriqueElement(TgenreObjet genre)
 // The kind whose letter (LettreGenre) starts a file section's name; nothing for none.
 std::optional<TgenreObjet> GenreDeSection(const QString &section);
 
+// The list position a file section was written at, the number after its letter ("L12": 12);
+// nothing when the rest of the name is not a decimal number.
+std::optional<int> PositionDeSection(const QString &section);
+
 // The bare element a file section stands for; nil for a section that names no kind.
 std::unique_ptr<TObjet> ElementDeSection(const QString &section);
+
+// The keys the program writes in every section of the kind of `nu`, a bare element (as
+// ElementDeSection makes it); with `anciennes`, only those that older versions wrote too (not a
+// voltage arrow's label offset).
+QStringList ClesEcrites(TObjet &nu, bool anciennes);
 
 // A new element of the same kind (and model) as o, made with the defaults as a tool would;
 // it does not copy o (callers Assign it).

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <unistd.h>
@@ -210,18 +209,40 @@ void TMemIniFile::SetTexte(const QString &texte)
     Section *courante = nullptr;
     bool horsSection = false;
     std::unordered_map<size_t, QSet<QString>> clesVues; // by section position
-    const QStringList lignes = t.split(QLatin1Char('\n'));
-    for (const QString &brute : lignes) {
-        const QString ligne = brute.trimmed();
-        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char(';')))
+    disposition_ = Disposition();
+    bool vide = false; // an empty line since the last name or key
+    QStringList lignes = t.split(QLatin1Char('\n'));
+    // After the last line end there is no line.
+    const bool finDansLigne = !lignes.last().trimmed().isEmpty();
+    if (!finDansLigne)
+        lignes.removeLast();
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QString ligne = lignes[i].trimmed();
+        const bool coupee = finDansLigne && i == lignes.size() - 1;
+        if (coupee && ligne.startsWith(QLatin1Char('[')) && !ligne.endsWith(QLatin1Char(']'))) {
+            disposition_.nomCoupe = ligne;
+            disposition_.sectionsFermees |= courante && vide;
+        }
+        if (ligne.isEmpty()) {
+            vide = true;
+            continue;
+        }
+        if (ligne.startsWith(QLatin1Char(';')))
             continue;
         if (ligne.startsWith(QLatin1Char('[')) && ligne.endsWith(QLatin1Char(']'))) {
             const QString nom = ligne.mid(1, ligne.size() - 2).trimmed();
+            disposition_.sectionsFermees |= courante && vide;
+            vide = false;
             courante = trouve(nom);
             if (!courante)
                 courante = &ajouteSection(nom);
+            if (coupee)
+                disposition_.sectionCoupee = courante->nom;
             continue;
         }
+        vide = false;
+        if (coupee && disposition_.nomCoupe.isEmpty() && courante)
+            disposition_.sectionCoupee = courante->nom;
         if (!courante) {
             horsSection = true;
             continue;
@@ -266,6 +287,7 @@ void TMemIniFile::SetTexte(const QString &texte)
             courante->cles.push_back(c);
     }
     texteSansSection_ = horsSection && sections_.empty();
+    disposition_.derniereFermee = courante && vide && !finDansLigne;
 }
 
 QString TMemIniFile::Texte() const
@@ -317,22 +339,33 @@ bool TMemIniFile::UpdateFile(QString *erreur) const
         f.cancelWriting();
         return false;
     };
+    const auto echecSysteme = [&](int e) {
+        if (erreur)
+            *erreur = qt_error_string(e);
+        f.cancelWriting();
+        return false;
+    };
     if (!f.open(QIODevice::WriteOnly))
         return echec();
     // The new file replaces the old one: a file shared through its group keeps that
     // group, where the user may give it (a refusal only leaves the saver's group).
     if (existant.exists() && fchown(f.handle(), static_cast<uid_t>(-1), existant.groupId()) != 0 &&
-        errno != EPERM) {
-        if (erreur)
-            *erreur = QString::fromLocal8Bit(std::strerror(errno));
-        f.cancelWriting();
-        return false;
-    }
+        errno != EPERM)
+        return echecSysteme(errno);
+    // Straight to the file: a write that stops short (a disk that fills up on the way) leaves
+    // QFileDevice without a reason to give, while errno names it.
     const QByteArray octets = Contenu();
-    // A small content is still in the buffer after write(); commit() would drop a
-    // failure to write it (a full disk) and replace the file all the same.
-    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
-        return echec();
+    const char *p = octets.constData();
+    qsizetype reste = octets.size();
+    while (reste > 0) {
+        const ssize_t n = ::write(f.handle(), p, static_cast<size_t>(reste));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return echecSysteme(n < 0 ? errno : ENOSPC); // no progress, no error: nothing more fits
+        p += n;
+        reste -= n;
+    }
     if (!f.commit()) {
         if (erreur)
             *erreur = f.errorString();
@@ -457,6 +490,21 @@ bool TMemIniFile::SectionExists(const QString &section) const { return trouve(se
 bool TMemIniFile::ValueExists(const QString &section, const QString &cle) const
 {
     return trouveCle(section, cle) != nullptr;
+}
+
+bool TMemIniFile::ValuesExist(const QString &section, const QStringList &cles) const
+{
+    const Section *s = trouve(section);
+    if (!s)
+        return cles.isEmpty();
+    size_t suivante = 0;
+    for (const QString &cle : cles) {
+        if (suivante < s->cles.size() && s->cles[suivante].nom == cle)
+            ++suivante;
+        else if (!trouveCle(section, cle))
+            return false;
+    }
+    return true;
 }
 
 QStringList TMemIniFile::ReadSections() const

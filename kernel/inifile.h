@@ -44,6 +44,9 @@ public:
 
     bool SectionExists(const QString &section) const;
     bool ValueExists(const QString &section, const QString &cle) const;
+    // Whether the section holds every one of `cles`: at one comparison a key when they stand
+    // in that order, as a writer of the same keys leaves them.
+    bool ValuesExist(const QString &section, const QStringList &cles) const;
     QStringList ReadSections() const;
     QStringList ReadSection(const QString &section) const; // key names
     // Cuts every value longer than `longueur` characters; gives "section/key" for each.
@@ -54,6 +57,17 @@ public:
 
     // Parses INI text (after the byte-order mark has been taken off).
     void SetTexte(const QString &texte);
+    // How the text parsed last was laid out, for a reader that tells a whole file from one
+    // cut short: Texte() closes every section with an empty line and ends the text with it.
+    struct Disposition {
+        bool sectionsFermees = false; // an empty line closed a section before another began
+        bool derniereFermee = false;  // ...and closes the last one
+        // When the text ends inside a line: the section that line fell in, or what the line
+        // holds when it begins a section's name ("[D1").
+        QString sectionCoupee;
+        QString nomCoupe;
+    };
+    const Disposition &DispositionTexte() const { return disposition_; }
     QString Texte() const;
     QByteArray Contenu() const; // encoded, with its byte-order mark
     void ChargeContenu(const QByteArray &contenu);
@@ -99,6 +113,7 @@ private:
     Encodage encodage_ = Encodage::Utf8;
     bool lectureReussie_ = true;
     bool texteSansSection_ = false;
+    Disposition disposition_;
 };
 
 #include <functional>

@@ -23,9 +23,9 @@ public:
     // InitNoeuds, the ends' own node searches, and the routing of the wires before it.
     void ChercheNoeuds() override;
     void EcritFichier(TMemIniFile &F, int index) override;
-    // Reads section S; the ends come from ListeObjets as loaded so far. When an end index
-    // names no element yet, or a terminal number is not a terminal of its end,
-    // ExtremitesValides() is false afterwards and the loader must drop the wire.
+    // Reads section S; the ends are elements read before it (dependants.h). When an end
+    // index names none, or a terminal number is not a terminal of its end,
+    // ExtremitesValides() is false afterwards and the loader must leave the wire out.
     void LitFichier(TMemIniFile &F, const QString &S) override;
     float Proche(float Xs, float Ys) const override;
     // Each straight piece of the line the screen draws, in order: from the start terminal

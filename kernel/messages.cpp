@@ -4,6 +4,8 @@
 #include "fabrique.h"
 #include "tripole.h"
 
+#include <QStringList>
+
 // One caption per model, in each language.
 static_assert(std::size(NomDipoleFr) == NbModelesDipole && std::size(NomDipoleEn) == NbModelesDipole);
 static_assert(std::size(NomTripoleFr) == NbModelesTripole && std::size(NomTripoleEn) == NbModelesTripole);
@@ -43,6 +45,20 @@ QString TexteAide(Tetat Etat)
     case eConfiguration: break;
     }
     return QString();
+}
+
+QString ElementsLaisses(const QString &chemin, const TNombresLaisses &nombres, bool coupe)
+{
+    const QString(&noms)[NbGenres + 1][2] = Anglais() ? GenresLaissesEn : GenresLaissesFr;
+    QStringList liste;
+    for (int g = 0; g <= NbGenres; ++g)
+        if (nombres[g] > 0)
+            // French takes the singular for 0 and 1, English for 1 alone; 0 is never listed.
+            liste << QString::number(nombres[g]) + QLatin1Char(' ') + noms[g][nombres[g] > 1];
+    QString t = Texte(LaissesStr).arg(chemin, liste.join(QStringLiteral(", ")));
+    if (coupe)
+        t += QLatin1Char(' ') + Texte(FichierCoupeStr);
+    return t + QLatin1Char(' ') + Texte(EnregistrerSansStr);
 }
 
 QString AideDeplacement() { return Anglais() ? aideMoveStrEn : aideMoveStr; }

@@ -5,6 +5,7 @@
 #include "voltaker.h"
 
 #include <QString>
+#include <array>
 #include <iterator>
 
 // Pairs indexed by TLanguageVolta (fr, en); read them with Texte(paire).
@@ -21,6 +22,47 @@ inline const TPaireTextes DrainHautStr = {QStringLiteral("Drain en haut"), QStri
 
 // The text of a pair in the current language.
 const QString &Texte(const TPaireTextes &paire);
+
+// What opening a damaged file left out, counted by kind (TgenreObjet; the last entry counts
+// the sections of no known kind), singular then plural, in French and English.
+using TNombresLaisses = std::array<int, NbGenres + 1>;
+inline const QString GenresLaissesFr[NbGenres + 1][2] = {
+    {QStringLiteral("masse"), QStringLiteral("masses")},
+    {QStringLiteral("dipôle"), QStringLiteral("dipôles")},
+    {QStringLiteral("tripôle"), QStringLiteral("tripôles")},
+    {QStringLiteral("quadripôle"), QStringLiteral("quadripôles")},
+    {QStringLiteral("lien"), QStringLiteral("liens")},
+    {QStringLiteral("nœud"), QStringLiteral("nœuds")},
+    {QStringLiteral("flèche de tension"), QStringLiteral("flèches de tension")},
+    {QStringLiteral("texte"), QStringLiteral("textes")},
+    {QStringLiteral("cadre"), QStringLiteral("cadres")},
+    {QStringLiteral("section d'un genre inconnu"), QStringLiteral("sections d'un genre inconnu")},
+};
+inline const QString GenresLaissesEn[NbGenres + 1][2] = {
+    {QStringLiteral("ground"), QStringLiteral("grounds")},
+    {QStringLiteral("dipole"), QStringLiteral("dipoles")},
+    {QStringLiteral("tripole"), QStringLiteral("tripoles")},
+    {QStringLiteral("quadrupole"), QStringLiteral("quadrupoles")},
+    {QStringLiteral("connection"), QStringLiteral("connections")},
+    {QStringLiteral("node"), QStringLiteral("nodes")},
+    {QStringLiteral("voltage arrow"), QStringLiteral("voltage arrows")},
+    {QStringLiteral("text"), QStringLiteral("texts")},
+    {QStringLiteral("frame"), QStringLiteral("frames")},
+    {QStringLiteral("section of an unknown kind"), QStringLiteral("sections of an unknown kind")},
+};
+inline const TPaireTextes LaissesStr = {
+    QStringLiteral("Dans %1, des parties n'ont pas pu être lues et ont été laissées de côté : %2."),
+    QStringLiteral("In %1, some parts could not be read and were left out: %2.")};
+inline const TPaireTextes FichierCoupeStr = {
+    QStringLiteral("Le fichier s'arrête au milieu d'une section : il a sans doute été coupé."),
+    QStringLiteral("The file ends in the middle of a section: it was probably cut short.")};
+inline const TPaireTextes EnregistrerSansStr = {
+    QStringLiteral("Enregistrer écrira le schéma sans elles ; d'ici là, le fichier reste tel quel."),
+    QStringLiteral("Saving will write the diagram without them; until then the file is left as it is.")};
+
+// The message after opening `chemin`, in the current language: what was left out, whether the
+// file ends inside a section, and that a save writes the diagram without them.
+QString ElementsLaisses(const QString &chemin, const TNombresLaisses &nombres, bool coupe);
 
 // Model captions, indexed by the model's ordinal (gDipole, gTripole); messages.cpp checks
 // that each table has one caption per model.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TObjet;
@@ -132,6 +133,33 @@ public:
     }
     void Clear() {
         items_.clear();
+        change();
+    }
+    // Takes out the entries at `places` (ascending) without freeing them, in one pass.
+    void RetirePlaces(const std::vector<int> &places) {
+        size_t k = 0, garde = 0;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            if (k < places.size() && places[k] == static_cast<int>(i))
+                ++k;
+            else
+                items_[garde++] = items_[i];
+        }
+        items_.resize(garde);
+        change();
+    }
+    // Puts elements back, each at the place it is to hold once all are in (ascending places;
+    // one past the end or beyond appends), the others keeping their order; in one pass.
+    void RemetAuxPlaces(const std::vector<std::pair<int, TObjet *>> &retours) {
+        std::vector<TObjet *> r;
+        r.reserve(items_.size() + retours.size());
+        size_t k = 0, i = 0;
+        while (i < items_.size() || k < retours.size()) {
+            if (k < retours.size() && (i == items_.size() || retours[k].first <= static_cast<int>(r.size())))
+                r.push_back(retours[k++].second);
+            else
+                r.push_back(items_[i++]);
+        }
+        items_.swap(r);
         change();
     }
 };

@@ -30,12 +30,6 @@ TTension::TTension()
     }
 }
 
-int32_t TTension::DecalageParDefaut()
-{
-    const auto f = LitReglages();
-    return f ? f->ReadInteger(sectionTension, stLabelOffset, DecalageUsuel) : 0;
-}
-
 void TTension::Assign(const TObjet &Source)
 {
     if (auto *t = dynamic_cast<const TTension *>(&Source)) {
@@ -189,11 +183,9 @@ void TTension::EcritFichier(TMemIniFile &F, int index)
     const QString S = NomSection(Une_tension, index);
     EcritEnTete(F, S);
     EcritExtremites(F, S, Debut, BorneDebut, Fin, BorneFin);
-    // Files made before the offset was stored hold none, and an arrow read from them takes
-    // the default. Left out only for the usual offset while that is what it would read
-    // back here: those files, the examples among them, are written as they were.
-    if (LabelOffset != DecalageUsuel || DecalageParDefaut() != DecalageUsuel)
-        F.WriteInteger(S, stLabelOffset, LabelOffset);
+    // Always: an offset left out would read back as the reading machine's default. Files
+    // made before it was stored hold none, and an arrow read from them takes the default.
+    F.WriteInteger(S, stLabelOffset, LabelOffset);
 }
 
 void TTension::LitFichier(TMemIniFile &F, const QString &S)

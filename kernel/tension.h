@@ -24,13 +24,12 @@ public:
     QString TexteIEC(int j) override;
     // Copies the nodes its ends hold now, and takes its direction from them.
     void ChercheNoeuds() override;
-    // Writes section "V" + index; the label offset too, but for the usual 4 while an arrow
-    // read without it would get 4 (DecalageParDefaut).
+    // Writes section "V" + index, the label offset included.
     void EcritFichier(TMemIniFile &F, int index) override;
-    // Reads section S; without a label offset the arrow keeps its default. The ends come
-    // from ListeObjets as loaded so far. When an end index names no element yet, or a
-    // terminal number is not a terminal of its end, ExtremitesValides() is false afterwards
-    // and the loader must drop the arrow.
+    // Reads section S; without a label offset the arrow keeps its default. The ends are
+    // elements read before it (dependants.h). When an end index names none, or a terminal
+    // number is not a terminal of its end, ExtremitesValides() is false afterwards and the
+    // loader must leave the arrow out.
     void LitFichier(TMemIniFile &F, const QString &S) override;
     // The distance to the nearest of its middle, the middles of its halves and its label.
     float Proche(float Xs, float Ys) const override;
@@ -39,10 +38,6 @@ public:
     // Stores "labelOffset" and "Straight" in section "Tension" of the settings file, keeping
     // its other sections. Throws std::runtime_error when the file cannot be read or written.
     void EcritDefault() override;
-
-    // The label offset a new arrow gets: the settings file's, 4 when it does not say, 0
-    // without a settings file.
-    static int32_t DecalageParDefaut();
 
     // Both ends set, in ListeObjets, with terminal numbers that exist on them.
     bool ExtremitesValides() const;

@@ -5,6 +5,7 @@
 #include "objet.h"
 #include "voltaker.h"
 
+#include <algorithm>
 #include <memory>
 
 Tsauvegarde::Tsauvegarde(TObjet *objetCourant, TgenreSauvegarde aUndo) : FobjetSauve(objetCourant), Fundo(aUndo)
@@ -28,18 +29,29 @@ Tsauvegarde::~Tsauvegarde()
     delete Fobjet;
 }
 
-void Tsauvegarde::AddObjetDetruit(TObjet *Aobjet) { FpileDelete.push_back(Aobjet); }
+void Tsauvegarde::AddObjetDetruit(TObjet *Aobjet, int place)
+{
+    FpileDelete.push_back(Aobjet);
+    FplacesDelete.push_back(place);
+}
 
 void Tsauvegarde::Restaure()
 {
     switch (Fundo) {
-    case uDelete:
-        // Back at the end in their former relative order, so that every wire and
-        // voltage arrow still stands after its two ends.
-        for (TObjet *o : FpileDelete)
-            ListeObjets->Add(o);
+    case uDelete: {
+        // Each back at its own place: where a dipole is drawn depends on the list's order,
+        // and the file follows it.
+        std::vector<std::pair<int, TObjet *>> retours;
+        retours.reserve(FpileDelete.size());
+        for (size_t i = 0; i < FpileDelete.size(); ++i)
+            retours.emplace_back(FplacesDelete[i], FpileDelete[i]);
+        std::stable_sort(retours.begin(), retours.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        ListeObjets->RemetAuxPlaces(retours);
         FpileDelete.clear();
+        FplacesDelete.clear();
         break;
+    }
     case uAdd:
         ListeObjets->Remove(FobjetSauve);
         delete FobjetSauve;

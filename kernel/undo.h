@@ -1,5 +1,6 @@
 #pragma once
 // Undo records and the bounded undo stack.
+#include <utility>
 #include <vector>
 
 class TObjet;
@@ -13,13 +14,15 @@ public:
     Tsauvegarde(const Tsauvegarde &) = delete;
     Tsauvegarde &operator=(const Tsauvegarde &) = delete;
 
-    void AddObjetDetruit(TObjet *Aobjet);
+    // A deleted element and its place in the list before the deletion.
+    void AddObjetDetruit(TObjet *Aobjet, int place);
     void Restaure();
 
     TObjet *Fobjet = nullptr;      // snapshot, owned (uMove, uModif)
     TObjet *FobjetSauve = nullptr; // live element, not owned
     TgenreSauvegarde Fundo;
     std::vector<TObjet *> FpileDelete; // uDelete: deleted elements, owned while held
+    std::vector<int> FplacesDelete;    // ...and where each stood in the list
 };
 
 class TpileSauvegarde {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -55,30 +56,90 @@ TDocument::TLecture TDocument::Lit(const QString &nom)
     return lu;
 }
 
-QStringList TDocument::Charge(const TLecture &lu)
+bool TDocument::TChargement::RienLaisse() const
+{
+    return std::all_of(Laisses.cbegin(), Laisses.cend(), [](int n) { return n == 0; });
+}
+
+TDocument::TChargement TDocument::Charge(const TLecture &lu)
 {
     TMemIniFile &f = *lu.Fichier;
+    TChargement r;
     // Grounds and voltage arrows take their defaults from the settings: read once.
     const TReglagesPartages reglages;
-    for (const QString &section : f.ReadSections()) {
+    // Ends are found by the positions the sections were written at: one left out moves none.
+    TPositionsEcrites positions;
+    const QStringList sections = f.ReadSections();
+    // The keys the program writes in each kind's sections: those older versions wrote too
+    // ([0]), and those it writes now ([1]).
+    std::optional<QStringList> ecrites[2][NbGenres];
+    auto clesEcrites = [&ecrites](TgenreObjet genre, bool maintenant) -> const QStringList & {
+        std::optional<QStringList> &cles = ecrites[maintenant][genre];
+        if (!cles)
+            cles = ClesEcrites(*FabriqueElement(genre, Remplissage::Nu), !maintenant);
+        return *cles;
+    };
+    // The program closes each section with an empty line and writes every key of it. A file
+    // laid out so, with those keys in all its sections but one at most and in one at least, is
+    // one it wrote: a section without all its keys, or the last one when the text ends inside
+    // a line, was cut short since and is left out, rather than read as another element. Older versions wrote
+    // fewer keys, but closed their files too: a file that is not closed was cut, and its last
+    // section must hold every key written now. A file made by hand names only the keys that
+    // matter, in many sections or in its only one: there a missing key reads as its default,
+    // and a text that ends inside a line merely lacks its last line end.
+    const TMemIniFile::Disposition &d = f.DispositionTexte();
+    bool duProgramme = false;
+    if (d.sectionsFermees || d.derniereFermee) {
+        int entieres = 0, incompletes = 0;
+        for (const QString &section : sections) {
+            const std::optional<TgenreObjet> genre = GenreDeSection(section);
+            if (!genre)
+                continue;
+            ++(f.ValuesExist(section, clesEcrites(*genre, false)) ? entieres : incompletes);
+            if (incompletes > 1)
+                break;
+        }
+        duProgramme = entieres > 0 && incompletes <= 1;
+    }
+    if (duProgramme && !d.nomCoupe.isEmpty()) {
+        // Nothing left of the last section but the start of its name.
+        const std::optional<TgenreObjet> genre = GenreDeSection(d.nomCoupe.mid(1));
+        ++r.Laisses[genre ? *genre : NbGenres];
+        r.Coupe = true;
+    }
+    for (const QString &section : sections) {
         std::unique_ptr<TObjet> o = ElementDeSection(section);
-        if (!o)
-            continue;
-        try {
-            o->LitFichier(f, section);
-        } catch (const std::exception &) {
-            // A section that cannot be read is dropped like one naming no element.
+        if (!o) {
+            ++r.Laisses[NbGenres];
             continue;
         }
-        // A wire or a voltage arrow whose ends are not among the elements read so far.
-        if (!ExtremitesValides(*o))
+        const TgenreObjet genre = *GenreDeSection(section);
+        bool entier = true;
+        if (duProgramme) {
+            const bool derniere = !d.derniereFermee && section == sections.last();
+            entier = section != d.sectionCoupee && f.ValuesExist(section, clesEcrites(genre, derniere));
+            r.Coupe |= !entier && derniere;
+        }
+        if (entier) {
+            try {
+                o->LitFichier(f, section);
+            } catch (const std::exception &) {
+                entier = false;
+            }
+        }
+        // A wire or a voltage arrow whose ends are not among the elements kept so far.
+        if (!entier || !ExtremitesValides(*o)) {
+            ++r.Laisses[genre];
             continue;
+        }
+        positions.Note(section, o.get());
         ListeObjets->Add(o.release());
     }
     NomFichier = lu.Nom;
     fichierModifie = false;
     AjouteMRU(lu.Nom);
-    return f.ValeursIllisibles();
+    r.Illisibles = f.ValeursIllisibles();
+    return r;
 }
 
 QString TDocument::AvecExtensionPst(const QString &nom)
@@ -90,8 +151,6 @@ QString TDocument::AvecExtensionPst(const QString &nom)
 
 bool TDocument::Ecrit(const QString &chemin, QString &raison)
 {
-    // Voltage arrows compare their offset with the settings' default: read once.
-    const TReglagesPartages reglages;
     // Only the encoding is kept: a file read as UTF-16 is written back so.
     TMemIniFile f(chemin, TMemIniFile::EncodageFichier(chemin));
     for (int i = 0; i < ListeObjets->count(); ++i)

@@ -2,6 +2,7 @@
 // The diagram as a document: its file name, modified flag and recent files, and the
 // reading and writing of its file. No widgets: the window turns outcomes into messages.
 #include "inifile.h"
+#include "messages.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,10 +25,22 @@ public:
     // Reads `nom`; the diagram is not touched, so that a file that cannot be read or is of
     // another kind leaves it as it was.
     static TLecture Lit(const QString &nom);
+    // What loading a file gave besides the elements.
+    struct TChargement {
+        // "section/key" of each value that could not be read, and for which the element kept
+        // its default.
+        QStringList Illisibles;
+        // The sections left out, by kind: one that could not be read, that the program would
+        // not have written so (a section cut short), or whose wire or arrow ends on nothing,
+        // and with each, what hangs on it.
+        TNombresLaisses Laisses{};
+        // The file ends inside a section: cut short.
+        bool Coupe = false;
+        bool RienLaisse() const;
+    };
     // Adds the elements of a file read to the diagram (cleared by the caller); the document
-    // takes its name, unmodified, first among the recent files. Gives "section/key" of each
-    // value that could not be read, and for which the element kept its default.
-    QStringList Charge(const TLecture &lu);
+    // takes its name, unmodified, first among the recent files. The file is left as it is.
+    TChargement Charge(const TLecture &lu);
 
     // The name a diagram is saved under: the extension of the last component becomes ".pst".
     static QString AvecExtensionPst(const QString &nom);

@@ -403,18 +403,22 @@ void TvoltaMainForm::SupprimeObjet()
     Geste.OublieSelection();
     Geste.Repos();
     if (dansListe) {
-        // Every wire and arrow hanging on it, through other wires too, leaves with it; in
-        // list order, so that an undo puts them back in that order, ends before wires.
-        std::vector<TObjet *> partants = Dependants({cible});
-        partants.push_back(cible);
-        std::vector<TObjet *> ordre;
-        for (TObjet *o : *ListeObjets)
-            if (std::find(partants.begin(), partants.end(), o) != partants.end())
-                ordre.push_back(o);
-        for (TObjet *o : ordre) {
-            record->AddObjetDetruit(o);
-            ListeObjets->Remove(o);
+        // Every wire and arrow hanging on it, through other wires too, leaves with it; each
+        // recorded with its place, so that an undo puts it back there.
+        const std::vector<TObjet *> partants = Dependants({cible}); // in list order
+        std::vector<int> places;
+        size_t suivant = 0;
+        for (int i = 0; i < ListeObjets->count(); ++i) {
+            TObjet *o = (*ListeObjets)[i];
+            const bool part = o == cible || (suivant < partants.size() && o == partants[suivant]);
+            if (!part)
+                continue;
+            if (o != cible)
+                ++suivant;
+            record->AddObjetDetruit(o, i);
+            places.push_back(i);
         }
+        ListeObjets->RetirePlaces(places);
         fichierModifie = true;
     }
     PileUndo->push(record.release());

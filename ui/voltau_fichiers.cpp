@@ -198,14 +198,16 @@ bool TvoltaMainForm::OuvreFichier(const QString &nom)
         break;
     }
     EffaceSchema();
-    const QStringList illisibles = Document.Charge(lu);
+    const TDocument::TChargement charge = Document.Charge(lu);
     FixeTitre(nom);
     MajMRU();
     PaintBox->update();
+    if (!charge.RienLaisse())
+        Plateforme.Message(this, ElementsLaisses(nom, charge.Laisses, charge.Coupe));
     if (!lu.Coupees.isEmpty())
         Plateforme.Message(this, ValeursCoupees(nom, lu.Coupees));
-    if (!illisibles.isEmpty())
-        Plateforme.Message(this, ValeursIllisibles(nom, illisibles));
+    if (!charge.Illisibles.isEmpty())
+        Plateforme.Message(this, ValeursIllisibles(nom, charge.Illisibles));
     return true;
 }
 

@@ -67,6 +67,17 @@ TEST_F(Fabrique, SectionsNamingNoKindMakeNothing)
     }
 }
 
+// The position a section was saved at, by which wires and arrows name their ends.
+TEST_F(Fabrique, PositionFromTheSectionName)
+{
+    const std::pair<const char *, std::optional<int>> cas[] = {
+        {"D0", 0},          {"L12", 12},        {"V007", 7},          {"D", std::nullopt},
+        {"D+1", std::nullopt}, {"D-1", std::nullopt}, {"D1x", std::nullopt}, {"D 1", std::nullopt},
+        {"D99999999999", std::nullopt}, {"D١", std::nullopt}};
+    for (const auto &[section, position] : cas)
+        EXPECT_EQ(PositionDeSection(QString::fromUtf8(section)), position) << section;
+}
+
 TEST_F(Fabrique, ToolsAskOnlyForModelsTheKindHas)
 {
     const struct {

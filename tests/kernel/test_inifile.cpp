@@ -110,6 +110,11 @@ TEST_F(Ini, ParsingRules)
     EXPECT_EQ(f.ReadString("sec", "KEY", ""), "value with = sign");
     EXPECT_EQ(f.ReadSection("Sec"), (QStringList{"Key", "loose line", "more"}));
     EXPECT_TRUE(f.ValueExists("SEC", "loose line"));
+    EXPECT_TRUE(f.ValuesExist("Sec", {"Key", "loose line", "more"}));
+    EXPECT_TRUE(f.ValuesExist("sec", {"MORE", "key"})); // in any order and case
+    EXPECT_FALSE(f.ValuesExist("Sec", {"Key", "k"}));
+    EXPECT_FALSE(f.ValuesExist("none", {"Key"}));
+    EXPECT_TRUE(f.ValuesExist("none", {}));
     EXPECT_EQ(f.Texte(), "[Sec]\nKey=value with = sign\nloose line\nmore=2\n\n[other]\nk=1\n\n");
 }
 
@@ -292,4 +297,37 @@ TEST_F(Ini, LongSectionsKeepTheFirstOfEachKey)
     EXPECT_EQ(f.ReadString("S", "cle7", "?"), "7");
     EXPECT_EQ(f.ReadString("S", "ÉTÉ", "?"), "1");
     EXPECT_EQ(f.ReadString("S", "CLE29999", "?"), "29999");
+}
+
+// What a reader needs to tell a whole diagram from one cut short: the text as written (every
+// section closed by an empty line), and where a text that stops early stops.
+TEST_F(Ini, LayoutOfTheText)
+{
+    const struct {
+        const char *texte;
+        bool fermees, derniere;
+        const char *sectionCoupee, *nomCoupe;
+    } cas[] = {
+        {"[A]\nx=1\n\n[B]\ny=2\n\n", true, true, "", ""},
+        {"[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n\r\n", true, true, "", ""},
+        {"[A]\nx=1\n\n", false, true, "", ""},
+        {"[A]\nx=1\n[B]\ny=2\n", false, false, "", ""}, // by hand
+        {"[A]\nx=1\n\n[B]\ny=2\n", true, false, "", ""},
+        {"[A]\nx=1\n\n[B]\ny=", true, false, "B", ""},
+        {"[A]\nx=1\n\n[B]\ny", true, false, "B", ""},
+        {"[A]\nx=1\n\n[B]", true, false, "B", ""},
+        {"[A]\nx=1\n\n[B", true, false, "", "[B"},
+        {"[A]\nx=1\n\n[", true, false, "", "["},
+        {"[A]\nx=1\n\n", false, true, "", ""},
+        {"[A]\nx=1", false, false, "A", ""},
+        {"", false, false, "", ""},
+    };
+    for (const auto &c : cas) {
+        TMemIniFile f(QString(), QByteArray(c.texte));
+        const TMemIniFile::Disposition &d = f.DispositionTexte();
+        EXPECT_EQ(d.sectionsFermees, c.fermees) << c.texte;
+        EXPECT_EQ(d.derniereFermee, c.derniere) << c.texte;
+        EXPECT_EQ(d.sectionCoupee, c.sectionCoupee) << c.texte;
+        EXPECT_EQ(d.nomCoupe, c.nomCoupe) << c.texte;
+    }
 }

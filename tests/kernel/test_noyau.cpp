@@ -97,7 +97,7 @@ TEST_F(Noyau, EffaceObjetsFreesElementsAndUndoRecords)
     ajoute(new TObjetTest);
     ajoute(new TObjetTest);
     auto *s = new Tsauvegarde((*ListeObjets)[0], uDelete);
-    s->AddObjetDetruit(new TObjetTest);
+    s->AddObjetDetruit(new TObjetTest, 0);
     PileUndo->push(s);
     EffaceObjets();
     EXPECT_EQ(ListeObjets->count(), 0);

@@ -325,18 +325,16 @@ TEST_F(Tension, SectionDuFichier)
     EXPECT_EQ(lu.LabelOffset, 7);
 }
 
-// The label offset is stored with the arrow, but for the usual 4 while an arrow read
-// without it gets 4 here: files made before the key stay as they were, and read as before.
+// The label offset is always stored with the arrow, whatever the settings' default, and reads
+// back as stored under any other default.
 TEST_F(Tension, DecalageDeLEtiquetteDansLeFichier)
 {
     const struct {
         const char *reglages; // nullptr: no settings file
         int decalage;
-        bool ecrit;
-    } cas[] = {{"[Fichier]\nMoteur=1\n", 4, false}, {"[Fichier]\nMoteur=1\n", -2, true},
-               {"[Fichier]\nMoteur=1\n", 0, true},  {"[Tension]\nlabelOffset=4\n", 4, false},
-               {"[Tension]\nlabelOffset=2\n", 4, true}, {"[Tension]\nlabelOffset=2\n", 2, true},
-               {nullptr, 4, true},                     {nullptr, 0, true}};
+    } cas[] = {{"[Fichier]\nMoteur=1\n", 4},      {"[Fichier]\nMoteur=1\n", -2},     {"[Fichier]\nMoteur=1\n", 0},
+               {"[Tension]\nlabelOffset=4\n", 4}, {"[Tension]\nlabelOffset=2\n", 4}, {"[Tension]\nlabelOffset=2\n", 2},
+               {nullptr, 4},                       {nullptr, 0}};
     for (const auto &c : cas) {
         QFile::remove(FichierIni);
         if (c.reglages)
@@ -347,8 +345,10 @@ TEST_F(Tension, DecalageDeLEtiquetteDansLeFichier)
         t->LabelOffset = c.decalage;
         TMemIniFile F{QString(), QByteArray()};
         t->EcritFichier(F, 1);
-        EXPECT_EQ(F.ValueExists(QStringLiteral("V1"), QStringLiteral("labelOffset")), c.ecrit)
+        EXPECT_EQ(F.ReadInteger(QStringLiteral("V1"), QStringLiteral("labelOffset"), 99), c.decalage)
             << (c.reglages ? c.reglages : "no settings") << " " << c.decalage;
+        // Read where the default is another.
+        EcritIni(QStringLiteral("[Tension]\nlabelOffset=%1\n").arg(c.decalage == 2 ? 4 : 2));
         TTension lu;
         lu.LitFichier(F, QStringLiteral("V1"));
         EXPECT_EQ(lu.LabelOffset, c.decalage) << (c.reglages ? c.reglages : "no settings");

@@ -2,7 +2,9 @@
 #include "fabrique.h"
 #include "noyau_fixture.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -56,7 +58,7 @@ protected:
         auto *e = new TEssaiUndo;
         e->FPointF = TPointF(marque, 0);
         auto *s = new Tsauvegarde(e, uDelete);
-        s->AddObjetDetruit(e);
+        s->AddObjetDetruit(e, 0);
         return s;
     }
 };
@@ -99,33 +101,36 @@ TEST_F(Undo, PopOnEmptyStackGivesNothing)
     EXPECT_EQ(PileUndo->count(), 0);
 }
 
-TEST_F(Undo, DeletionComesBackAtTheEndInFormerOrder)
+// Where a dipole is drawn depends on the list's order: each element comes back at its own
+// place, whatever was deleted around it, in whatever order the record holds them.
+TEST_F(Undo, DeletionComesBackAtItsOwnPlaces)
 {
-    TObjet *avant = ajoute(new TEssaiUndo);
-    TObjet *element = ajoute(new TEssaiUndo);
-    TObjet *milieu = ajoute(new TEssaiUndo);
-    TObjet *fil1 = ajoute(new TEssaiUndo);
-    TObjet *fil2 = ajoute(new TEssaiUndo);
-    fil1->FgenreObjet = fil2->FgenreObjet = Un_lien;
+    const struct {
+        std::vector<int> supprimes; // list positions, in the order the record gets them
+    } cas[] = {{{1, 3, 4}}, {{0}}, {{5}}, {{0, 1, 2, 3, 4, 5}}, {{4, 0, 2}}, {{2, 5}}};
+    for (const auto &c : cas) {
+        std::vector<TObjet *> avant;
+        for (int i = 0; i < 6; ++i)
+            avant.push_back(ajoute(new TEssaiUndo));
+        auto *s = new Tsauvegarde(avant[c.supprimes.front()], uDelete);
+        for (int i : c.supprimes)
+            s->AddObjetDetruit(avant[i], i);
+        std::vector<int> places = c.supprimes;
+        std::sort(places.begin(), places.end());
+        ListeObjets->RetirePlaces(places);
+        ASSERT_EQ(ListeObjets->count(), 6 - static_cast<int>(places.size()));
+        PileUndo->push(s);
 
-    // The editor takes them out and pushes them in list order.
-    auto *s = new Tsauvegarde(element, uDelete);
-    for (TObjet *o : {element, fil1, fil2}) {
-        ListeObjets->Remove(o);
-        s->AddObjetDetruit(o);
+        Tsauvegarde *r = PileUndo->pop();
+        ASSERT_EQ(r, s);
+        r->Restaure();
+        delete r; // the record no longer owns them
+        ASSERT_EQ(ListeObjets->count(), 6);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ((*ListeObjets)[i], avant[i]) << i;
+        EXPECT_EQ(TObjetTest::vivants, 6);
+        EffaceObjets();
     }
-    ASSERT_EQ(ListeObjets->count(), 2);
-    PileUndo->push(s);
-
-    Tsauvegarde *r = PileUndo->pop();
-    ASSERT_EQ(r, s);
-    r->Restaure();
-    delete r; // the record no longer owns them
-    ASSERT_EQ(ListeObjets->count(), 5);
-    const TObjet *attendus[] = {avant, milieu, element, fil1, fil2};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ((*ListeObjets)[i], attendus[i]) << i;
-    EXPECT_EQ(TObjetTest::vivants, 5);
 }
 
 TEST_F(Undo, DiscardedDeletionFreesOnlyWhatItHolds)
@@ -133,7 +138,7 @@ TEST_F(Undo, DiscardedDeletionFreesOnlyWhatItHolds)
     TObjet *reste = ajoute(new TEssaiUndo);
     auto *supprime = new TEssaiUndo;
     auto *s = new Tsauvegarde(supprime, uDelete);
-    s->AddObjetDetruit(supprime);
+    s->AddObjetDetruit(supprime, 0);
     PileUndo->push(s);
     PileUndo->Reset();
     EXPECT_EQ(PileUndo->count(), 0);
@@ -266,7 +271,7 @@ TEST_F(Undo, ClearingTheDiagramEmptiesTheStack)
 {
     auto *supprime = new TEssaiUndo;
     auto *s = new Tsauvegarde(supprime, uDelete);
-    s->AddObjetDetruit(supprime);
+    s->AddObjetDetruit(supprime, 0);
     PileUndo->push(s);
     PileUndo->push(new Tsauvegarde(ajoute(new TEssaiUndo), uMove));
     EffaceObjets();

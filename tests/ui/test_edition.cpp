@@ -441,9 +441,9 @@ private slots:
         QVERIFY(f->fichierModifie);
         peint();
 
-        // One undo puts all five back at the end, in their former order.
+        // One undo puts all five back, each at its own place.
         defait();
-        QCOMPARE(liste(), (QList<TObjet *>{j1, j2, j3, r, w1, w2, v, w3}));
+        QCOMPARE(liste(), (QList<TObjet *>{j1, r, j2, w1, w2, v, j3, w3}));
         for (TObjet *o : *ListeObjets)
             QVERIFY(ExtremitesValides(*o));
         peint();

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <functional>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -315,56 +316,71 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contenu");
         QTest::addColumn<QString>("genres");
+        // What the message says was left out, none but in the rows that say so.
+        QTest::addColumn<QString>("laisses");
         // The values reported as unreadable, none but in the rows that say so.
         QTest::addColumn<QString>("illisibles");
 
         QTest::newRow("wire before its ends") << QByteArray("[L0]\nOD=1\nOF=2\nD=2\nF=1\n[D1]\nX=0\n[D2]\nX=100\n")
-                                              << "DD" << "";
+                                              << "DD" << "1 lien" << "";
         QTest::newRow("unknown letter, lower case, name alone")
-            << QByteArray("[X3]\nX=1\n[d0]\nX=5\n[D]\nX=40\n") << "D" << "";
+            << QByteArray("[X3]\nX=1\n[d0]\nX=5\n[D]\nX=40\n") << "D" << "2 sections d'un genre inconnu" << "";
         QTest::newRow("terminal that its end does not have")
-            << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=3\nF=1\n") << "DD" << "";
-        QTest::newRow("terminal 0") << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=0\nF=1\n") << "DD" << "";
-        QTest::newRow("negative end index") << QByteArray("[D0]\n[L1]\nOD=-1\nOF=0\nD=1\nF=1\n") << "D" << "";
+            << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=3\nF=1\n") << "DD" << "1 lien" << "";
+        QTest::newRow("terminal 0") << QByteArray("[D0]\n[D1]\n[L2]\nOD=0\nOF=1\nD=0\nF=1\n") << "DD" << "1 lien" << "";
+        QTest::newRow("negative end index") << QByteArray("[D0]\n[L1]\nOD=-1\nOF=0\nD=1\nF=1\n") << "D" << "1 lien"
+                                            << "";
         QTest::newRow("end index not a number") << QByteArray("[D0]\n[D1]\n[L2]\nOD=x\nOF=1\nD=2\nF=1\n")
-                                                << "DDL" << "";
-        QTest::newRow("end on itself") << QByteArray("[D0]\n[L1]\nOD=1\nOF=0\nD=1\nF=1\n") << "D" << "";
+                                                << "DDL" << "" << "";
+        QTest::newRow("end on itself") << QByteArray("[D0]\n[L1]\nOD=1\nOF=0\nD=1\nF=1\n") << "D" << "1 lien" << "";
         QTest::newRow("arrow with an end index too high") << QByteArray("[N0]\n[V1]\nOD=0\nOF=5\nD=1\nF=1\n")
-                                                          << "N" << "";
-        QTest::newRow("arrow without keys") << QByteArray("[N0]\n[V1]\n") << "N" << "";
-        QTest::newRow("elements after a dropped wire move up")
-            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=1\nD=2\nF=1\n") << "DDL" << "";
+                                                          << "N" << "1 flèche de tension" << "";
+        QTest::newRow("arrow without keys") << QByteArray("[N0]\n[V1]\n") << "N" << "1 flèche de tension" << "";
+        // Ends are found by the positions the sections were saved at, whatever was left out.
+        QTest::newRow("elements after a dropped wire keep their positions")
+            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=2\nD=2\nF=1\n") << "DDL"
+            << "1 lien" << "";
+        QTest::newRow("a wire on a dropped wire goes with it")
+            << QByteArray("[D0]\n[L1]\nOD=0\nOF=9\nD=1\nF=1\n[D2]\nX=200\n[L3]\nOD=0\nOF=1\nD=2\nF=1\n") << "DD"
+            << "2 liens" << "";
         QTest::newRow("wire on a wire") << QByteArray("[D0]\n[D1]\nX=200\n[L2]\nOD=0\nOF=1\nD=2\nF=1\n[N3]\nX=100\n"
                                                       "Y=100\n[L4]\nOD=2\nOF=3\nD=1\nF=1\n")
-                                        << "DDLNL" << "";
-        QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D" << "";
+                                        << "DDLNL" << "" << "";
+        QTest::newRow("empty section name") << QByteArray("[]\nX=1\n[D0]\n") << "D" << "1 section d'un genre inconnu" << "";
         QTest::newRow("values out of range")
             << QByteArray("[D0]\nX=1e300\nY=-1e300\nA=99999999999\nModele=300\nfiltre=-4\n[N1]\nX=nan\nA=-7\n"
                           "[M2]\nModele=77\nModeleM=-3\n[F3]\nXD=inf\nYF=1e40\n[V4]\nOD=0\nOF=1\nD=2\nF=1\n"
                           "[L5]\nOD=0\nOF=1\nD=2\nF=1\n")
-            << "DNMFVL" << "D0/X, D0/Y, N1/X, F3/XD, F3/YF";
+            << "DNMFVL" << "" << "D0/X, D0/Y, N1/X, F3/XD, F3/YF";
         QTest::newRow("tripole and quadripole out of range")
             << QByteArray("[T0]\nModele=99\ntransistor=-2\nDG=7\nA=13\n[Q1]\nModele=-1\nA=-9\n"
                           "[L2]\nOD=0\nOF=1\nD=3\nF=4\n[L3]\nOD=0\nOF=1\nD=4\nF=4\n")
-            << "TQL" << "";
-        QTest::newRow("same section twice") << QByteArray("[D0]\nX=40\n[N1]\n[D0]\nY=80\n") << "DN" << "";
+            << "TQL" << "1 lien" << "";
+        QTest::newRow("same section twice") << QByteArray("[D0]\nX=40\n[N1]\n[D0]\nY=80\n") << "DN" << "" << "";
     }
 
     void fichierMalforme()
     {
         QFETCH(QByteArray, contenu);
         QFETCH(QString, genres);
+        QFETCH(QString, laisses);
         QFETCH(QString, illisibles);
-        Ecrit(chemin(QStringLiteral("mal.pst")), contenu);
+        const QString mal = chemin(QStringLiteral("mal.pst"));
+        Ecrit(mal, contenu);
         TvoltaMainForm f;
-        QVERIFY(f.OuvreFichier(chemin(QStringLiteral("mal.pst"))));
+        QVERIFY(f.OuvreFichier(mal));
         QCOMPARE(Genres().join(QString()), genres);
-        if (illisibles.isEmpty())
-            QVERIFY(rep.messages.isEmpty());
-        else
-            QCOMPARE(rep.messages, QStringList{QStringLiteral("Dans %1, ces valeurs n'ont pas pu être lues ; les "
-                                                              "valeurs par défaut ont été prises : %2")
-                                                   .arg(chemin(QStringLiteral("mal.pst")), illisibles)});
+        QStringList messages;
+        if (!laisses.isEmpty())
+            messages << QStringLiteral("Dans %1, des parties n'ont pas pu être lues et ont été laissées de côté : %2. "
+                                       "Enregistrer écrira le schéma sans elles ; d'ici là, le fichier reste tel quel.")
+                            .arg(mal, laisses);
+        if (!illisibles.isEmpty())
+            messages << QStringLiteral("Dans %1, ces valeurs n'ont pas pu être lues ; les valeurs par défaut ont été "
+                                       "prises : %2")
+                            .arg(mal, illisibles);
+        QCOMPARE(rep.messages, messages);
+        QCOMPARE(Lit(mal), contenu);
         QCOMPARE(f.NomFichier, chemin(QStringLiteral("mal.pst")));
         for (TObjet *o : *ListeObjets) {
             TObjet *debut = nullptr, *fin = nullptr;
@@ -457,6 +473,66 @@ private slots:
         QVERIFY(cadre);
         QCOMPARE(cadre->Debut, TPointF(-12.25f, 0.5f));
         QCOMPARE(cadre->Fin, TPointF(1e-6f, 123456.75f));
+    }
+
+    // A colleague's settings, or a default box ticked since: an arrow keeps its label offset
+    // whatever default the machine that opens it has, for offsets equal to either default,
+    // to both, or to neither.
+    void decalageIndependantDesReglages_data()
+    {
+        QTest::addColumn<QByteArray>("reglagesEcriture"); // empty: no settings file (default 0)
+        QTest::addColumn<QByteArray>("reglagesLecture");
+        const QByteArray quatre("[Tension]\nlabelOffset=4\n"), deux("[Tension]\nlabelOffset=2\n"),
+            sansCle("[Fichier]\nLangue=fr\n"); // 4 without the key
+        QTest::newRow("4 then 2") << quatre << deux;
+        QTest::newRow("2 then 4") << deux << quatre;
+        QTest::newRow("usual 4 then no settings") << sansCle << QByteArray();
+        QTest::newRow("no settings then 4") << QByteArray() << quatre;
+        QTest::newRow("4 then 4") << quatre << sansCle;
+    }
+
+    void decalageIndependantDesReglages()
+    {
+        QFETCH(QByteArray, reglagesEcriture);
+        QFETCH(QByteArray, reglagesLecture);
+        const auto reglages = [this](const QByteArray &contenu) {
+            QFile::remove(FichierIni);
+            if (!contenu.isEmpty())
+                ecritIni(contenu);
+        };
+        const auto images = [] {
+            QStringList l;
+            CopiePressePapiers = [&l](const QString &t) { l << t; };
+            EcritPst();
+            EcritCircuitikz();
+            EcritIEC();
+            CopiePressePapiers = nullptr;
+            return l;
+        };
+        reglages(reglagesEcriture);
+        TvoltaMainForm f;
+        const QList<int> decalages{4, 2, 0, -3, 7};
+        TCarrefour *gauche = Noeud(40, 40);
+        for (int i = 0; i < decalages.size(); ++i) {
+            TCarrefour *droite = Noeud(40 + 80 * (i + 1), 40 + 40 * (i % 2));
+            Fleche(gauche, 1, droite, 1, QStringLiteral("U_%1").arg(i))->LabelOffset = decalages[i];
+            gauche = droite;
+        }
+        const QStringList avant = images();
+        const QString fichier = chemin(QStringLiteral("fleches.pst")), encore = chemin(QStringLiteral("encore.pst"));
+        QVERIFY(f.EnregistreFichier(fichier));
+
+        reglages(reglagesLecture);
+        f.NewClick();
+        QVERIFY(f.OuvreFichier(fichier));
+        QList<int> lus;
+        for (TObjet *o : *ListeObjets)
+            if (o->genreObjet() == Une_tension)
+                lus << o->LabelOffset;
+        QCOMPARE(lus, decalages);
+        QCOMPARE(images(), avant);
+        QVERIFY(f.EnregistreFichier(encore));
+        QCOMPARE(Lit(encore), Lit(fichier));
     }
 
     void pasUnSchema_data()
@@ -563,15 +639,21 @@ private slots:
     void disquePlein_data()
     {
         QTest::addColumn<bool>("tmpfs");
-        QTest::newRow("file size limit") << false;
-        QTest::newRow("full tmpfs") << true;
+        QTest::addColumn<bool>("grand"); // a diagram larger than the room left, none filled
+        QTest::addColumn<int>("cause");  // the errno whose text the messages give, as Qt words it
+        QTest::newRow("file size limit") << false << false << EFBIG;
+        QTest::newRow("full tmpfs") << true << false << ENOSPC;
+        // Written in part before the disk fills: a short write, which Qt reports without a text.
+        QTest::newRow("tmpfs with less room than the diagram") << true << true << ENOSPC;
     }
 
     void disquePlein()
     {
-        // The diagram and the settings are small enough to stay in the writer's buffer
-        // until the end, where the disk turns out to be full.
+        // The small diagram and the settings stay in the writer's buffer until the end, where
+        // the disk turns out to be full.
         QFETCH(bool, tmpfs);
+        QFETCH(bool, grand);
+        QFETCH(int, cause);
         const QString lieu = tmpfs ? chemin(QStringLiteral("plein")) : dossier->path();
         PetitTmpfs fs(lieu);
         if (tmpfs && !fs.monte())
@@ -583,23 +665,29 @@ private slots:
         Ecrit(FichierIni, ancienIni);
         TvoltaMainForm f;
         QVERIFY(f.OuvreFichier(fichier));
-        Dipole(dC, 120, 40);
+        for (int i = 0; i < (grand ? 1000 : 1); ++i)
+            Dipole(dC, 120 + 40 * (i % 30), 40 + 40 * (i / 30), 0, QStringLiteral("C_{%1}").arg(i));
         f.fichierModifie = true;
         f.AjouteMRU(chemin(QStringLiteral("autre.pst")));
         {
             std::unique_ptr<LimiteTailleFichiers> limite;
-            if (tmpfs)
+            if (tmpfs && !grand)
                 fs.remplit();
-            else
+            else if (!tmpfs)
                 limite = std::make_unique<LimiteTailleFichiers>(ancienSchema.size());
             QVERIFY(!f.EnregistreFichier(fichier));
-            f.FormClose();
+            if (!grand)
+                f.FormClose();
         }
-        QCOMPARE(rep.messages.size(), 2);
-        QVERIFY(rep.messages[0].contains(fichier));
-        QVERIFY(rep.messages[1].contains(FichierIni));
+        const QString raison = qt_error_string(cause);
+        QCOMPARE(rep.messages.size(), grand ? 1 : 2);
+        QVERIFY2(rep.messages[0].contains(fichier) && rep.messages[0].endsWith(raison), qPrintable(rep.messages[0]));
+        if (!grand) {
+            QVERIFY2(rep.messages[1].contains(FichierIni) && rep.messages[1].endsWith(raison),
+                     qPrintable(rep.messages[1]));
+            QCOMPARE(Lit(FichierIni), ancienIni);
+        }
         QCOMPARE(Lit(fichier), ancienSchema);
-        QCOMPARE(Lit(FichierIni), ancienIni);
         QVERIFY(f.fichierModifie);
         QCOMPARE(f.MruList.first(), chemin(QStringLiteral("autre.pst")));
         QCOMPARE(QDir(lieu).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("schema")),

@@ -96,24 +96,26 @@ private slots:
             QByteArray texte;
             const int sections = hasard(12);
             bool connue = false;
-            int elements = 0; // sections before that may give an element
+            QList<int> elements; // the positions of the sections before that may give an element
             for (int s = 0; s < sections; ++s) {
                 texte += '[';
                 const char lettre = lettres[hasard(sizeof lettres - 1)];
                 connue = connue || (lettre != 'X' && lettre != 'Z');
                 texte += lettre;
-                texte += QByteArray::number(hasard(3) == 0 ? hasard(20) : s) + "]\n";
+                const int position = hasard(3) == 0 ? hasard(20) : s;
+                texte += QByteArray::number(position) + "]\n";
                 if (lettre == 'L' || lettre == 'V') {
                     // Ends: mostly elements read before and terminals they may have, some not.
-                    const bool valides = hasard(4) != 0 && elements > 0;
-                    auto bout = [&] { return QByteArray::number(hasard(elements)); };
+                    const bool valides = hasard(4) != 0 && !elements.isEmpty();
+                    auto bout = [&] { return QByteArray::number(elements[hasard(int(elements.size()))]); };
                     auto borne = [&] { return QByteArray::number(hasard(4) == 0 ? 2 : 1); };
                     texte += "OD=" + (valides ? bout() : valeur()) + '\n';
                     texte += "OF=" + (valides ? bout() : valeur()) + '\n';
                     texte += "D=" + (valides ? borne() : valeur()) + '\n';
                     texte += "F=" + (valides ? borne() : valeur()) + '\n';
                 }
-                elements += lettre != 'X' && lettre != 'Z';
+                if (lettre != 'X' && lettre != 'Z')
+                    elements << position;
                 for (int k = hasard(12); k > 0; --k)
                     texte += QByteArray(cles[hasard(std::size(cles))]) + '=' + valeur() + '\n';
             }

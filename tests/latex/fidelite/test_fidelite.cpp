@@ -824,5 +824,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     SautsEnEchec();
+    // A diagram the editor would remark on is a fault of the check's own files: said, never
+    // waited for in a box nobody will close.
+    Plateforme.Message = [](QWidget *, const QString &t) { ADD_FAILURE() << "the editor says: " << t.toStdString(); };
+    Plateforme.Question = [](QWidget *, const QString &t) {
+        ADD_FAILURE() << "the editor asks: " << t.toStdString();
+        return TReponse::Annuler;
+    };
     return RUN_ALL_TESTS();
 }
