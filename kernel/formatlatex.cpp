@@ -90,7 +90,7 @@ struct SigneMath {
 };
 constexpr SigneMath SignesMath[] = {
     {u'\u00B1', "\\pm"},          {u'\u00B5', "\\mu"},          {u'\u00D7', "\\times"},
-    {u'\u2126', "\\Omega"},       {u'\u0393', "\\Gamma"},       {u'\u0394', "\\Delta"},
+    {u'\u0393', "\\Gamma"},       {u'\u0394', "\\Delta"},
     {u'\u0398', "\\Theta"},       {u'\u039B', "\\Lambda"},      {u'\u039E', "\\Xi"},
     {u'\u03A0', "\\Pi"},          {u'\u03A3', "\\Sigma"},       {u'\u03A5', "\\Upsilon"},
     {u'\u03A6', "\\Phi"},         {u'\u03A8', "\\Psi"},         {u'\u03A9', "\\Omega"},
@@ -144,7 +144,8 @@ QString TexteSource(const QString &S, bool math)
             autre = true;
     if (!autre)
         return S;
-    const QString s = S.normalized(QString::NormalizationForm_C); // an accent typed apart from its letter
+    // An accent typed apart from its letter joins it; the ohm sign becomes the Greek omega.
+    const QString s = S.normalized(QString::NormalizationForm_C);
     const int n = s.size();
     QString r;
     std::vector<bool> groupes; // the mode outside each open brace
