@@ -325,7 +325,7 @@ Releve ConstruitTension(const Cas &c, bool fleche = true)
         if (!fleche)
             return;
         t = new TTension();
-        t->Fnom = QStringLiteral("{}");
+        t->Fnom.clear(); // no label: the arrow alone is compared, and is drawn all the same
         t->Debut = debut, t->BorneDebut = 1, t->Fin = fin, t->BorneFin = borneFin;
         ListeObjets->Add(t);
     };
