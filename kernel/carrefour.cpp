@@ -136,16 +136,6 @@ QString MarqueExtremite(const TNoeud *n)
     return QString();
 }
 
-QString PoleJonction(const TNoeud *n)
-{
-    const QString marque = MarqueExtremite(n);
-    if (!marque.isEmpty())
-        for (TObjet *o : JonctionsSur(n))
-            if (auto *c = dynamic_cast<TCarrefour *>(o))
-                c->marqueSurChemin = true;
-    return marque;
-}
-
 QStringList MarquesJonctions()
 {
     QStringList lignes;

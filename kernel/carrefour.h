@@ -32,7 +32,7 @@ public:
     void SetPosition(float x, float y) override;
 
     bool Fconnected = true; // a filled dot; an outlined ring when false
-    // Set by a CircuiTikZ path or voltage arrow that carries this junction's mark as its pole;
+    // Set by a CircuiTikZ path that carries this junction's mark as its pole;
     // cleared by the node search that starts every picture.
     bool marqueSurChemin = false;
 };
@@ -50,9 +50,6 @@ enum class TMarqueJonction { Aucune, Point, Anneau };
 TMarqueJonction MarqueJonction(const TNoeud *n);
 // That mark as a CircuiTikZ pole: "*" for a dot, "o" for a ring, none otherwise.
 QString MarqueExtremite(const TNoeud *n);
-// The pole a CircuiTikZ path or voltage arrow ending at n puts there: the junction's own mark,
-// noted on the junctions so that the dot is not drawn again.
-QString PoleJonction(const TNoeud *n);
 
 // The marks a picture's junctions still need, one line per node, written last so that a
 // ring lies over the wires that reach it: every ring (over the pole a CircuiTikZ path may have

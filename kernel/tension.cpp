@@ -1,7 +1,6 @@
 #include "tension.h"
 
 #include "canvas.h"
-#include "carrefour.h"
 #include "cles.h"
 #include "dependants.h"
 #include "formatlatex.h"
@@ -96,7 +95,17 @@ void TTension::Affiche(TAlphaColor couleur)
     TraceLigne(P2, aile1);
     TraceLigne(P2, aile2);
     FPointF = TPointF((P1.x + P2.x) / 2, (P1.y + P2.y) / 2);
-    TraceTexte(PointRel(0, -4.0f * LabelOffset), Fnom);
+    TraceTexte(PointEtiquette(FPointF), Fnom);
+}
+
+TPointF TTension::PointEtiquette(TPointF milieu) const { return PointRel(milieu, Fangle, 0, -4.0f * LabelOffset); }
+
+QString TTension::EtiquetteTikz(TPointF P1, TPointF P2) const
+{
+    if (Fnom.isEmpty())
+        return QString();
+    return QStringLiteral("node at ") + PointLatex(PointEtiquette(TPointF((P1.x + P2.x) / 2, (P1.y + P2.y) / 2))) +
+           QStringLiteral(" {") + TexteMath(Fnom) + QLatin1Char('}');
 }
 
 float TTension::Proche(float Xs, float Ys) const
@@ -109,8 +118,7 @@ float TTension::Proche(float Xs, float Ys) const
     // The middles of its two halves and its label too, as a wire is picked at the middles
     // of its pieces: an arrow drawn across a component has its middle on the component's
     // centre, where the component, listed first, always wins.
-    const TPointF points[] = {milieu, entre(P1, P2, 0.25f), entre(P1, P2, 0.75f),
-                              PointRel(milieu, Fangle, 0, -4.0f * LabelOffset)};
+    const TPointF points[] = {milieu, entre(P1, P2, 0.25f), entre(P1, P2, 0.75f), PointEtiquette(milieu)};
     double d = std::numeric_limits<double>::max();
     for (const TPointF &p : points)
         d = std::min(d, std::hypot(static_cast<double>(Xs) - p.x, static_cast<double>(Ys) - p.y));
@@ -151,17 +159,22 @@ QString TTension::DessineCircuitikz()
     TNoeud *n[3] = {nullptr, getNoeud(1), getNoeud(2)};
     if (n[1] == (*ListeNoeuds)[0] || n[2] == (*ListeNoeuds)[0])
         return QString();
-    const QString M1 = PoleJonction(n[1]), M2 = PoleJonction(n[2]);
-    const QString marques = M1.isEmpty() && M2.isEmpty() ? QString() : QLatin1Char(',') + M2 + QLatin1Char('-') + M1;
     QString S;
     for (int k = 1; k <= 2; ++k) {
         S += QStringLiteral("\\coordinate (") + n[k]->Fnom + QStringLiteral(") at ") + n[k]->TexteCircuitikz() +
              QLatin1Char(';');
         n[k]->declare = true;
     }
-    S += QStringLiteral("\\draw (") + n[2]->Fnom + QStringLiteral(") to[open,v=") + ValeurCle(Fnom) + marques +
-         QStringLiteral("] (") + n[1]->Fnom + QStringLiteral(");");
-    return S;
+    // From node to node as on the screen, with the head CircuiTikZ gives a dipole's voltage: its
+    // open bipole would lay the arrow short of both nodes and its label by its own rule. The marks
+    // of the junctions at the ends are the picture's (MarquesJonctions). An arrow onto its own
+    // node has the screen's head, pointing left.
+    const TPointF P1 = n[1]->FPointF, P2 = n[2]->FPointF;
+    const QString tete = P1 == P2 ? QStringLiteral("node[currarrow,rotate=180,anchor=tip]{}")
+                                  : QStringLiteral("node[currarrow,sloped,allow upside down,pos=1,anchor=tip]{}");
+    const QString etiquette = EtiquetteTikz(P1, P2);
+    return S + QStringLiteral("\\draw (") + n[1]->Fnom + QStringLiteral(") -- (") + n[2]->Fnom + QStringLiteral(") ") +
+           tete + (etiquette.isEmpty() ? QString() : QLatin1Char(' ') + etiquette) + QStringLiteral(" ;");
 }
 
 QString TTension::TexteIEC(int)
@@ -173,9 +186,10 @@ QString TTension::TexteIEC(int)
     TNoeud *n1 = getNoeud(1), *n2 = getNoeud(2);
     if (n1 == (*ListeNoeuds)[0] || n2 == (*ListeNoeuds)[0])
         return QString();
-    // The label on the screen's side: right of the way the arrow points.
-    return QStringLiteral("[-latex]") + n1->TexteIEC() + QStringLiteral("-- node[auto,swap]{") + TexteMath(Fnom) +
-           QStringLiteral("}") + n2->TexteIEC();
+    // The label where the screen has it, as in CircuiTikZ.
+    const QString etiquette = EtiquetteTikz(n1->FPointF, n2->FPointF);
+    return QStringLiteral("[-latex]") + n1->TexteIEC() + QStringLiteral("--") + n2->TexteIEC() +
+           (etiquette.isEmpty() ? QString() : etiquette + QLatin1Char(' '));
 }
 
 void TTension::EcritFichier(TMemIniFile &F, int index)

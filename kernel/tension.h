@@ -43,6 +43,9 @@ public:
     bool ExtremitesValides() const;
     // Where end k (1 base, 2 head) is: its node, or its terminal while that has none.
     TPointF PointBout(int k) const;
+    // Where the label is centred, for the arrow's middle: 4 × LabelOffset pixels across the
+    // arrow's way rounded to 45 degrees, right of it for a positive offset.
+    TPointF PointEtiquette(TPointF milieu) const;
 
     TObjet *Debut = nullptr; // base, not owned
     TObjet *Fin = nullptr;   // head, not owned
@@ -52,4 +55,7 @@ public:
 private:
     // Gives each end without a node the node of its terminal; true for each made (k = 1, 2).
     void NoeudsBouts(bool nouveau[3]);
+    // The label as a TikZ node where the screen has it, for an arrow from P1 to P2; none without
+    // a label.
+    QString EtiquetteTikz(TPointF P1, TPointF P2) const;
 };

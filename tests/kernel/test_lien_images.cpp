@@ -42,13 +42,14 @@ TEST_F(LienImages, FilEtFlecheEntreDeuxPoints)
     QString presse = TextePressePapiers(ImageCircuitikz());
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}\n"
                                      "\\coordinate (N0) at  (1,1) ;\\coordinate (N1) at  (3,0) ;"
-                                     "\\draw (N1) to[open,v=$V$] (N0);\n"
+                                     "\\draw (N0) -- (N1) node[currarrow,sloped,allow upside down,pos=1,anchor=tip]{} "
+                                     "node at (2,0.5) {$V$} ;\n"
                                      "\\draw  (N0) -- (1,0) -- (N1)  ;\n"
                                      "\\end{tikzpicture}"));
     // The wire, then the arrow straight between the same points, as on the screen.
     presse = TextePressePapiers(ImageIEC());
     EXPECT_EQ(presse, QStringLiteral("\\begin{tikzpicture}[circuit ee IEC]\n"
                                      "\\draw  (1,1) -- (1,0) -- (3,0)  ;\n"
-                                     "\\draw [-latex] (1,1) -- node[auto,swap]{$V$} (3,0)  ;\n"
+                                     "\\draw [-latex] (1,1) -- (3,0) node at (2,0.5) {$V$}  ;\n"
                                      "\\end{tikzpicture}"));
 }

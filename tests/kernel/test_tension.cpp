@@ -210,9 +210,11 @@ TEST_F(Tension, LongueurNulle)
     auto ailes = Ailes(canvas);
     AttendPoint(ailes[1], 115, 105);
     AttendPoint(ailes[2], 115, 95);
-    // Declared by its coordinates, then by its own name, and drawn onto itself.
+    // Declared by its coordinates, then by its own name, and drawn onto itself with the screen's
+    // head, pointing left.
     EXPECT_EQ(t->DessineCircuitikz(), QStringLiteral("\\coordinate (A) at  (2.5,-2.5) ;\\coordinate (A) at  (A) ;"
-                                                     "\\draw (A) to[open,v=$V$] (A);"));
+                                                     "\\draw (A) -- (A) node[currarrow,rotate=180,anchor=tip]{} "
+                                                     "node at (2.5,-2.5) {$V$} ;"));
 }
 
 TEST_F(Tension, RotateEchangeLesExtremites)
@@ -261,8 +263,10 @@ TEST_F(Tension, LignePstCirc)
     EXPECT_EQ(LignesLatex, (QStringList{"\\pnode (4,2) {N0}", "\\tension[labeloffset=1.0](R1a)(N0){$U{=}5V$}"}));
     t->FaTracer = true;
     t->Fin->FIndexNoeud[1] = 0;
+    // Its label left of its way for a negative offset, as on the screen.
     EXPECT_EQ(t->DessineCircuitikz(), QStringLiteral("\\coordinate (R1a) at  (1,2) ;\\coordinate (N0) at  (4,2) ;"
-                                                     "\\draw (N0) to[open,v=$U{=}5V$] (R1a);"));
+                                                     "\\draw (R1a) -- (N0) node[currarrow,sloped,allow upside down,"
+                                                     "pos=1,anchor=tip]{} node at (2.5,2.5) {$U{=}5V$} ;"));
     EXPECT_FALSE(t->Atracer());
     EXPECT_FALSE((*ListeNoeuds)[0]->declare);
 }
@@ -271,15 +275,18 @@ TEST_F(Tension, LigneCircuitikz)
 {
     TTension *t = Fleche({40, -80}, {160, -80});
     t->FaTracer = true;
-    EXPECT_EQ(t->DessineCircuitikz(),
-              QStringLiteral("\\coordinate (A) at  (1,2) ;\\coordinate (B) at  (4,2) ;\\draw (B) to[open,v=$V$] (A);"));
+    const QString tete = QStringLiteral("node[currarrow,sloped,allow upside down,pos=1,anchor=tip]{}");
+    EXPECT_EQ(t->DessineCircuitikz(), QStringLiteral("\\coordinate (A) at  (1,2) ;\\coordinate (B) at  (4,2) ;"
+                                                     "\\draw (A) -- (B) ") +
+                                          tete + QStringLiteral(" node at (2.5,2) {$V$} ;"));
     EXPECT_FALSE(t->Atracer());
     EXPECT_TRUE(t->getNoeud(1)->declare);
     EXPECT_TRUE(t->getNoeud(2)->declare);
-    EXPECT_EQ(t->TexteIEC(1), QStringLiteral("[-latex] (1,2) -- node[auto,swap]{$V$} (4,2) "));
+    EXPECT_EQ(t->TexteIEC(1), QStringLiteral("[-latex] (1,2) -- (4,2) node at (2.5,2) {$V$} "));
     EXPECT_FALSE(t->Atracer());
 
-    // A second arrow sharing node B finds it declared; empty label, "=" label.
+    // A second arrow sharing node B finds it declared; without a label it is the arrow alone; a
+    // label holding "=".
     auto *c = ajoute(new TBout({}, {{{40, 0}, oNone}}));
     c->FIndexNoeud[1] = AjouteNoeud({40, 0}, QStringLiteral("C"));
     auto *u = ajoute(new TTension);
@@ -287,10 +294,12 @@ TEST_F(Tension, LigneCircuitikz)
     u->ChercheNoeuds();
     u->Fnom.clear();
     EXPECT_EQ(u->DessineCircuitikz(),
-              QStringLiteral("\\coordinate (B) at  (B) ;\\coordinate (C) at  (1,0) ;\\draw (C) to[open,v=] (B);"));
+              QStringLiteral("\\coordinate (B) at  (B) ;\\coordinate (C) at  (1,0) ;\\draw (B) -- (C) ") + tete +
+                  QStringLiteral(" ;"));
     u->Fnom = QStringLiteral("a=b");
     EXPECT_EQ(u->DessineCircuitikz(),
-              QStringLiteral("\\coordinate (B) at  (B) ;\\coordinate (C) at  (C) ;\\draw (C) to[open,v=$a{=}b$] (B);"));
+              QStringLiteral("\\coordinate (B) at  (B) ;\\coordinate (C) at  (C) ;\\draw (B) -- (C) ") + tete +
+                  QStringLiteral(" node at (2.5,1) {$a{=}b$} ;"));
 }
 
 TEST_F(Tension, SectionDuFichier)
@@ -367,25 +376,28 @@ TEST_F(Tension, DecalageDeLEtiquetteDansLeFichier)
     EXPECT_EQ(u.LabelOffset, -1);
 }
 
-// The end marks are the junctions' own marks on the arrow's nodes: "o" for a ring, "*" for the
-// dot of a labelled connected junction, nothing for a connected one where fewer than three
-// lines meet (here none) or where no junction stands. Of two junctions on one node, a connected
-// one makes it connected whatever their order: its disc covers the other's ring.
+// The junctions at the arrow's ends are marked by the picture's rule, after every path, the arrow
+// itself carrying no pole: a ring on an open one, a dot on a labelled connected one, nothing on a
+// connected one where fewer than three lines meet (here none) or where no junction stands. Of two
+// junctions on one node, a connected one makes it connected whatever their order: its disc
+// covers the other's ring.
 TEST_F(Tension, MarquesDesJonctions)
 {
+    const QString anneau = QStringLiteral("\\draw (N%1) node[ocirc]{} ;");
+    const QString point = QStringLiteral("\\draw (N%1) node[circ]{} ;");
     struct {
         std::vector<bool> base, tete; // the junctions on each node, in list order
-        const char *marques;
+        QStringList marques;          // %1: the base's node, %2: the head's
         bool teteNommee = false;
     } cas[] = {
-        {{false}, {true}, ",-o"},
-        {{true}, {false}, ",o-"},
-        {{false}, {false}, ",o-o"},
-        {{true}, {true}, ""},
-        {{false, true}, {false}, ",o-"},
-        {{true, false}, {false}, ",o-"},
-        {{false, false}, {false}, ",o-o"},
-        {{false}, {true}, ",*-o", true},
+        {{false}, {true}, {anneau.arg(0)}},
+        {{true}, {false}, {anneau.arg(1)}},
+        {{false}, {false}, {anneau.arg(0), anneau.arg(1)}},
+        {{true}, {true}, {}},
+        {{false, true}, {false}, {anneau.arg(2)}},
+        {{true, false}, {false}, {anneau.arg(2)}},
+        {{false, false}, {false}, {anneau.arg(0), anneau.arg(2)}},
+        {{false}, {true}, {anneau.arg(0), point.arg(1)}, true},
     };
     for (const auto &c : cas) {
         EffaceObjets();
@@ -403,10 +415,8 @@ TEST_F(Tension, MarquesDesJonctions)
         t->Debut = bouts[0].front(), t->BorneDebut = 1, t->Fin = bouts[1].front(), t->BorneFin = 1;
         InitNoeuds();
         ChercheTousNoeuds();
-        EXPECT_EQ(t->DessineCircuitikz(), QStringLiteral("\\coordinate (N0) at  (1,2) ;\\coordinate (N%1) at  (4,2) ;"
-                                                         "\\draw (N%1) to[open,v=$V$%2] (N0);")
-                                              .arg(c.base.size())
-                                              .arg(QLatin1String(c.marques)));
+        EXPECT_FALSE(t->DessineCircuitikz().contains(QStringLiteral("circ]")));
+        EXPECT_EQ(MarquesJonctions(), c.marques);
     }
     // An end on a component's terminal, where no junction stands, has no mark.
     EffaceObjets();
@@ -420,8 +430,8 @@ TEST_F(Tension, MarquesDesJonctions)
     auto *t = ajoute(new TTension);
     t->Debut = r, t->BorneDebut = 1, t->Fin = j, t->BorneFin = 1;
     t->ChercheNoeuds();
-    const QString ligne = t->DessineCircuitikz();
-    EXPECT_TRUE(ligne.endsWith(QStringLiteral("to[open,v=$V$,o-] (R);"))) << ligne.toStdString();
+    t->DessineCircuitikz();
+    EXPECT_EQ(MarquesJonctions(), QStringList{anneau.arg(0)});
 }
 
 // Painting runs the arrows' node search before the wires': the arrow still draws between
@@ -447,5 +457,5 @@ TEST_F(Tension, NoeudsDonnesApresLaRecherche)
     LignesLatex.clear();
     t->EcritLatex();
     EXPECT_EQ(LignesLatex, QStringList{"\\tension[labeloffset=0.0](N0)(N0){$V$}"});
-    EXPECT_TRUE(t->DessineCircuitikz().endsWith(QStringLiteral("\\draw (N0) to[open,v=$V$] (N0);")));
+    EXPECT_TRUE(t->DessineCircuitikz().contains(QStringLiteral("\\draw (N0) -- (N0) ")));
 }

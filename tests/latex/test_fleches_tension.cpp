@@ -15,43 +15,6 @@
 
 namespace {
 
-// CircuiTikZ logs, for every bipole of a path (the arrow is an "open" one), the tail and the
-// head of its voltage arrow.
-const char *const TraceTension = R"(\usepackage{etoolbox}
-\makeatletter
-\def\voltapt#1#2{\pgfpointanchor{#1}{center}\pgfmathsetmacro\voltax{\pgf@x/28.45274}%
-  \pgfmathsetmacro\voltay{\pgf@y/28.45274}\typeout{VOLTA #2 \voltax\space\voltay}}
-\def\voltatrace{\typeout{VOLTA bipole \ctikzvalof{bipole/kind}}%
-  \ifpgfcirc@has@v\voltapt{\pgfcirc@a@prefix-Vfrom}{vfrom}\voltapt{\pgfcirc@a@prefix-Vto}{vto}\fi}
-\patchcmd{\pgf@circ@bipole@path@base}{\pgfextra{\pgfcircresetpath}}{\pgfextra{\voltatrace}\pgfextra{\pgfcircresetpath}}{}{\errmessage{bipole trace not installed}}
-\makeatother
-)";
-
-struct Fleche {
-    QPointF queue, tete;
-};
-
-// The arrows of the "open" bipoles, in picture units.
-std::vector<Fleche> FlechesTikz(const QString &log)
-{
-    std::vector<Fleche> r;
-    bool ouvert = false;
-    for (const QString &l : log.split(QLatin1Char('\n'))) {
-        const QStringList m = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (m.size() < 3 || m[0] != QLatin1String("VOLTA"))
-            continue;
-        if (m[1] == QLatin1String("bipole")) {
-            ouvert = m[2] == QLatin1String("open");
-            if (ouvert)
-                r.push_back({});
-        } else if (ouvert && m.size() == 4) {
-            const QPointF p(m[2].toDouble(), m[3].toDouble());
-            (m[1] == QLatin1String("vfrom") ? r.back().queue : r.back().tete) = p;
-        }
-    }
-    return r;
-}
-
 QPointF EnLatex(TPointF p) { return {(p.x - OrigineLatex.x) / 40.0, (OrigineLatex.y - p.y) / 40.0}; }
 
 class FlechesTension : public LatexTest {
@@ -81,20 +44,45 @@ protected:
             EXPECT_LT(QLineF(lignes[k].second, EnLatex(bouts[k].second)).length(), 0.01) << "screen head " << k;
         }
 
-        const ResultatLatex r = CompileLatex(
-            DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz) + QLatin1Char('\n') + TraceTension, {tikz});
-        ASSERT_TRUE(Compile(r));
-        const std::vector<Fleche> dessinees = FlechesTikz(r.log);
-        ASSERT_EQ(dessinees.size(), fleches.size()) << tikz.toStdString();
-        for (size_t k = 0; k < fleches.size(); ++k) {
-            // CircuiTikZ draws the arrow shorter than the path, beside it: its middle near the
-            // middle of the screen's line, pointing the same way.
-            const QPointF a = EnLatex(bouts[k].first), b = EnLatex(bouts[k].second);
-            const QPointF milieu = (a + b) / 2, milieuTikz = (dessinees[k].queue + dessinees[k].tete) / 2;
-            EXPECT_LT(QLineF(milieu, milieuTikz).length(), 0.6) << k << "\n" << tikz.toStdString();
-            const QPointF u = b - a, w = dessinees[k].tete - dessinees[k].queue;
-            EXPECT_GT(u.x() * w.x() + u.y() * w.y(), 0) << k << "\n" << tikz.toStdString();
+        // CircuiTikZ: each arrow's line runs between the coordinates it names, the IEC picture's
+        // between the points it gives, at the screen's ends (in each picture's own origin, which
+        // the arrows' positions, set when they are drawn, may move).
+        auto verifieLignes = [&](const QString &image, const std::vector<std::pair<QPointF, QPointF>> &lignesImage) {
+            ASSERT_EQ(lignesImage.size(), fleches.size()) << image.toStdString();
+            for (size_t k = 0; k < fleches.size(); ++k) {
+                EXPECT_LT(QLineF(lignesImage[k].first, EnLatex(bouts[k].first)).length(), 0.01)
+                    << k << image.toStdString();
+                EXPECT_LT(QLineF(lignesImage[k].second, EnLatex(bouts[k].second)).length(), 0.01)
+                    << k << image.toStdString();
+            }
+        };
+        std::map<QString, QPointF> coordonnees;
+        const QRegularExpression coordonnee(
+            QStringLiteral(R"(\\coordinate \(([^)]*)\) at  \(([-\d.]+),([-\d.]+)\) ;)"));
+        for (auto it = coordonnee.globalMatch(tikz); it.hasNext();) {
+            const auto m = it.next();
+            coordonnees[m.captured(1)] = QPointF(m.captured(2).toDouble(), m.captured(3).toDouble());
         }
+        const QRegularExpression ligneTikz(QStringLiteral(R"(\\draw \(([^)]*)\) -- \(([^)]*)\) node\[currarrow)"));
+        std::vector<std::pair<QPointF, QPointF>> lignesTikz;
+        for (auto it = ligneTikz.globalMatch(tikz); it.hasNext();) {
+            const auto m = it.next();
+            lignesTikz.emplace_back(coordonnees[m.captured(1)], coordonnees[m.captured(2)]);
+        }
+        verifieLignes(tikz, lignesTikz);
+        EXPECT_TRUE(Compile(CompileLatex(DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz), {tikz})));
+
+        const QString iec = ImageDiagramme(DialecteLatex::IEC);
+        const QRegularExpression ligneIEC(
+            QStringLiteral(R"(\\draw \[-latex\] \(([-\d.]+),([-\d.]+)\) -- \(([-\d.]+),([-\d.]+)\))"));
+        std::vector<std::pair<QPointF, QPointF>> lignesIEC;
+        for (auto it = ligneIEC.globalMatch(iec); it.hasNext();) {
+            const auto m = it.next();
+            lignesIEC.emplace_back(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        }
+        verifieLignes(iec, lignesIEC);
+        EXPECT_TRUE(Compile(CompileLatex(DialecteLatex::IEC, PreambuleDiagramme(DialecteLatex::IEC), {iec})));
 
         // pst-circ: the nodes named in each \tension are at the screen's ends.
         const QString pst = ImageDiagramme(DialecteLatex::Pst);

@@ -165,9 +165,10 @@ TEST_F(Liens, CircuitikzStraightOnAndOff)
         SCOPED_TRACE(s ? "straight" : "not straight");
         straight = s;
         const QStringList images = Images(DialecteLatex::Tikz);
-        // Head on a bend of two wires (no mark), base on an open junction (its ring).
-        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_C$,-o]")));
-        EXPECT_TRUE(images.last().contains(QStringLiteral("to[open,v=$U_1$,-o]")));
+        // Head on a bend of two wires (no mark), base on an open junction: its ring, the only
+        // mark, which the picture's marks give.
+        EXPECT_TRUE(images.last().contains(QStringLiteral("\\draw (N1) node[ocirc]{} ;")));
+        EXPECT_EQ(images.last().count(QStringLiteral("circ]")), 1);
         EXPECT_TRUE(
             Compile(CompileLatex(DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz), images)));
     }

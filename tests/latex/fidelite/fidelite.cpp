@@ -1524,6 +1524,7 @@ std::vector<TexteColore> ColoreTextes(DialecteLatex d, const std::vector<TObjet 
 {
     std::vector<TexteColore> textes;
     int element = -1;
+    CalculeNoeudsDessin();
     for (TObjet *o : *ListeObjets) {
         const bool compare = std::find(elements.begin(), elements.end(), o) != elements.end();
         if (compare)
@@ -1558,6 +1559,22 @@ std::vector<TexteColore> ColoreTextes(DialecteLatex d, const std::vector<TObjet 
                             (dip && dip->Modele == dNot) || (tri && tri->EstPorteLogique()));
             t.centre = genre == QLatin1String("text");
             t.point = o->FPointF;
+            if (dynamic_cast<TTension *>(o)) {
+                // Where the screen draws it: its line first, its label centred on its point.
+                TCanvas *ancien = CanvasDessin;
+                TCanvasEnregistreur c;
+                CanvasDessin = &c;
+                o->Affiche(CouleurNoire);
+                CanvasDessin = ancien;
+                const auto lignes = c.De(QStringLiteral("Ligne")), ecrits = c.De(QStringLiteral("Texte"));
+                if (!lignes.empty() && !ecrits.empty()) {
+                    const std::vector<float> &l = lignes[0].valeurs, &e = ecrits[0].valeurs;
+                    t.fleche = true;
+                    t.base = TPointF(l[0], l[1]);
+                    t.pointe = TPointF(l[2], l[3]);
+                    t.point = TPointF((e[0] + e[2]) / 2, (e[1] + e[3]) / 2);
+                }
+            }
             *champ = t.couleur + *champ;
             textes.push_back(t);
         }
@@ -1697,6 +1714,29 @@ QStringList CompareTextes(const Releve &r, const QImage &image, const std::vecto
                           .arg(textes[k].nom)
                           .arg((c.x() - p.x) / mm, 0, 'f', 1)
                           .arg((c.y() - p.y) / mm, 0, 'f', 1);
+    }
+
+    // A voltage arrow's label on the side of its arrow the screen puts it, when the screen puts it
+    // beside it.
+    for (int k = 0; k < n; ++k) {
+        const TexteColore &t = textes[k];
+        const float L = Distance(t.base, t.pointe);
+        if (!t.fleche || boites[k].isEmpty() || L < 1)
+            continue;
+        auto cote = [&](TPointF p) {
+            return ((t.pointe.x - t.base.x) * (p.y - t.base.y) - (t.pointe.y - t.base.y) * (p.x - t.base.x)) / L;
+        };
+        const float ecran = cote(t.point);
+        if (std::fabs(ecran) < 1)
+            continue;
+        const float surPage = cote(page.VersEcran(static_cast<float>(boites[k].center().x()),
+                                                  static_cast<float>(boites[k].center().y())));
+        if ((surPage > 0) != (ecran > 0) || std::fabs(surPage) < PixelsParMm / 2)
+            fautes << QStringLiteral("%1 is not on the screen's side of its arrow: %2 mm across it, %3 mm on the "
+                                     "screen")
+                          .arg(t.nom)
+                          .arg(surPage / PixelsParMm, 0, 'f', 1)
+                          .arg(ecran / PixelsParMm, 0, 'f', 1);
     }
     return fautes;
 }

@@ -235,11 +235,15 @@ struct TexteColore {
     bool surSymbole = false;
     bool centre = false; // a free text: centred on its point, as on the screen
     TPointF point;
+    // A voltage arrow's label, `point` its centre on the screen: it stands on the side of the
+    // arrow (drawn from `base` to `pointe`) the screen puts it.
+    bool fleche = false;
+    TPointF base, pointe;
 };
 // Gives every text of the current diagram that a picture may print (dipoles' names, voltages and
 // currents, tripoles' and quadripoles' names, junctions' and voltage arrows' labels, free texts)
 // a colour of its own, written before it. `elements`: those the Releve will compare, as given
-// to ReleveEcran.
+// to ReleveEcran. Runs the node searches of a paint, to find where the screen draws the arrows.
 std::vector<TexteColore> ColoreTextes(DialecteLatex d, const std::vector<class TObjet *> &elements);
 // What the preamble needs for the colours of n texts.
 QString PreambuleCouleurs(int n);
@@ -256,7 +260,8 @@ std::vector<std::vector<Mot>> LitMots(const Pages &pages, QString *erreur);
 // The texts of `r`'s picture (its image written with the colours of `textes`) read on its page:
 // each text written is there; no glyph of one text lies over a glyph of another; no line (the
 // black ink: wires, arrows, symbols) crosses a glyph, but the outline of the symbol a text is
-// written on; a free text is centred on its point within 1 mm. A glyph's box is the ink of its
-// text within the box pdftotext gives its word.
+// written on; a free text is centred on its point within 1 mm; a voltage arrow's label stands on
+// the screen's side of its arrow. A glyph's box is the ink of its text within the box pdftotext
+// gives its word.
 QStringList CompareTextes(const Releve &r, const QImage &page, const std::vector<Mot> &mots,
                           const std::vector<TexteColore> &textes);

@@ -20,6 +20,7 @@
 #include <array>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <set>
@@ -324,7 +325,7 @@ Releve ConstruitTension(const Cas &c, bool fleche = true)
         if (!fleche)
             return;
         t = new TTension();
-        t->Fnom = QStringLiteral("{}");
+        t->Fnom.clear(); // no label: the arrow alone is compared, and is drawn all the same
         t->Debut = debut, t->BorneDebut = 1, t->Fin = fin, t->BorneFin = borneFin;
         ListeObjets->Add(t);
     };
@@ -403,21 +404,31 @@ void AjouteFleche(Releve &r, const Cas &c)
     r.elements[0].sens = ElementEcran::Sens::Aucun; // the symbol's own way is checked without arrows
 }
 
-// A pst-circ or IEC picture with its lines drawn white but its voltage arrows (pst-circ's
-// \tension keeps its own colour, black; the IEC arrows are told to keep black here).
+// A picture with its lines drawn white but its voltage arrows drawn with the arrow tool
+// (pst-circ's \tension keeps its own colour, black; the TikZ arrows are told to keep black here).
 QString TraitsBlancs(const QString &image)
 {
     if (image.isEmpty())
         return QStringLiteral("\\mbox{}");
     QString s = image;
-    const bool iec = s.contains(QStringLiteral("[circuit ee IEC]"));
-    const int debut = s.indexOf(iec ? QStringLiteral("\\begin{tikzpicture}") : QStringLiteral("\\begin{pspicture}"));
+    const bool tikz = s.contains(QStringLiteral("\\begin{tikzpicture}"));
+    const int debut = s.indexOf(tikz ? QStringLiteral("\\begin{tikzpicture}") : QStringLiteral("\\begin{pspicture}"));
     const int fin = debut < 0 ? -1 : s.indexOf(QLatin1Char('\n'), debut);
     if (fin >= 0)
-        s.insert(fin + 1, iec ? QStringLiteral("\\tikzset{every path/.append style={white}}\n")
-                              : QStringLiteral("\\psset{linecolor=white}\n"));
-    if (iec)
+        s.insert(fin + 1, tikz ? QStringLiteral("\\tikzset{every path/.append style={white}}\n")
+                               : QStringLiteral("\\psset{linecolor=white}\n"));
+    if (tikz) {
         s.replace(QStringLiteral("\\draw [-latex]"), QStringLiteral("\\draw [-latex,black]"));
+        // CircuiTikZ's arrow is the line ended by its voltage head, written before the wires: it
+        // moves to the end, over them.
+        static const QRegularExpression fleche(
+            QStringLiteral("\\\\draw (\\([^()]*\\) -- \\([^()]*\\) node\\[currarrow[^\\n]*;)"));
+        QString fleches;
+        for (auto it = fleche.globalMatch(s); it.hasNext();)
+            fleches += QStringLiteral("\\draw[black] ") + it.next().captured(1) + QLatin1Char('\n');
+        s.remove(fleche);
+        s.insert(s.indexOf(QStringLiteral("\\end{tikzpicture}")), fleches);
+    }
     return s;
 }
 
@@ -454,19 +465,13 @@ TEST_P(Fidelite, PageDrawsWhatTheScreenShows)
     for (size_t k = 0; k < cas.size(); ++k)
         images << (releves[k].image.isEmpty() ? QStringLiteral("\\mbox{}") : releves[k].image);
     if (famille == Famille::Tension) {
-        // pst-circ's \tension and the IEC arrow run straight from node to node: along a wire or
-        // a lead they lie on their ink, where no difference sees them. Their arrows are read on
-        // pages that draw every other line white.
-        const bool blanchit = dialecte == DialecteLatex::Pst || dialecte == DialecteLatex::IEC;
+        // The arrows run straight from node to node: along a wire or a lead they lie on its ink,
+        // where no difference sees them. They are read on pages that draw every other line white.
         for (size_t k = 0; k < cas.size(); ++k) {
-            if (blanchit) {
-                pageFleche[k] = images.size();
-                images << TraitsBlancs(releves[k].image);
-            }
-            const Releve sans = ConstruitTension(cas[k], false);
+            pageFleche[k] = images.size();
+            images << TraitsBlancs(releves[k].image);
             pageSans[k] = images.size();
-            images << (blanchit ? TraitsBlancs(sans.image)
-                                : sans.image.isEmpty() ? QStringLiteral("\\mbox{}") : sans.image);
+            images << TraitsBlancs(ConstruitTension(cas[k], false).image);
         }
     }
     if (famille == Famille::Fleche) {
@@ -803,8 +808,9 @@ TEST(FideliteListe, EveryListedCaseExists)
     for (const QString &chemin : {QStringLiteral(VOLTA_EXEMPLES), QStringLiteral(VOLTA_FIDELITE_SCHEMAS)})
         for (const QString &nom : QDir(chemin).entryList({QStringLiteral("*.pst")}, QDir::Files))
             for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC})
-                tous.insert(
-                    QStringLiteral("%1 example %2 0 file").arg(NomDialecte(d), QFileInfo(nom).completeBaseName()));
+                for (const char *famille : {"example", "text"})
+                    tous.insert(QStringLiteral("%1 %2 %3 0 file")
+                                    .arg(NomDialecte(d), QLatin1String(famille), QFileInfo(nom).completeBaseName()));
     for (DialecteLatex d : {DialecteLatex::Pst, DialecteLatex::Tikz, DialecteLatex::IEC})
         for (const QString &id : IdsEtiquettes(d))
             tous.insert(id);

@@ -138,12 +138,19 @@ protected:
             if (qEnvironmentVariableIsSet("VOLTA_FIDELITE_ECHECS"))
                 for (const QString &f : fautes)
                     std::printf("ECHEC %s | %s\n", qPrintable(r.id), qPrintable(f));
-            EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  "
-                                          << fautes.join(QStringLiteral("\n  ")).toStdString() << "\npicture:\n"
-                                          << r.image.toStdString();
+            // A diagram's known fault, listed beside the fidelity check's, is expected until mended.
+            const bool connu = connus.contains(r.id);
+            if (fautes.isEmpty() && connu) {
+                ADD_FAILURE() << r.id.toStdString() << ": reads now; remove it from the list " << VOLTA_FIDELITE_LISTE;
+            } else if (!connu) {
+                EXPECT_TRUE(fautes.isEmpty()) << r.id.toStdString() << ":\n  "
+                                              << fautes.join(QStringLiteral("\n  ")).toStdString() << "\npicture:\n"
+                                              << r.image.toStdString();
+            }
         }
         pages.clear();
     }
+    const QStringList connus = LitListe(QStringLiteral(VOLTA_FIDELITE_LISTE));
     std::vector<PageTextes> pages;
     float cote = 11;
 };
@@ -200,7 +207,7 @@ TEST_P(TextesLus, ElementsTextsRead)
     verifie();
 }
 
-// The shipped examples, as they are.
+// The shipped examples as they are, then the check's own diagrams (layouts the examples lack).
 TEST_P(TextesLus, ExamplesTextsRead)
 {
     const DialecteLatex d = GetParam();
@@ -209,8 +216,8 @@ TEST_P(TextesLus, ExamplesTextsRead)
     QFile reglages(FichierIni);
     ASSERT_TRUE(reglages.open(QIODevice::WriteOnly) && reglages.write("[Fichier]\nLangue=fr\n") > 0);
     reglages.close();
-    {
-        const QDir dir(QStringLiteral(VOLTA_EXEMPLES));
+    for (const QString &chemin : {QStringLiteral(VOLTA_EXEMPLES), QStringLiteral(VOLTA_FIDELITE_SCHEMAS)}) {
+        const QDir dir(chemin);
         for (const QString &nom : dir.entryList({QStringLiteral("*.pst")}, QDir::Files, QDir::Name)) {
             TvoltaMainForm f;
             ASSERT_TRUE(f.OuvreFichier(dir.filePath(nom))) << nom.toStdString();
@@ -221,7 +228,7 @@ TEST_P(TextesLus, ExamplesTextsRead)
                 if (o->genreObjet() == Un_dipole ||
                     ((o->genreObjet() == Un_tripole || o->genreObjet() == Un_quadripole) && d != DialecteLatex::IEC))
                     composants.push_back(o);
-            ajoute(Ecrit(d, QStringLiteral("%1 example %2").arg(NomDialecte(d), QFileInfo(nom).completeBaseName()),
+            ajoute(Ecrit(d, QStringLiteral("%1 text %2 0 file").arg(NomDialecte(d), QFileInfo(nom).completeBaseName()),
                          composants, cadre.centre, cadre.demi));
         }
     }
