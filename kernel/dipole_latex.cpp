@@ -67,6 +67,21 @@ QString DepuisBorne(const TDipole &d, indexBornes i)
     return PointLatex(d.getBorne(i)) + QStringLiteral(" --");
 }
 
+// A name without a voltage beside a dipole whose terminals both end on one node at its middle
+// (it is drawn between them) would lie across the wires that leave that node there, when they
+// all leave on its side of the axis: it takes the other. +1: left of the way from terminal 1 to
+// terminal 2, -1: right of it, 0: its usual side. A voltage keeps the screen's side, and the
+// name the other.
+int CoteNomImpose(const TDipole &d)
+{
+    if (d.Fnom.isEmpty() || !d.tension.isEmpty() || d.Modele == dNot || d.FIndexNoeud[1] == 0 ||
+        d.FIndexNoeud[2] == 0 || !Proches(PointNoeud(d, 1), d.FPointF) || !Proches(PointNoeud(d, 2), d.FPointF) ||
+        SurSonNoeud(d, 1))
+        return 0;
+    const unsigned cotes = CotesVoiesSur(d.getNoeud(1), d.getBorne(1), d.getBorne(2));
+    return cotes == 1 ? -1 : cotes == 2 ? 1 : 0;
+}
+
 // Half the length of the body pst-circ draws for the dipole's macro, in cm; 0 when not known.
 double DemiCorpsPst(const TDipole &d)
 {
@@ -176,7 +191,10 @@ TDipole::TPiecePst TDipole::PiecePst() const
     // A dipole with a voltage has its name on the other side of the symbol from the voltage's
     // arrow and text, even where pst-circ would write it on the symbol.
     const bool tensionPropre = !tension.isEmpty() && Modele != dNot;
-    if (Modele != dNot && (tensionPropre || !NomSurSymbolePst(*this)))
+    const int impose = CoteNomImpose(*this);
+    if (impose != 0)
+        p.nom = {0.7 * impose, CoursePst(*this, impose > 0)};
+    else if (Modele != dNot && (tensionPropre || !NomSurSymbolePst(*this)))
         p.nom = {tensionPropre ? -0.7 : 0.7, CoursePst(*this, !tensionPropre)};
     p.tension = {1.2, CoursePst(*this, true)};
     // A current arrow laid apart has its label away from the wire.
@@ -444,8 +462,11 @@ QString TDipole::TexteCircuitikz(int j)
     // The name goes on the other side of the symbol from the voltage's arrow and text, which lie
     // left of the way from terminal 1 to terminal 2. Askew, CircuiTikZ would turn it along the
     // symbol, over the wires that turn at its ends: it stands upright beside it.
+    const int impose = etiquette ? CoteNomImpose(*this) : 0;
     if (etiquette && angleNormal() % 2 == 1)
-        AjouteLigne(TexteAuLargeTikz(*this, tension.isEmpty() ? -20 : 20, TexteMath(Fnom)));
+        AjouteLigne(TexteAuLargeTikz(*this, impose != 0 ? -20.f * impose : tension.isEmpty() ? -20 : 20, TexteMath(Fnom)));
+    else if (impose != 0)
+        nom += ((impose > 0) == entre1 ? QStringLiteral(",l^=") : QStringLiteral(",l_=")) + ValeurCle(Fnom);
     else if (etiquette)
         nom += (tension.isEmpty() ? QStringLiteral(",l=") : entre1 ? QStringLiteral(",l_=") : QStringLiteral(",l^=")) +
                ValeurCle(Fnom);
@@ -550,10 +571,13 @@ QString TDipole::TexteIEC(int j)
     }
     // A model without an IEC symbol is a plain line; its label stays, beside it on the screen's side.
     const bool ligneSeule = nom.isEmpty() && avant.isEmpty();
+    const int impose = CoteNomImpose(*this);
     QString etiquette;
     if (ligneSeule) {
+        // "auto" sets it left of the path, "swap" right of it.
         if (!Fnom.isEmpty())
-            etiquette = QStringLiteral("node[midway,auto") + (entre1 ? QStringLiteral(",swap") : QString()) +
+            etiquette = QStringLiteral("node[midway,auto") +
+                        ((impose != 0 ? (impose > 0) != entre1 : entre1) ? QStringLiteral(",swap") : QString()) +
                         QStringLiteral("]{") + TexteMath(Fnom) + QStringLiteral("} ");
     }
     // A mirror keeps a symbol that is symmetric about the path; the photodiode's arrows and the
@@ -567,9 +591,11 @@ QString TDipole::TexteIEC(int j)
     // takes its labels' sides with it.
     const bool fleche = !tension.isEmpty() && FlecheTensionIEC(Modele);
     const QString gauche = QStringLiteral("info="), droite = QStringLiteral("info'=");
-    const bool prime = ModeleDipoleEst(Modele, mdLumiere) || (FlecheTensionIEC(Modele) && entre1);
     const bool tourne = retourne && !nom.isEmpty() && ModeleDipoleEst(Modele, mdTourneIEC);
-    const bool nomAGauche = ligneSeule ? !entre1 : prime == tourne; // left of the path, on the page
+    const bool prime = impose != 0 ? ((impose > 0) == entre1) == tourne
+                                   : ModeleDipoleEst(Modele, mdLumiere) || (FlecheTensionIEC(Modele) && entre1);
+    const bool nomAGauche = ligneSeule ? (impose != 0 ? (impose > 0) == entre1 : !entre1)
+                                       : prime == tourne; // left of the path, on the page
     if (!Fnom.isEmpty() && Modele != dMotor && etiquette.isEmpty())
         options << (prime ? droite : gauche) + ValeurCle(Fnom);
     // "direction info" points to the end of the path, "current direction" too.

@@ -189,6 +189,17 @@ struct Lignes {
         biais.push_back(angle);
     }
     int nombre() const { return static_cast<int>(std::bitset<4>(axes).count() + biais.size()) + bornes; }
+    // f(dx, dy) for each way a wire leaves, a unit step.
+    template <class F>
+    void pourChaqueVoie(F f) const
+    {
+        static const int pas[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        for (int k = 0; k < 4; ++k)
+            if (axes & (1u << k))
+                f(double(pas[k][0]), double(pas[k][1]));
+        for (double x : biais)
+            f(std::cos(x), std::sin(x));
+    }
 };
 
 // The junctions' points, found from a point or along a horizontal or vertical piece: sorted by
@@ -441,6 +452,25 @@ int BranchesSur(const TNoeud *n)
     p.faitLignes();
     const auto it = p.lignes.find(n);
     return it == p.lignes.end() ? 0 : it->second.nombre();
+}
+
+unsigned CotesVoiesSur(const TNoeud *n, TPointF a, TPointF b)
+{
+    const TPorteeParNoeud portee;
+    ParNoeud &p = Par();
+    p.faitLignes();
+    const auto it = p.lignes.find(n);
+    const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, L = std::hypot(ux, uy);
+    if (it == p.lignes.end() || L == 0)
+        return 0;
+    unsigned cotes = 0;
+    it->second.pourChaqueVoie([&](double dx, double dy) {
+        // The page's y runs down: the way's left is (uy, -ux).
+        const double s = (dx * uy - dy * ux) / L;
+        if (std::fabs(s) > 1e-3)
+            cotes |= s > 0 ? 1u : 2u;
+    });
+    return cotes;
 }
 
 // ---- path continuation ----

@@ -188,6 +188,9 @@ void NoteBorne(TObjet *E, int j);
 // a wire leaves it (a wire passing over it leaves by two, wires lying on one another by one),
 // and each terminal of a component or a ground that lies there (a junction draws none).
 int BranchesSur(const TNoeud *n);
+// The sides of the way from a to b on which wires leave `n`, a junction's node, as counted for
+// BranchesSur: 1 left of it, 2 right of it, both or none; the ways along it are on neither.
+unsigned CotesVoiesSur(const TNoeud *n, TPointF a, TPointF b);
 
 int AjouteNoeud(TPointF P, const QString &Nom);
 // AjouteNoeud with the name of a one-node element: its letter and how many nodes its kind
