@@ -444,33 +444,39 @@ void NoteBorne(TObjet *E, int j)
     v.insert(std::upper_bound(v.begin(), v.end(), b, avant), b);
 }
 
-int BranchesSur(const TNoeud *n)
+namespace {
+// f(the lines at n, or null when none reach it), while the lists hold. Outside a writer, the
+// lists are made for this one question.
+template <class F>
+auto AvecLignesSur(const TNoeud *n, F f)
 {
-    // Outside a writer, the lists are made for this one question.
     const TPorteeParNoeud portee;
     ParNoeud &p = Par();
     p.faitLignes();
     const auto it = p.lignes.find(n);
-    return it == p.lignes.end() ? 0 : it->second.nombre();
+    return f(it == p.lignes.end() ? nullptr : &it->second);
+}
+} // namespace
+
+int BranchesSur(const TNoeud *n)
+{
+    return AvecLignesSur(n, [](const Lignes *l) { return l ? l->nombre() : 0; });
 }
 
 unsigned CotesVoiesSur(const TNoeud *n, TPointF a, TPointF b)
 {
-    const TPorteeParNoeud portee;
-    ParNoeud &p = Par();
-    p.faitLignes();
-    const auto it = p.lignes.find(n);
     const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, L = std::hypot(ux, uy);
-    if (it == p.lignes.end() || L == 0)
-        return 0;
-    unsigned cotes = 0;
-    it->second.pourChaqueVoie([&](double dx, double dy) {
-        // The page's y runs down: the way's left is (uy, -ux).
-        const double s = (dx * uy - dy * ux) / L;
-        if (std::fabs(s) > 1e-3)
-            cotes |= s > 0 ? 1u : 2u;
+    return AvecLignesSur(n, [&](const Lignes *l) {
+        unsigned cotes = 0;
+        if (l && L != 0)
+            l->pourChaqueVoie([&](double dx, double dy) {
+                // The page's y runs down: the way's left is (uy, -ux).
+                const double s = (dx * uy - dy * ux) / L;
+                if (std::fabs(s) > 1e-3)
+                    cotes |= s > 0 ? 1u : 2u;
+            });
+        return cotes;
     });
-    return cotes;
 }
 
 // ---- path continuation ----

@@ -56,20 +56,23 @@ protected:
                     << k << image.toStdString();
             }
         };
-        std::map<QString, QPointF> coordonnees;
-        const QRegularExpression coordonnee(
-            QStringLiteral(R"(\\coordinate \(([^)]*)\) at  \(([-\d.]+),([-\d.]+)\) ;)"));
-        for (auto it = coordonnee.globalMatch(tikz); it.hasNext();) {
-            const auto m = it.next();
-            coordonnees[m.captured(1)] = QPointF(m.captured(2).toDouble(), m.captured(3).toDouble());
-        }
-        const QRegularExpression ligneTikz(QStringLiteral(R"(\\draw \(([^)]*)\) -- \(([^)]*)\) node\[currarrow)"));
-        std::vector<std::pair<QPointF, QPointF>> lignesTikz;
-        for (auto it = ligneTikz.globalMatch(tikz); it.hasNext();) {
-            const auto m = it.next();
-            lignesTikz.emplace_back(coordonnees[m.captured(1)], coordonnees[m.captured(2)]);
-        }
-        verifieLignes(tikz, lignesTikz);
+        // The lines between named points: `point` gives a name (capture `nom`) its x and y
+        // (captures `x`, `x + 1`), `ligne` names the two ends of a line.
+        auto lignesNommees = [](const QString &image, const QString &point, int nom, int x, const QString &ligne) {
+            std::map<QString, QPointF> points;
+            for (auto it = QRegularExpression(point).globalMatch(image); it.hasNext();) {
+                const auto m = it.next();
+                points[m.captured(nom)] = QPointF(m.captured(x).toDouble(), m.captured(x + 1).toDouble());
+            }
+            std::vector<std::pair<QPointF, QPointF>> lignes;
+            for (auto it = QRegularExpression(ligne).globalMatch(image); it.hasNext();) {
+                const auto m = it.next();
+                lignes.emplace_back(points[m.captured(1)], points[m.captured(2)]);
+            }
+            return lignes;
+        };
+        verifieLignes(tikz, lignesNommees(tikz, QStringLiteral(R"(\\coordinate \(([^)]*)\) at  \(([-\d.]+),([-\d.]+)\) ;)"), 1, 2,
+                                          QStringLiteral(R"(\\draw \(([^)]*)\) -- \(([^)]*)\) node\[currarrow)")));
         EXPECT_TRUE(Compile(CompileLatex(DialecteLatex::Tikz, PreambuleDiagramme(DialecteLatex::Tikz), {tikz})));
 
         const QString iec = ImageDiagramme(DialecteLatex::IEC);
@@ -86,23 +89,8 @@ protected:
 
         // pst-circ: the nodes named in each \tension are at the screen's ends.
         const QString pst = ImageDiagramme(DialecteLatex::Pst);
-        std::map<QString, QPointF> noeuds;
-        const QRegularExpression pnode(QStringLiteral(R"(\\pnode \(([-\d.]+),([-\d.]+)\) \{([^}]*)\})"));
-        for (auto it = pnode.globalMatch(pst); it.hasNext();) {
-            const auto m = it.next();
-            noeuds[m.captured(3)] = QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
-        }
-        const QRegularExpression tension(QStringLiteral(R"(\\tension\[[^]]*\]\(([^)]*)\)\(([^)]*)\))"));
-        std::vector<std::pair<QPointF, QPointF>> lignesPst;
-        for (auto it = tension.globalMatch(pst); it.hasNext();) {
-            const auto m = it.next();
-            lignesPst.emplace_back(noeuds[m.captured(1)], noeuds[m.captured(2)]);
-        }
-        ASSERT_EQ(lignesPst.size(), fleches.size()) << pst.toStdString();
-        for (size_t k = 0; k < fleches.size(); ++k) {
-            EXPECT_LT(QLineF(lignesPst[k].first, EnLatex(bouts[k].first)).length(), 0.01) << k << pst.toStdString();
-            EXPECT_LT(QLineF(lignesPst[k].second, EnLatex(bouts[k].second)).length(), 0.01) << k << pst.toStdString();
-        }
+        verifieLignes(pst, lignesNommees(pst, QStringLiteral(R"(\\pnode \(([-\d.]+),([-\d.]+)\) \{([^}]*)\})"), 3, 1,
+                                         QStringLiteral(R"(\\tension\[[^]]*\]\(([^)]*)\)\(([^)]*)\))")));
         EXPECT_TRUE(Compile(CompileLatex(DialecteLatex::Pst, PreambuleDiagramme(DialecteLatex::Pst), {pst})));
     }
 };
