@@ -127,17 +127,18 @@ double EchellePiece(const TDipole &d, double corps, bool decentre, const bool (&
 
 QString Nombre(double v) { return QString::number(v, 'g', 3); }
 
-// pst-circ centres a text on a point beside the middle of the symbol, on the left of the way from
-// terminal 1 to terminal 2 (`gauche`) or on its right. Beside an upright or askew symbol, a text
-// wider than that distance would reach back over the symbol, its wire or its arrow: it starts at
-// the point instead and runs away from the axis.
-int CoursePst(const TDipole &d, bool gauche)
+// pst-circ centres a text on a point beside the middle of the symbol, on the left of the way its
+// line is written along, from `de` to `a` (`gauche`), or on its right. That way is not always the
+// dipole's angle: one turned round after it was wired runs its line against it. Beside an upright
+// or askew symbol, a text wider than that distance would reach back over the symbol, its wire or
+// its arrow: it starts at the point instead and runs away from the axis.
+int CoursePst(TPointF de, TPointF a, bool gauche)
 {
-    const int a = AngleModulo8(d.Fangle);
-    if (a % 4 == 0)
+    const float monte = de.y - a.y; // the screen's y runs down
+    if (std::fabs(monte) <= 0.5f)
         return 0;
-    // The way's left lies left on the page when the way goes up (angles 1 to 3).
-    return (a < 4) == gauche ? -1 : 1;
+    // The way's left lies left on the page when the way goes up.
+    return (monte > 0) == gauche ? -1 : 1;
 }
 
 // The text as it runs from its point. pst-circ tests the first tokens of a label given as an
@@ -193,10 +194,10 @@ TDipole::TPiecePst TDipole::PiecePst() const
     const bool tensionPropre = !tension.isEmpty() && Modele != dNot;
     const int impose = CoteNomImpose(*this);
     if (impose != 0)
-        p.nom = {0.7 * impose, CoursePst(*this, impose > 0)};
+        p.nom = {0.7 * impose, CoursePst(p.bout1, p.bout2, impose > 0)};
     else if (Modele != dNot && (tensionPropre || !NomSurSymbolePst(*this)))
-        p.nom = {tensionPropre ? -0.7 : 0.7, CoursePst(*this, !tensionPropre)};
-    p.tension = {1.2, CoursePst(*this, true)};
+        p.nom = {tensionPropre ? -0.7 : 0.7, CoursePst(p.bout1, p.bout2, !tensionPropre)};
+    p.tension = {1.2, CoursePst(p.bout1, p.bout2, true)};
     // A current arrow laid apart has its label away from the wire.
     p.courant.decalage = p.entreBornes && !CourantApartAGauche() ? -0.5 : 0.5;
     return p;
